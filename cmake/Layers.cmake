@@ -1,0 +1,34 @@
+# Common compile settings and the one way a layer library is declared.
+add_library(shop_options INTERFACE)
+target_compile_options(shop_options INTERFACE -Wall -Wextra $<$<BOOL:${SHOP_WERROR}>:-Werror>)
+target_include_directories(shop_options INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_definitions(shop_options INTERFACE SHOP_VERSION="${PROJECT_VERSION}"
+                           SHOP_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+if(SHOP_SANITIZE)
+  target_compile_options(shop_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                         -fno-sanitize-recover=undefined)
+  target_link_options(shop_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# shop_layer(<target> <folder>): a static library of every .cpp below <folder>,
+# or an interface library while the folder has none yet.
+function(shop_layer target folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_link_libraries(${target} PUBLIC shop_options)
+  else()
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE shop_options)
+  endif()
+endfunction()
+
+# shop_link(<target> PUBLIC|PRIVATE libs...): links whether the layer is built yet or not.
+function(shop_link target scope)
+  get_target_property(kind ${target} TYPE)
+  if(kind STREQUAL "INTERFACE_LIBRARY")
+    target_link_libraries(${target} INTERFACE ${ARGN})
+  else()
+    target_link_libraries(${target} ${scope} ${ARGN})
+  endif()
+endfunction()
