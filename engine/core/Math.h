@@ -117,8 +117,7 @@ struct Quat {
   }
   // Rotation about Z, then X, then Y (degrees).
   static Quat Euler(float xDeg, float yDeg, float zDeg) {
-    return AngleAxis(yDeg, Vec3::Up()) * AngleAxis(xDeg, Vec3::Right()) *
-           AngleAxis(zDeg, Vec3::Forward());
+    return AngleAxis(yDeg, Vec3::Up()) * AngleAxis(xDeg, Vec3::Right()) * AngleAxis(zDeg, Vec3::Forward());
   }
   static Quat Euler(Vec3 e) { return Euler(e.x, e.y, e.z); }
   // Euler angles in degrees, each in [0, 360).

@@ -1,6 +1,6 @@
-#include "engine/core/Math.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/core/Math.h"
 
 using namespace engine;
 
