@@ -1,0 +1,19 @@
+#pragma once
+// How a surface looks: a base colour (multiplied with the mesh's vertex colours and the
+// picture), an optional picture and an emission added after lighting. Alpha below 1 blends.
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "engine/render/Picture.h"
+
+namespace engine {
+
+struct Material {
+  Color baseColor = Color::White();
+  std::shared_ptr<const Picture> picture;
+  Color emission = Color::Black();
+
+  bool transparent() const { return baseColor.a < 0.999f; }
+};
+
+}  // namespace engine
