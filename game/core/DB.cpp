@@ -1,6 +1,9 @@
 #include "game/core/DB.h"
 
-#include <fmt/format.h>
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <iterator>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
@@ -15,15 +18,20 @@ using engine::Prefs;
 // A key built on the stack, so that per-product and per-id access allocates nothing.
 class Key {
  public:
-  template <class T>
-  Key(std::string_view prefix, const T& suffix) {
-    auto result = fmt::format_to_n(text_, sizeof(text_), "{}{}", prefix, suffix);
-    size_ = static_cast<size_t>(result.out - text_);
+  Key(std::string_view prefix, std::string_view name) {
+    size_ = std::min(prefix.size() + name.size(), sizeof(text_));
+    const size_t head = std::min(prefix.size(), size_);
+    std::memcpy(text_, prefix.data(), head);
+    std::memcpy(text_ + head, name.data(), size_ - head);
+  }
+  Key(std::string_view prefix, int id) {
+    std::memcpy(text_, prefix.data(), prefix.size());
+    size_ = static_cast<size_t>(std::to_chars(text_ + prefix.size(), std::end(text_), id).ptr - text_);
   }
   operator std::string_view() const { return {text_, size_}; }
 
  private:
-  char text_[64];
+  char text_[64];  // longer than every prefix plus a key name or an int
   size_t size_;
 };
 
