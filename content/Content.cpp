@@ -1,0 +1,32 @@
+#include "content/Content.h"
+
+#include <memory>
+
+#include "content/scenes/Scenes.h"
+#include "content/templates/Templates.h"
+
+namespace content {
+
+namespace {
+std::unique_ptr<const GameData> g_data;
+ContentOptions g_options;
+}  // namespace
+
+bool RegisterAll(const ContentOptions& options, std::string& error) {
+  std::optional<GameData> data = LoadGameData(options.dataDir, error);
+  if (!data) return false;
+  g_data = std::make_unique<const GameData>(std::move(*data));
+  g_options = options;
+  RegisterTemplates();
+  RegisterScenes();
+  return true;
+}
+
+const GameData& Data() {
+  static const GameData empty;
+  return g_data ? *g_data : empty;
+}
+
+const ContentOptions& Options() { return g_options; }
+
+}  // namespace content

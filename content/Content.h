@@ -1,0 +1,26 @@
+#pragma once
+// Everything the game is made of: the scenes "Menu" and "Gameplay" and every template by its
+// resource path, built from the data files. The applications call RegisterAll once at start-up.
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "content/loading/GameData.h"
+
+namespace content {
+
+struct ContentOptions {
+  std::filesystem::path dataDir = DefaultDataDir();
+  bool debugLog = false;       // the debugger writes the game's diagnostic texts to the log
+  std::function<void()> quit;  // the menu's Quit button; hidden when not given
+};
+
+// Loads the data files and registers scenes and templates. On a missing or malformed data file
+// nothing is registered, false is returned and error names the file and the fault.
+bool RegisterAll(const ContentOptions& options, std::string& error);
+
+// The data loaded by the last successful RegisterAll.
+const GameData& Data();
+const ContentOptions& Options();
+
+}  // namespace content

@@ -1,0 +1,183 @@
+#include "content/layout/ShopLayout.h"
+
+namespace content {
+
+using engine::Color;
+using engine::Vec3;
+
+namespace {
+
+constexpr float kWallHeight = 3.5f;
+constexpr float kWallThickness = 0.2f;
+constexpr float kSillHeight = 0.8f;    // windows run from the sill...
+constexpr float kLintelHeight = 2.6f;  // ...to the lintel; doors are as tall as the lintel
+// The sales floor runs past the last section's back wall (16 + 3 x 6 m) to the far wall.
+constexpr float kFloorEnd = 34.5f;
+
+const Color kWallColor = Color::Hex(0xF1ECE4);
+const Color kOuterWallColor = Color::Hex(0xC9B8A6);
+const Color kGlassColor = Color::Hex(0xBFE3F2, 0.35f);
+const Color kFloorColor = Color::Hex(0xD8C3A5);
+const Color kStoreRoomFloorColor = Color::Hex(0x9E9E9E);
+const Color kPavingColor = Color::Hex(0xB7B2A8);
+const Color kRoadColor = Color::Hex(0x4A4A4A);
+
+Block Box(std::string name, Vec3 min, Vec3 max, Color color, BlockKind kind) {
+  return {std::move(name), (min + max) * 0.5f, max - min, color, kind};
+}
+
+// A wall along x at depth z from x0 to x1, with window openings [a, b] along it.
+void WallAlongX(std::vector<Block>& out, const std::string& name, float z, float x0, float x1,
+                std::vector<std::pair<float, float>> windows, Color color) {
+  const float h = kWallThickness * 0.5f;
+  float x = x0;
+  int part = 0;
+  for (auto [a, b] : windows) {
+    out.push_back(Box(name + "_" + std::to_string(part++), {x, 0, z - h}, {a, kWallHeight, z + h}, color,
+                      BlockKind::Wall));
+    out.push_back(Box(name + "_Sill" + std::to_string(part), {a, 0, z - h}, {b, kSillHeight, z + h}, color,
+                      BlockKind::Wall));
+    out.push_back(Box(name + "_Lintel" + std::to_string(part), {a, kLintelHeight, z - h},
+                      {b, kWallHeight, z + h}, color, BlockKind::Wall));
+    out.push_back(Box(name + "_Window" + std::to_string(part), {a, kSillHeight, z - 0.03f},
+                      {b, kLintelHeight, z + 0.03f}, kGlassColor, BlockKind::Glass));
+    x = b;
+  }
+  out.push_back(Box(name + "_" + std::to_string(part), {x, 0, z - h}, {x1, kWallHeight, z + h}, color,
+                    BlockKind::Wall));
+}
+
+// A wall along z at x from z0 to z1, with door openings [a, b] (full lintel height) along it.
+void WallAlongZ(std::vector<Block>& out, const std::string& name, float x, float z0, float z1,
+                std::vector<std::pair<float, float>> doorways, Color color) {
+  const float h = kWallThickness * 0.5f;
+  float z = z0;
+  int part = 0;
+  for (auto [a, b] : doorways) {
+    out.push_back(Box(name + "_" + std::to_string(part++), {x - h, 0, z}, {x + h, kWallHeight, a}, color,
+                      BlockKind::Wall));
+    out.push_back(Box(name + "_Lintel" + std::to_string(part), {x - h, kLintelHeight, a},
+                      {x + h, kWallHeight, b}, color, BlockKind::Wall));
+    z = b;
+  }
+  out.push_back(Box(name + "_" + std::to_string(part), {x - h, 0, z}, {x + h, kWallHeight, z1}, color,
+                    BlockKind::Wall));
+}
+
+CounterLayout MakeCounter() {
+  CounterLayout c;
+  // Runs along z left of the entrance; the player works from the wall side (-x), customers
+  // queue on the floor side (+x) and the queue runs toward the back of the shop.
+  c.body =
+      Box("CheckoutCounter", {-7.4f, 0, 3.0f}, {-6.6f, 0.9f, 6.5f}, Color::Hex(0x6D4C41), BlockKind::Fixture);
+  const float top = 0.92f;
+  c.touchTarget = {{-7.0f, top, 4.8f}, {}};
+  c.startPoint = {{-8.1f, 0, 4.6f}, {0, 90, 0}};
+  c.startCameraRot = {32, 0, 0};
+  c.leavePoint = {{-8.3f, 0, 7.2f}, {0, 90, 0}};
+  c.frontPoint = {{-4.8f, 0, 3.4f}, {0, -90, 0}};
+  c.cashierStandPoint = c.startPoint;
+  for (int i = 0; i < 8; ++i) c.customerStandPoints.push_back({{-5.9f, 0, 4.6f + 0.85f * i}, {0, -90, 0}});
+  // Garments in three layers of a 3 x 5 grid, shoes in a 2 x 3 grid at the back end.
+  for (int i = 0; i < CounterLayout::kGarmentPlaces; ++i) {
+    const int column = i % 3, row = (i / 3) % 5, layer = i / 15;
+    c.productsPlacePoints.push_back({-7.18f + 0.18f * column, top + 0.05f * layer, 4.25f + 0.32f * row});
+  }
+  for (int i = 0; i < CounterLayout::kShoePlaces; ++i)
+    c.productsPlacePoints.push_back({-7.15f + 0.3f * (i % 2), top, 5.85f + 0.25f * (i / 2)});
+  c.bag = {{-6.95f, top, 3.35f}, {0, 90, 0}};
+  c.bagPoint = {0, 0.18f, 0};
+  c.cardPoint = {{-6.8f, top + 0.01f, 3.8f}, {90, 90, 0}};
+  c.monitor = {{-7.3f, top, 3.75f}, {0, 90, 0}};
+  c.changeSpawnPoint = {{-7.3f, top + 0.1f, 3.55f}, {}};
+  c.cashCenter = {-7.2f, top + 0.01f, 4.0f};
+  c.cashArea = {0.25f, 0, 0.12f};
+  c.coinCenter = {-6.85f, top + 0.01f, 4.0f};
+  c.coinArea = {0.12f, 0, 0.1f};
+  return c;
+}
+
+ShopLayout MakeShop() {
+  ShopLayout s;
+  s.customerSpawn = {{-42, 0, -6.5f}, {0, 90, 0}};
+  s.customerWalkEnd = {{42, 0, -6.5f}, {0, 90, 0}};
+  s.shopTrigger = Box("ShopTrigger", {-0.6f, 0, -9}, {0.6f, 2, -4}, Color::Clear(), BlockKind::Fixture);
+  s.doors = {{"DoorLeft", {{-1.5f, 0, 0}, {}}, 1.5f, kLintelHeight, {0, 90, 0}, {0, -90, 0}},
+             {"DoorRight", {{1.5f, 0, 0}, {}}, -1.5f, kLintelHeight, {0, -90, 0}, {0, 90, 0}}};
+  s.openClosedSign = {{2.3f, 1.5f, 0.16f}, {0, 180, 0}};
+  s.shopLookPoint = {{0, 1, 0}, {}};
+  s.workerSpawnPoints = {{{-42, 0, -8}, {0, 90, 0}}, {{42, 0, -8}, {0, -90, 0}}};
+  for (int i = 0; i < 6; ++i) s.hiringSpots.push_back({{3.5f + 1.4f * i, 0, -2.6f}, {}});
+
+  auto& b = s.blocks;
+  b.push_back(Box("Sidewalk", {-48, -0.1f, -10}, {48, 0, 0}, kPavingColor, BlockKind::Ground));
+  b.push_back(Box("Road", {-48, -0.1f, -16}, {48, 0, -10}, kRoadColor, BlockKind::Ground));
+  b.push_back(Box("SalesFloor", {-10, -0.1f, 0}, {10, 0, kFloorEnd}, kFloorColor, BlockKind::Ground));
+  b.push_back(Box("StoreRoomFloor", {10, -0.1f, 0}, {18, 0, 16}, kStoreRoomFloorColor, BlockKind::Ground));
+  // Front: the entrance between the two shop windows, the store room's plain wall beyond.
+  WallAlongX(b, "FrontWallLeft", 0, -10, -1.5f, {{-8.5f, -3}}, kOuterWallColor);
+  WallAlongX(b, "FrontWallRight", 0, 1.5f, 18, {{3, 8.5f}}, kOuterWallColor);
+  b.push_back(Box("EntranceLintel", {-1.5f, kLintelHeight, -0.1f}, {1.5f, kWallHeight, 0.1f}, kOuterWallColor,
+                  BlockKind::Wall));
+  WallAlongZ(b, "LeftWall", -10, 0, kFloorEnd, {}, kWallColor);
+  WallAlongZ(b, "StoreRoomWall", 10, 0, kFloorEnd, {{1.5f, 3.5f}}, kWallColor);
+  WallAlongZ(b, "StoreRoomOuterWall", 18, 0, 16, {}, kOuterWallColor);
+  WallAlongX(b, "StoreRoomBackWall", 16, 10, 18, {}, kOuterWallColor);
+  WallAlongX(b, "FarBackWall", kFloorEnd - 0.1f, -10, 10, {}, kOuterWallColor);
+  b.push_back(Box("Ceiling", {-10, kWallHeight, 0}, {18, kWallHeight + 0.1f, kFloorEnd}, Color::White(),
+                  BlockKind::Ceiling));
+
+  s.backWallRoot = {{0, 0, 16}, {0, 180, 0}};
+  s.backWall = {
+      "BackWall", {0, kWallHeight * 0.5f, 0}, {20, kWallHeight, kWallThickness}, kWallColor, BlockKind::Wall};
+  s.sectionStep = -6;
+  s.sectionCount = 3;
+
+  s.playerSpawn = {{0, 0, 2.5f}, {}};
+  s.storageContainer = {{33.554f, 0, 12.832f}, {}};
+  s.firstRack = {{-35.554f, 0, -5.832f}, {0, 180, 0}};
+  s.counter = MakeCounter();
+  s.laptopDesk =
+      Box("LaptopDesk", {8.5f, 0, 4.8f}, {9.8f, 0.76f, 6.2f}, Color::Hex(0x8D6E63), BlockKind::Fixture);
+  s.laptop = {{9.1f, 0.77f, 5.5f}, {0, -90, 0}};
+  s.growthSign = {{-8.6f, 0, 14.6f}, {0, 90, 0}};
+  s.trashCan = {{8.9f, 0, 1.0f}, {}};
+  s.dirtPatches = {{{3, 0.01f, 3.5f}, {}},
+                   {{-2.5f, 0.01f, 11}, {}},
+                   {{5, 0.01f, 10}, {}},
+                   {{0.5f, 0.01f, 14}, {}},
+                   {{-8, 0.01f, 12.5f}, {}}};
+  for (float x : {-6.0f, 0.0f, 6.0f, 14.0f})
+    for (float z : {4.0f, 10.0f, 15.0f}) s.ceilingLights.push_back({x, kWallHeight - 0.05f, z});
+
+  s.storeRoomDoorway = Box("StoreRoomDoorway", {9.9f, 0, 1.5f}, {10.1f, kLintelHeight, 3.5f}, Color::Clear(),
+                           BlockKind::Ground);
+  // Two rows facing each other across the aisle, filled front to back.
+  for (float z : {5.5f, 8.0f, 10.5f, 13.0f}) {
+    s.stockShelves.push_back({{{17.55f, 0, z}, {0, -90, 0}}, {{16.3f, 0, z}, {0, 90, 0}}});
+    s.stockShelves.push_back({{{10.45f, 0, z}, {0, 90, 0}}, {{11.7f, 0, z}, {0, -90, 0}}});
+  }
+
+  s.truck.parked = {{-4.5f, 0, -12.8f}, {0, 90, 0}};
+  s.truck.arriveFrom = {-46, 0, -12.8f};
+  s.truck.leaveTo = {46, 0, -12.8f};
+  s.truck.boxPoint = {{-3.0f, 0.25f, -2.2f}, {}};
+  s.truck.deliverLength = 6;
+  s.truck.unloadAt = 3;
+  s.truck.size = {5.5f, 2.6f, 2.2f};
+  return s;
+}
+
+}  // namespace
+
+Vec3 StockShelfLayout::BoxPoint(int i) {
+  const int column = i % kColumns, level = i / kColumns;
+  return {-0.8f + 0.533f * column, 0.12f + 0.68f * level, 0.05f};
+}
+
+const ShopLayout& Shop() {
+  static const ShopLayout shop = MakeShop();
+  return shop;
+}
+
+}  // namespace content

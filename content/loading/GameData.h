@@ -1,0 +1,69 @@
+#pragma once
+// What the data files of content/data say: prices and looks per product type, the licences and
+// the loading-screen tips. Names of product types stay in the core catalogue; the files are keyed
+// by product number.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/core/ClotheDataType.h"
+#include "game/core/Enums.h"
+
+namespace content {
+
+struct ProductLook {
+  std::string model;                  // model kind, e.g. "shirt", "high_heels", "clothes_rack"
+  std::vector<engine::Color> colors;  // main colour first
+};
+
+// A garment or a pair of shoes.
+struct ProductEntry {
+  game::ClotheDataType type = game::ClotheDataType::None;
+  std::string name;  // shown on the store and price panels
+  float unitPrice = 0;
+  float marketPrice = 0;
+  float maximumPrice = 0;
+  game::ClotheWearType wearType = game::ClotheWearType::Top;
+  game::Gender gender = game::Gender::Male;
+  int totalInBox = 0;
+  ProductLook look;
+};
+
+// A stand, a decoration or the fitting room.
+struct FurnitureEntry {
+  game::ClotheDataType type = game::ClotheDataType::None;
+  float price = 0;  // one piece on the store panel
+  game::StorageType storageType = game::StorageType::ClothStand;
+  std::optional<game::Gender> gender;  // mannequins only
+  ProductLook look;
+};
+
+struct LicenceEntry {
+  int licenseID = 0;
+  int requiredStoreLevel = 0;
+  int price = 0;
+  std::vector<game::ClotheDataType> products;  // in display order
+};
+
+struct GameData {
+  std::map<game::ClotheDataType, ProductEntry> products;
+  std::map<game::ClotheDataType, FurnitureEntry> furniture;
+  std::vector<LicenceEntry> licences;  // in display order
+  std::vector<std::string> tips;
+
+  const ProductEntry* Product(game::ClotheDataType type) const;
+  const FurnitureEntry* Furniture(game::ClotheDataType type) const;
+};
+
+// The folder holding catalogue.json, licences.json and texts/: the source tree's, unless the
+// application names another.
+std::filesystem::path DefaultDataDir();
+
+// Reads and checks every data file. On a missing or malformed file, returns nothing and sets
+// error to a message naming the file and the fault.
+std::optional<GameData> LoadGameData(const std::filesystem::path& dataDir, std::string& error);
+
+}  // namespace content

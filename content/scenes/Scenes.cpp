@@ -1,0 +1,55 @@
+#include "content/scenes/Scenes.h"
+
+#include "content/Content.h"
+#include "content/layout/ShopLayout.h"
+#include "content/templates/Templates.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "game/core/Debugger.h"
+#include "game/core/EventsManager.h"
+#include "game/core/GameplayManager.h"
+#include "game/core/GameplayUIManager.h"
+#include "game/core/MainMenu.h"
+#include "game/core/Testing.h"
+
+namespace content {
+
+namespace {
+
+void AddSurvivors(engine::World& world) {
+  world.CreateObject("Debugger")->AddComponent<game::Debugger>()->enableDebug = Options().debugLog;
+  world.CreateObject("Testing")->AddComponent<game::Testing>();
+}
+
+void BuildMenu(engine::World& world) {
+  AddSurvivors(world);
+  engine::GameObject* menu = world.CreateObject("Menu");
+  menu->AddComponent<game::MainMenu>()->quit = Options().quit;
+  // Play needs a loading manager; one that survived an earlier scene answers first.
+  if (!game::EventsManager::DoFireGetLoadingManager())
+    engine::Instantiate(engine::Resources::Load(kLoadingManagerPath));
+}
+
+void BuildGameplay(engine::World& world) {
+  AddSurvivors(world);
+  engine::GameObject* uiContainer = world.CreateObject("UIContainer");
+  engine::GameObject* spawn = world.CreateObject("PlayerSpawnPoint");
+  spawn->transform().SetPosition(Shop().playerSpawn.position);
+  spawn->transform().SetEulerAngles(Shop().playerSpawn.euler);
+
+  engine::GameObject* root = world.CreateObject("GameplayManager");
+  auto* ui = root->AddComponent<game::GameplayUIManager>();
+  ui->uiContainer.Reset(uiContainer);
+  auto* manager = root->AddComponent<game::GameplayManager>();
+  manager->playerSpawnPoint.Reset(spawn);
+}
+
+}  // namespace
+
+void RegisterScenes() {
+  engine::SceneManager::Register(kMenuScene, BuildMenu);
+  engine::SceneManager::Register(kGameplayScene, BuildGameplay);
+}
+
+}  // namespace content

@@ -1,0 +1,154 @@
+// The shop of a day of play: building, street, counter, store room, truck and the fixed points
+// the shop's parts look up by name, plus the scene managers that live with the shop.
+#include <cmath>
+#include <string>
+
+#include "content/Content.h"
+#include "content/layout/ShopLayout.h"
+#include "content/templates/Geometry.h"
+#include "content/templates/Templates.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Light.h"
+#include "game/core/Utilities.h"
+#include "game/purchasing/LicenseController.h"
+
+namespace content {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec3;
+
+namespace {
+
+std::string Numbered(const char* stem, size_t i) { return stem + std::to_string(i); }
+
+void BuildStreet(GameObject& root, const ShopLayout& shop) {
+  GameObject& street = AddPoint(root, "Street", Vec3{});
+  AddPoint(street, "CustomerSpawn", shop.customerSpawn);
+  AddPoint(street, "CustomerWalkEnd", shop.customerWalkEnd);
+  // Hidden while the shop is closed; the open/closed sign shows it.
+  GameObject& trigger = AddPoint(street, "ShopTrigger", shop.shopTrigger.center);
+  trigger.transform().SetLocalScale(shop.shopTrigger.size);
+  trigger.SetActive(false);
+  AddPoint(street, "ShopLookPoint", shop.shopLookPoint);
+  for (size_t i = 0; i < shop.workerSpawnPoints.size(); ++i)
+    AddPoint(street, Numbered("WorkerSpawn_", i), shop.workerSpawnPoints[i]);
+  for (size_t i = 0; i < shop.hiringSpots.size(); ++i)
+    AddPoint(street, Numbered("HiringSpot_", i), shop.hiringSpots[i]);
+}
+
+void BuildBuilding(GameObject& root, const ShopLayout& shop) {
+  GameObject& building = AddPoint(root, "Building", Vec3{});
+  for (const Block& block : shop.blocks) AddBlock(building, block);
+
+  GameObject& backWallRoot = AddPoint(root, "BackWallRoot", shop.backWallRoot);
+  AddBlock(backWallRoot, shop.backWall);
+
+  GameObject& doors = AddPoint(root, "Doors", Vec3{});
+  for (const DoorLayout& door : shop.doors) {
+    GameObject& hinge = AddPoint(doors, door.name, door.hinge);
+    const float w = door.width;
+    AddBox(hinge, "Leaf", {w * 0.5f, 0, 0}, {std::abs(w) - 0.04f, door.height - 0.02f, 0.06f},
+           Color::Hex(0xCFE8F3, 0.45f));
+    AddBox(hinge, "Handle", {w * 0.85f, 1.0f, 0.06f}, {0.04f, 0.3f, 0.04f}, Color::Hex(0x9E9E9E));
+  }
+
+  GameObject& sign = AddPoint(root, "OpenClosedSign", shop.openClosedSign);
+  AddBox(sign, "Board", {}, {0.5f, 0.3f, 0.04f}, Color::Hex(0xC62828));
+
+  GameObject& lights = AddPoint(root, "Lights", Vec3{});
+  GameObject& sun = AddPoint(lights, "Sun", Pose{{0, 20, 0}, {50, -30, 0}});
+  sun.AddComponent<engine::Light>();
+  for (size_t i = 0; i < shop.ceilingLights.size(); ++i)
+    AddBox(lights, Numbered("CeilingLamp_", i), shop.ceilingLights[i] - Vec3{0, 0.06f, 0},
+           {1.2f, 0.06f, 0.3f}, Color::Hex(0xFFF8E1));
+}
+
+void BuildCounter(GameObject& root, const CounterLayout& c) {
+  GameObject& counter = AddPoint(root, "Counter", Vec3{});
+  AddBlock(counter, c.body);
+  AddPoint(counter, "TouchTarget", c.touchTarget);
+  AddPoint(counter, "StartPoint", c.startPoint);
+  AddPoint(counter, "LeavePoint", c.leavePoint);
+  AddPoint(counter, "FrontPoint", c.frontPoint);
+  AddPoint(counter, "CashierStandPoint", c.cashierStandPoint);
+  GameObject& queue = AddPoint(counter, "QueuePlaces", Vec3{});
+  for (size_t i = 0; i < c.customerStandPoints.size(); ++i)
+    AddPoint(queue, Numbered("Place_", i), c.customerStandPoints[i]);
+  GameObject& places = AddPoint(counter, "ProductPlaces", Vec3{});
+  for (size_t i = 0; i < c.productsPlacePoints.size(); ++i)
+    AddPoint(places, Numbered("Point_", i), c.productsPlacePoints[i]);
+  GameObject& bag = AddPoint(counter, "Bag", c.bag);
+  AddPoint(bag, "BagPoint", c.bagPoint);
+  AddBox(bag, "Model", {}, {0.35f, 0.3f, 0.15f}, Color::Hex(0xF5F5F5));
+  AddPoint(counter, "CardPoint", c.cardPoint);
+  GameObject& monitor = AddPoint(counter, "Monitor", c.monitor);
+  AddBox(monitor, "Screen", {0, 0.15f, 0}, {0.4f, 0.28f, 0.04f}, Color::Hex(0x263238));
+  GameObject& tray = AddPoint(counter, "ChangeTray", Vec3{});
+  AddPoint(tray, "SpawnPoint", c.changeSpawnPoint);
+  AddPoint(tray, "CashCenter", c.cashCenter);
+  AddPoint(tray, "CoinCenter", c.coinCenter);
+}
+
+void BuildFloorFixtures(GameObject& root, const ShopLayout& shop) {
+  AddPoint(root, "StandsContainer", shop.storageContainer);
+  AddBlock(root, shop.laptopDesk);
+  GameObject& laptop = AddPoint(root, "Laptop", shop.laptop);
+  AddBox(laptop, "Base", {}, {0.35f, 0.02f, 0.25f}, Color::Hex(0x424242));
+  GameObject& growth = AddPoint(root, "GrowthSign", shop.growthSign);
+  AddBox(growth, "Post", {}, {0.08f, 1.2f, 0.08f}, Color::Hex(0x5D4037));
+  AddBox(growth, "Board", {0, 1.2f, 0}, {0.8f, 0.5f, 0.05f}, Color::Hex(0x2E7D32));
+  GameObject& trash = AddPoint(root, "TrashCan", shop.trashCan);
+  AddBox(trash, "Bin", {}, {0.6f, 0.9f, 0.6f}, Color::Hex(0x546E7A));
+  GameObject& dirt = AddPoint(root, "DirtPatches", Vec3{});
+  for (size_t i = 0; i < shop.dirtPatches.size(); ++i) {
+    GameObject& patch = AddPoint(dirt, Numbered("Dirt_", i), shop.dirtPatches[i]);
+    patch.SetActive(false);  // shown once enough customers have been served
+  }
+}
+
+void BuildStoreRoom(GameObject& root, const ShopLayout& shop) {
+  GameObject& room = AddPoint(root, "StoreRoom", Vec3{});
+  for (size_t s = 0; s < shop.stockShelves.size(); ++s) {
+    const StockShelfLayout& layout = shop.stockShelves[s];
+    GameObject& shelf = AddPoint(room, Numbered("Shelf_", s), layout.pose);
+    AddBox(shelf, "Frame", {0, 0, -0.05f}, StockShelfLayout::kSize, Color::Hex(0x8D8D8D));
+    for (int b = 0; b < StockShelfLayout::kBoxesPerShelf; ++b)
+      AddPoint(shelf, Numbered("StockBox_", static_cast<size_t>(b)), StockShelfLayout::BoxPoint(b));
+    // Local to the room, not the shelf: where the restocker stands in front of it.
+    AddPoint(room, Numbered("ShelfStandPoint_", s), layout.standPoint);
+  }
+}
+
+void BuildTruck(GameObject& root, const TruckLayout& t) {
+  GameObject& truck = AddPoint(root, "Truck", t.parked);
+  AddBox(truck, "Body", {}, t.size, Color::Hex(0xFAFAFA));
+  AddBox(truck, "Cab", {t.size.x * 0.5f + 0.6f, 0, 0}, {1.2f, t.size.y * 0.8f, t.size.z},
+         Color::Hex(0x1565C0));
+  // The box point stays in front of the shop wherever the truck drives.
+  AddPoint(root, "TruckBoxPoint", t.boxPoint);
+}
+
+void BuildEnvironment(GameObject& root) {
+  const ShopLayout& shop = Shop();
+  BuildStreet(root, shop);
+  BuildBuilding(root, shop);
+  BuildCounter(root, shop.counter);
+  BuildFloorFixtures(root, shop);
+  BuildStoreRoom(root, shop);
+  BuildTruck(root, shop.truck);
+  for (const char* container : {"Boxes", "LooseItems", "Customers", "Workers"})
+    AddPoint(root, container, Vec3{});
+
+  GameObject& managers = AddPoint(root, "Managers", Vec3{});
+  managers.AddComponent<game::Utilities>();
+  auto* licences = managers.AddComponent<game::LicenseController>();
+  for (const LicenceEntry& entry : Data().licences)
+    licences->licenses.push_back({entry.licenseID, entry.requiredStoreLevel, false, entry.products});
+}
+
+}  // namespace
+
+void RegisterEnvironment() { engine::Resources::Register(kEnvironmentPath, BuildEnvironment); }
+
+}  // namespace content

@@ -1,0 +1,19 @@
+#pragma once
+// Small helpers for building templates out of primitives and named points.
+#include <string>
+
+#include "content/layout/ShopLayout.h"
+#include "engine/core/GameObject.h"
+
+namespace content {
+
+// An empty child at a local pose (a point other parts look up by name).
+engine::GameObject& AddPoint(engine::GameObject& parent, std::string name, const Pose& pose);
+engine::GameObject& AddPoint(engine::GameObject& parent, std::string name, engine::Vec3 position);
+// A child drawn as a box of the block's size and colour at the block's centre (local).
+engine::GameObject& AddBlock(engine::GameObject& parent, const Block& block);
+// A box model of a given size and colour, its bottom at the local position.
+engine::GameObject& AddBox(engine::GameObject& parent, std::string name, engine::Vec3 bottomCenter,
+                           engine::Vec3 size, engine::Color color);
+
+}  // namespace content

@@ -1,0 +1,10 @@
+#include "content/templates/Templates.h"
+
+namespace content {
+
+void RegisterTemplates() {
+  RegisterEnvironment();
+  RegisterLoading();
+}
+
+}  // namespace content

@@ -1,0 +1,72 @@
+#include "game/core/GameplayCanvasManager.h"
+
+#include "game/core/DB.h"
+#include "game/core/EventsManager.h"
+#include "game/core/GameplayManager.h"
+
+namespace game {
+
+using E = EventsManager;
+using M = GameplayCanvasManager;
+
+void M::OnEnable() {
+  E::OnCheckoutCounterBtn.Add(this, &M::EnableCheckoutBtn);
+  E::OnEnablePaymentUI.Add(this, &M::EnablePaymentUI);
+  E::OnStoragePlaceInteract.Add(this, &M::UpdateStorageRotationBtns);
+  E::UpdatePlaceStorageUI.Add(this, &M::UpdatePlaceStorageBtn);
+  E::OnThiefUpdate.Add(this, &M::ThiefUpdate);
+  E::OnDayEnd.Add(this, &M::EndDayBtnEnable);
+}
+
+void M::OnDisable() {
+  E::OnCheckoutCounterBtn.Remove(this, &M::EnableCheckoutBtn);
+  E::OnEnablePaymentUI.Remove(this, &M::EnablePaymentUI);
+  E::OnStoragePlaceInteract.Remove(this, &M::UpdateStorageRotationBtns);
+  E::UpdatePlaceStorageUI.Remove(this, &M::UpdatePlaceStorageBtn);
+  E::OnThiefUpdate.Remove(this, &M::ThiefUpdate);
+  E::OnDayEnd.Remove(this, &M::EndDayBtnEnable);
+}
+
+void M::Show(const ObjectHandle& object, bool visible) {
+  if (object) object->SetActive(visible);
+}
+
+void M::EnableCheckoutBtn(bool enable) { Show(leaveCounterBtn, enable); }
+
+// Opens one panel and closes neither: each payment panel closes itself.
+void M::EnablePaymentUI(PaymentMethod type) {
+  Show(type == PaymentMethod::Cash ? cashPaymentUI : cardPaymentUI, true);
+}
+
+void M::UpdateStorageRotationBtns(bool enable) {
+  Show(rotateLeft, enable);
+  Show(rotateRight, enable);
+}
+
+void M::UpdatePlaceStorageBtn(bool enable) { Show(placeStorageBtn, enable); }
+
+void M::ThiefUpdate(bool enable) { Show(thiefAlarmPanel, enable); }
+
+void M::EndDayBtnEnable() {
+  Show(dayEndPanel, true);
+  Show(dayEndBtn, true);
+}
+
+void M::EndDayPanelDisable() { Show(dayEndPanel, false); }
+
+void M::EndDay() {
+  // Hiding the button first makes a second end of the same day impossible.
+  Show(dayEndBtn, false);
+  Show(nextDayLoadingPanel, true);
+  E::DOFireOnSaveGame();
+  if (DB::FirstDay() == 0) DB::SetFirstDay(1);
+  Invoke(kReloadDelay, [] {
+    if (GameplayManager* manager = E::DoFireGetGameplayManager()) manager->ReloadScene();
+  });
+}
+
+void M::StoreLevelUpdate() { Show(storeLevelPopup, true); }
+
+void M::OnStoreLevelContBtnTapped() { Show(storeLevelPopup, false); }
+
+}  // namespace game

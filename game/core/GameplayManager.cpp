@@ -1,0 +1,74 @@
+#include "game/core/GameplayManager.h"
+
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "game/core/DB.h"
+#include "game/core/EventsManager.h"
+#include "game/core/GameplayUIManager.h"
+#include "game/core/LoadingManager.h"
+
+namespace game {
+
+void GameplayManager::Awake() {
+  engine::Time::SetTimeScale(1);
+  engine::Application::targetFrameRate = 60;
+  DB::SetTotalCustomers(0);
+  DB::CustomersInShop = 0;
+}
+
+void GameplayManager::OnEnable() {
+  EventsManager::GetGameplayManager.Add(this, &GameplayManager::GetGameplayManager);
+}
+
+void GameplayManager::OnDisable() {
+  EventsManager::GetGameplayManager.Remove(this, &GameplayManager::GetGameplayManager);
+}
+
+engine::GameObject* GameplayManager::Spawn(const std::string& path) {
+  return engine::Instantiate(engine::Resources::Load(path));
+}
+
+void GameplayManager::Start() {
+  uiManager.Reset(gameObject().GetComponent<GameplayUIManager>());
+  if (uiManager) uiManager->SpawnStartCanvases();
+
+  environment.Reset(Spawn(environmentResPath));
+
+  if (const engine::Template* tmpl = engine::Resources::Load(playerResPath)) {
+    if (playerSpawnPoint) {
+      const engine::Transform& spawn = playerSpawnPoint->transform();
+      player.Reset(engine::Instantiate(tmpl, spawn.position(), spawn.rotation()));
+    } else {
+      player.Reset(engine::Instantiate(tmpl));
+    }
+  }
+
+  if (DB::TutorialStep() <= kLastTutorialStep) tutorialManager.Reset(Spawn(tutManagerResPath));
+
+  if (uiManager) uiManager->SpawnGenericCanvas();
+
+  hudManager.Reset(Spawn(hudManagerResPath));
+  deliveryManager.Reset(Spawn(dlvryManagerResPath));
+
+  customization.Reset(Spawn(customizationResPath));
+  if (customization) customization->SetActive(false);
+
+  loadingManager.Reset(EventsManager::DoFireGetLoadingManager());
+  if (!loadingManager) {
+    engine::GameObject* created = Spawn(loadingManagerResPath);
+    loadingManager.Reset(created ? created->GetComponent<LoadingManager>() : nullptr);
+  }
+}
+
+void GameplayManager::ReloadScene() {
+  engine::SceneManager::LoadScene(engine::SceneManager::ActiveSceneName());
+}
+
+void GameplayManager::CustomizationSetActive(bool enable) {
+  if (!customization) return;
+  customization->SetActive(enable);
+  if (uiManager && uiManager->shopCanvas) uiManager->shopCanvas->SetActive(false);
+}
+
+}  // namespace game

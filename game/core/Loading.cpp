@@ -1,0 +1,44 @@
+#include "game/core/Loading.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace game {
+
+void Loading::OnEnable() {
+  filling = true;
+  isSceneLoading = false;
+  progress = 0;
+  versionTxt = "v" + engine::Application::version;
+  const int count = static_cast<int>(instructions.size());
+  if (count > 2) {
+    insNumber = engine::Random::Range(0, count - 2);
+    instructText = "<color=#D95C40>Tip:</color> " + instructions[static_cast<size_t>(insNumber)];
+  }
+  engine::Time::SetTimeScale(1);
+}
+
+void Loading::LateUpdate() {
+  if (isSceneLoading) return;
+  if (filling) {
+    // The same step every frame, whatever the frame's length.
+    progress = std::min(1.0f, progress + fillSpeed * (engine::Time::fixedDeltaTime() / 100));
+    loadingTxt = fmt::format("{:.0f}%", progress * 100);
+    if (progress >= 0.99f) filling = false;
+    return;
+  }
+  isSceneLoading = true;
+  engine::Time::SetTimeScale(1);
+  if (loadScene)
+    engine::SceneManager::LoadScene(SceneToLoad);
+  else
+    gameObject().SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "game/core/LoadingCanvas.h"
+
+#include <string>
+
+#include "game/core/EventsManager.h"
+#include "game/core/Loading.h"
+
+namespace game {
+
+void LoadingCanvas::OnEnable() { EventsManager::OnLoadScene.Add(this, &LoadingCanvas::LoadScene); }
+
+void LoadingCanvas::OnDisable() { EventsManager::OnLoadScene.Remove(this, &LoadingCanvas::LoadScene); }
+
+void LoadingCanvas::LoadScene(std::string_view sceneName) {
+  if (!screen) return;
+  // The screen loads the announced scene, so the same canvas serves every scene change.
+  if (Loading* loading = screen->GetComponent<Loading>()) {
+    loading->loadScene = true;
+    loading->SceneToLoad = std::string(sceneName);
+  }
+  screen->SetActive(true);
+  EventsManager::DoFireOnDebug("Loading for Scene " + std::string(sceneName) + " has Started.");
+}
+
+void LoadingCanvas::LoadSceneFake() {
+  if (screen) screen->SetActive(true);
+  EventsManager::DoFireOnDebug("Fake Loading has Started.");
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#include <string>
+
+#include "content/Content.h"
+#include "engine/core/Scene.h"
+#include "game/core/DB.h"
+#include "game/core/EventsManager.h"
+#include "game/core/GameplayManager.h"
+#include "game/core/LoadingCanvas.h"
+#include "game/core/LoadingManager.h"
+#include "game/core/MainMenu.h"
+#include "game/purchasing/License.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using game::EventsManager;
+
+class Scenes : public testing_support::TestWorld {
+ protected:
+  Scenes() {
+    std::string error;
+    EXPECT_TRUE(content::RegisterAll({}, error)) << error;
+  }
+};
+
+TEST_F(Scenes, TheGameplaySceneBuildsTheShopAndItsManagers) {
+  world().LoadScene("Gameplay");
+  StepFrames(3);
+  game::GameplayManager* manager = EventsManager::DoFireGetGameplayManager();
+  ASSERT_NE(manager, nullptr);
+  ASSERT_TRUE(manager->environment);
+  EXPECT_NE(manager->environment->transform().Find("Counter/QueuePlaces/Place_5"), nullptr);
+  EXPECT_NE(manager->environment->transform().Find("Counter/ProductPlaces/Point_50"), nullptr);
+  EXPECT_NE(manager->environment->transform().Find("StoreRoom/Shelf_7/StockBox_11"), nullptr);
+  EXPECT_FALSE(manager->environment->transform().Find("Street/ShopTrigger")->gameObject().activeSelf());
+  EXPECT_TRUE(manager->loadingManager);
+  const auto* licences = EventsManager::DOFireGetAllLicenseData();
+  ASSERT_NE(licences, nullptr);
+  EXPECT_EQ(licences->size(), content::Data().licences.size());
+  EXPECT_EQ(manager->player.get(), nullptr) << "no player template yet";
+}
+
+TEST_F(Scenes, PlayInTheMenuStartsTheGameplayBehindTheLoadingScreen) {
+  world().LoadScene("Menu");
+  StepFrames(2);
+  game::LoadingManager* loading = EventsManager::DoFireGetLoadingManager();
+  ASSERT_NE(loading, nullptr);
+  world().FindObjectOfType<game::MainMenu>()->Play();
+  ASSERT_TRUE(loading->loadingCanvas);
+  EXPECT_TRUE(loading->loadingCanvas->screen->activeSelf());
+  StepSeconds(3);
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Gameplay");
+  game::GameplayManager* manager = EventsManager::DoFireGetGameplayManager();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(manager->loadingManager.get(), loading);
+  EXPECT_FALSE(loading->loadingCanvas) << "the loading screen went with the menu";
+}
+
+}  // namespace
