@@ -1,0 +1,119 @@
+#pragma once
+// The UI of a World: canvases laid out to the screen, presses routed to widgets or, when no
+// widget takes them, to the scene's tap targets, and the named touch controls.
+//
+// The front end (or a test) feeds input between frames through the calls below; they are
+// queued and applied in order at the start of the next frame, so a control's down and up
+// edges belong to one whole frame. After each frame, drawList() holds what to draw, back to
+// front, each graphic carrying its pixel rectangle, clip rectangle, colour, text runs or fill.
+// Screen positions are pixels with the origin at the top left.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/World.h"
+#include "engine/ui/CanvasLayout.h"
+#include "engine/ui/TouchControls.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+class InputField;
+
+// The pointer that is not on a widget (or is on the look touchpad): scene taps use it.
+struct ScenePointer {
+  bool pressedThisFrame = false;
+  bool held = false;
+  bool releasedThisFrame = false;
+  Vec2 position;
+};
+
+class UiSystem : public WorldSystem {
+ public:
+  static UiSystem& Get() { return World::Current().System<UiSystem>(); }
+
+  // ---- screen ----
+  void SetScreenSize(Vec2 pixels);
+  Vec2 screenSize() const { return screen_; }
+
+  // ---- input (queued until the next frame) ----
+  void PointerDown(PointerId pointer, Vec2 pixels);
+  void PointerMove(PointerId pointer, Vec2 pixels);
+  void PointerUp(PointerId pointer, Vec2 pixels);
+  void Scroll(Vec2 pixels, float amount);  // mouse wheel over a scroll list; positive scrolls up
+  // Keyboard stand-ins for named controls: E for "Interact", WASD for "Joystick".
+  void KeyControl(std::string_view control, bool down);
+  void KeyAxis(std::string_view control, Vec2 value);
+  // Mouse look, in pixels: moves the "Touchpad" as a finger on it would.
+  void Look(Vec2 pixels);
+  // Typing into the focused text input.
+  void TypeText(std::string_view utf8);
+  void Backspace();
+  void Submit();
+
+  // ---- state ----
+  const std::vector<Graphic*>& drawList() const { return layout_.drawList(); }
+  InputField* focusedInput() const { return focused_.get(); }
+  const ScenePointer& scenePointer() const { return scene_; }
+  TouchControlRegistry& controls() { return controls_; }
+  // Lays the canvases out now (the frame does it at its end); tests call it before aiming.
+  void UpdateLayout() { layout_.Update(screen_); }
+  std::uint64_t layoutStamp() const { return layout_.stamp(); }
+  // The topmost widget taking presses at the point, or null.
+  Widget* PressWidgetAt(Vec2 pixels) const;
+
+  // ---- called by UI components ----
+  CanvasLayout& layout() { return layout_; }
+  void Focus(InputField* field);
+  // Drops every press and drag the widget holds (it was switched off).
+  void ReleaseWidget(Widget& widget);
+  // Drops the presses held by touch controls (the control system went off).
+  void ReleaseTouchControls();
+
+  void FrameBegin() override;
+  void FrameEnd() override;
+
+ private:
+  struct InputEvent {
+    enum class Kind { Down, Move, Up, Scroll, Key, KeyAxis, Look, Type, Backspace, Submit };
+    Kind kind = Kind::Down;
+    PointerId pointer = 0;
+    Vec2 position;
+    float amount = 0;
+    bool down = false;
+    std::string text;
+  };
+  struct Pointer {
+    PointerId id = 0;
+    Handle<Widget> press, drag;
+    bool dragging = false;
+    bool clickable = false;
+    bool scene = false;
+    Vec2 pressPosition, lastPosition;
+  };
+
+  void Queue(InputEvent::Kind kind, PointerId pointer = 0, Vec2 position = {}, float amount = 0,
+             bool down = false, std::string_view text = {});
+  void Apply(const InputEvent& e);
+  void Down(PointerId id, Vec2 p);
+  void Move(PointerId id, Vec2 p);
+  void Up(PointerId id, Vec2 p);
+  Pointer* FindPointer(PointerId id);
+  void ReleasePointer(Pointer& ptr);
+  void RefreshScenePointer();
+  float DragThreshold() const;
+
+  Vec2 screen_{1920, 1080};
+  CanvasLayout layout_;
+  TouchControlRegistry controls_;
+  std::vector<InputEvent> queue_, applying_;
+  std::vector<Pointer> pointers_;
+  Handle<InputField> focused_;
+  ScenePointer scene_;
+  PointerId scenePointerId_ = -1;
+  bool sceneHeld_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/ui/Widget.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+void Widget::Awake() { RectOf(gameObject()); }
+void Widget::OnEnable() { gameObject().world().System<UiSystem>().layout().MarkDirty(); }
+
+void Widget::OnDisable() {
+  UiSystem& ui = gameObject().world().System<UiSystem>();
+  ui.layout().MarkDirty();
+  ui.ReleaseWidget(*this);
+}
+
+Vec2 Widget::ScreenToLocal(Vec2 pixels) const {
+  const RectTransform& rect = RectOf(gameObject());
+  const UiRect& r = rect.screenRect();
+  const Vec2 ppu = rect.pixelsPerUnit();
+  // The pivot in pixels; screen y grows downwards.
+  const float pivotX = r.x + r.width * rect.pivot.x;
+  const float pivotY = r.y + r.height * (1 - rect.pivot.y);
+  return {ppu.x != 0 ? (pixels.x - pivotX) / ppu.x : 0, ppu.y != 0 ? (pivotY - pixels.y) / ppu.y : 0};
+}
+
+}  // namespace engine
