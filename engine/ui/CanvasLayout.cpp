@@ -268,8 +268,7 @@ void CanvasLayout::Compute(int index, Vec2 screen, float scaleFactor) {
     }
   }
 
-  node.screenRect = {node.canvasRect.x * scaleFactor,
-                     screen.y - (node.canvasRect.y + node.canvasRect.height) * scaleFactor,
+  node.screenRect = {node.canvasRect.x * scaleFactor, node.canvasRect.y * scaleFactor,
                      node.canvasRect.width * scaleFactor, node.canvasRect.height * scaleFactor};
   if (node.mask) node.clip = node.clip.Intersect(node.screenRect);
 
@@ -350,7 +349,9 @@ void CanvasLayout::Arrange(const Node& node, int index) {
 int CanvasLayout::HitNode(Vec2 p) const {
   for (size_t i = drawList_.size(); i-- > 0;) {
     const Graphic* g = drawList_[i];
-    if (g->raycastTarget && g->screenRect_.Contains(p) && g->clipRect_.Contains(p)) return drawNodes_[i];
+    // A callback may have switched a graphic off since the list was built.
+    if (g->raycastTarget && g->isActiveAndEnabled() && g->screenRect_.Contains(p) && g->clipRect_.Contains(p))
+      return drawNodes_[i];
   }
   return -1;
 }

@@ -25,7 +25,7 @@ class Graphic : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  // From the latest layout: pixels, origin at the top left of the screen.
+  // From the latest layout: pixels, origin at the bottom left of the screen.
   const UiRect& screenRect() const { return screenRect_; }
   const UiRect& clipRect() const { return clipRect_; }
   Vec2 pixelsPerUnit() const { return pixelsPerUnit_; }

@@ -1,7 +1,7 @@
 #pragma once
 // The rectangle of a UI object, laid out inside its parent's rectangle. Units are those of the
-// canvas's reference resolution (1920x1080), with y pointing up as in the layout data; the
-// computed screen rectangles are in pixels with the origin at the top left, as the window has it.
+// canvas's reference resolution (1920x1080); the computed screen rectangles are in pixels. Both
+// have their origin at the bottom left with y pointing up.
 //
 // The anchors are fractions of the parent's rectangle; the pivot is the point of this rectangle
 // that sits at anchoredPosition from the anchors' reference point. Scale is the object's
@@ -48,8 +48,8 @@ class RectTransform : public Component {
 
   // Computed by the UI layout each frame.
   Vec2 size() const { return size_; }                       // own units
-  const UiRect& canvasRect() const { return canvasRect_; }  // canvas units, y up
-  const UiRect& screenRect() const { return screenRect_; }  // pixels, y down
+  const UiRect& canvasRect() const { return canvasRect_; }  // canvas units
+  const UiRect& screenRect() const { return screenRect_; }  // pixels
   const UiRect& clipRect() const { return clipRect_; }      // pixels: what masks leave visible
   Vec2 pixelsPerUnit() const { return pixelsPerUnit_; }     // pixels per own unit, scale included
   // The root canvas this rectangle was laid out in by the latest layout, or null when the

@@ -52,7 +52,7 @@ void ScrollRect::OnScroll(float amount) {
   RectTransform* c = content();
   if (!c || !c->canvas()) return;
   // A wheel step up shows what lies above: the content moves down.
-  MoveContent({0, amount * scrollSensitivity * c->canvas()->scaleFactor()});
+  MoveContent({0, -amount * scrollSensitivity * c->canvas()->scaleFactor()});
 }
 
 void ScrollRect::MoveContent(Vec2 pixels) {
@@ -62,7 +62,7 @@ void ScrollRect::MoveContent(Vec2 pixels) {
   const Vec2 ppu = c->pixelsPerUnit();
   const float px = s.x != 0 ? ppu.x / s.x : 0, py = s.y != 0 ? ppu.y / s.y : 0;
   if (horizontal && px != 0) c->anchoredPosition.x += pixels.x / px;
-  if (vertical && py != 0) c->anchoredPosition.y -= pixels.y / py;  // screen y grows downwards
+  if (vertical && py != 0) c->anchoredPosition.y += pixels.y / py;
 }
 
 }  // namespace engine

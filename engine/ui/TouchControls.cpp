@@ -224,8 +224,7 @@ void Touchpad::AddMovement(Vec2 pixels) {
   if (!c || !accepting()) return;
   const RectTransform& rect = RectOf(gameObject());
   const float scale = rect.canvas() ? rect.canvas()->scaleFactor() : 1;
-  // Screen y grows downwards; looking up is positive.
-  c->frameDelta += Vec2{pixels.x, -pixels.y} * (sensitivity / (scale * kReferencePixelsPerUnit));
+  c->frameDelta += pixels * (sensitivity / (scale * kReferencePixelsPerUnit));
 }
 
 void Touchpad::OnReleased() {

@@ -2,18 +2,16 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/InputField.h"
 
 namespace engine {
 
-void UiSystem::SetScreenSize(Vec2 pixels) {
-  if (pixels.x < 1 || pixels.y < 1) {
-    Log::Warning("Ignoring a screen size of {}x{}", pixels.x, pixels.y);
-    return;
-  }
-  screen_ = pixels;
-}
+namespace {
+Vec2 ScreenPixels() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+}  // namespace
+
+void UiSystem::UpdateLayout() { layout_.Update(ScreenPixels()); }
 
 // ---- input queue ----
 
@@ -49,14 +47,14 @@ void UiSystem::FrameBegin() {
   controls_.BeginFrame();
   scene_.pressedThisFrame = false;
   scene_.releasedThisFrame = false;
-  if (layout_.dirty()) layout_.Update(screen_);
+  if (layout_.dirty()) UpdateLayout();
   // Events raised by the callbacks below wait for the next frame.
   applying_.swap(queue_);
   for (const InputEvent& e : applying_) Apply(e);
   applying_.clear();
 }
 
-void UiSystem::FrameEnd() { layout_.Update(screen_); }
+void UiSystem::FrameEnd() { UpdateLayout(); }
 
 void UiSystem::Apply(const InputEvent& e) {
   using Kind = InputEvent::Kind;
@@ -99,7 +97,9 @@ UiSystem::Pointer* UiSystem::FindPointer(PointerId id) {
   return nullptr;
 }
 
-float UiSystem::DragThreshold() const { return 10.0f * std::max(1.0f, screen_.y / 1080.0f); }
+float UiSystem::DragThreshold() const {
+  return 10.0f * std::max(1.0f, static_cast<float>(Screen::height()) / 1080.0f);
+}
 
 void UiSystem::Down(PointerId id, Vec2 p) {
   if (FindPointer(id)) Up(id, p);  // a lost release: end the old press first

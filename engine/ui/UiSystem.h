@@ -6,7 +6,8 @@
 // queued and applied in order at the start of the next frame, so a control's down and up
 // edges belong to one whole frame. After each frame, drawList() holds what to draw, back to
 // front, each graphic carrying its pixel rectangle, clip rectangle, colour, text runs or fill.
-// Screen positions are pixels with the origin at the top left.
+// Screen positions are pixels with the origin at the bottom left (as Camera takes them); the
+// screen's size is engine::Screen's.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,10 +35,6 @@ class UiSystem : public WorldSystem {
  public:
   static UiSystem& Get() { return World::Current().System<UiSystem>(); }
 
-  // ---- screen ----
-  void SetScreenSize(Vec2 pixels);
-  Vec2 screenSize() const { return screen_; }
-
   // ---- input (queued until the next frame) ----
   void PointerDown(PointerId pointer, Vec2 pixels);
   void PointerMove(PointerId pointer, Vec2 pixels);
@@ -59,7 +56,7 @@ class UiSystem : public WorldSystem {
   const ScenePointer& scenePointer() const { return scene_; }
   TouchControlRegistry& controls() { return controls_; }
   // Lays the canvases out now (the frame does it at its end); tests call it before aiming.
-  void UpdateLayout() { layout_.Update(screen_); }
+  void UpdateLayout();
   std::uint64_t layoutStamp() const { return layout_.stamp(); }
   // The topmost widget taking presses at the point, or null.
   Widget* PressWidgetAt(Vec2 pixels) const;
@@ -105,7 +102,6 @@ class UiSystem : public WorldSystem {
   void RefreshScenePointer();
   float DragThreshold() const;
 
-  Vec2 screen_{1920, 1080};
   CanvasLayout layout_;
   TouchControlRegistry controls_;
   std::vector<InputEvent> queue_, applying_;

@@ -18,10 +18,9 @@ Vec2 Widget::ScreenToLocal(Vec2 pixels) const {
   const RectTransform& rect = RectOf(gameObject());
   const UiRect& r = rect.screenRect();
   const Vec2 ppu = rect.pixelsPerUnit();
-  // The pivot in pixels; screen y grows downwards.
   const float pivotX = r.x + r.width * rect.pivot.x;
-  const float pivotY = r.y + r.height * (1 - rect.pivot.y);
-  return {ppu.x != 0 ? (pixels.x - pivotX) / ppu.x : 0, ppu.y != 0 ? (pivotY - pixels.y) / ppu.y : 0};
+  const float pivotY = r.y + r.height * rect.pivot.y;
+  return {ppu.x != 0 ? (pixels.x - pivotX) / ppu.x : 0, ppu.y != 0 ? (pixels.y - pivotY) / ppu.y : 0};
 }
 
 }  // namespace engine

@@ -17,7 +17,7 @@ using PointerId = std::int64_t;
 
 struct PointerEvent {
   PointerId pointer = 0;
-  Vec2 position;       // pixels, origin at the top left
+  Vec2 position;       // pixels, origin at the bottom left
   Vec2 delta;          // pixels moved since the previous event of this pointer
   Vec2 pressPosition;  // where the press began
 };
@@ -49,7 +49,7 @@ class Widget : public Component {
   virtual void OnReleased() {}
 
   // A point in pixels as a position inside this widget's rectangle, in its own units measured
-  // from the rectangle's pivot (y up).
+  // from the rectangle's pivot.
   Vec2 ScreenToLocal(Vec2 pixels) const;
 };
 

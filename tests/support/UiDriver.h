@@ -101,7 +101,7 @@ class UiDriver {
     const float radius = 0.5f * std::min(rect.screenRect().width, rect.screenRect().height);
     const engine::PointerId id = FingerFor(name);
     if (!held_.contains(std::string(name))) ui().PointerDown(id, centre);
-    const engine::Vec2 p = centre + engine::Vec2{value.x, -value.y} * radius;
+    const engine::Vec2 p = centre + value * radius;
     ui().PointerMove(id, p);
     held_[std::string(name)] = p;
     Step();

@@ -30,7 +30,7 @@ class AnchorLayout : public UiFixture, public ::testing::WithParamInterface<Anch
 
 TEST_P(AnchorLayout, RectanglesFollowTheScreen) {
   const AnchorCase& c = GetParam();
-  ui().SetScreenSize(c.screen);
+  engine::Screen::SetSize(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
   engine::Canvas* canvas = MakeCanvas("Canvas");
   canvas->matchWidthOrHeight = c.match;
   engine::Transform& root = canvas->transform();
@@ -47,29 +47,19 @@ TEST_P(AnchorLayout, RectanglesFollowTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, AnchorLayout,
+    // clang-format off
     ::testing::Values(
-        AnchorCase{
-            "Reference", {1920, 1080}, 1, {1700, 30, 200, 100}, {10, 40, 1880, 1020}, {760, 950, 400, 80}},
-        AnchorCase{"Hd720",
-                   {1280, 720},
-                   1,
-                   {1133.33f, 20, 133.33f, 66.67f},
-                   {6.67f, 26.67f, 1253.33f, 680},
-                   {506.67f, 633.33f, 266.67f, 53.33f}},
-        AnchorCase{"FourThree",
-                   {1024, 768},
-                   1,
-                   {867.56f, 21.33f, 142.22f, 71.11f},
-                   {7.11f, 28.44f, 995.56f, 725.33f},
-                   {369.78f, 675.56f, 284.44f, 56.89f}},
-        AnchorCase{
-            "UltraWide", {2520, 1080}, 1, {2300, 30, 200, 100}, {10, 40, 2480, 1020}, {1060, 950, 400, 80}},
-        AnchorCase{"FourThreeMatchingWidth",
-                   {1024, 768},
-                   0,
-                   {906.67f, 16, 106.67f, 53.33f},
-                   {5.33f, 21.33f, 1002.67f, 736},
-                   {405.33f, 698.67f, 213.33f, 42.67f}}),
+        AnchorCase{"Reference", {1920, 1080}, 1,
+                   {1700, 950, 200, 100}, {10, 20, 1880, 1020}, {760, 50, 400, 80}},
+        AnchorCase{"Hd720", {1280, 720}, 1,
+                   {1133.33f, 633.33f, 133.33f, 66.67f}, {6.67f, 13.33f, 1253.33f, 680}, {506.67f, 33.33f, 266.67f, 53.33f}},
+        AnchorCase{"FourThree", {1024, 768}, 1,
+                   {867.56f, 675.56f, 142.22f, 71.11f}, {7.11f, 14.22f, 995.56f, 725.33f}, {369.78f, 35.56f, 284.44f, 56.89f}},
+        AnchorCase{"UltraWide", {2520, 1080}, 1,
+                   {2300, 950, 200, 100}, {10, 20, 2480, 1020}, {1060, 50, 400, 80}},
+        AnchorCase{"FourThreeMatchingWidth", {1024, 768}, 0,
+                   {906.67f, 698.67f, 106.67f, 53.33f}, {5.33f, 10.67f, 1002.67f, 736}, {405.33f, 26.67f, 213.33f, 42.67f}}),
+    // clang-format on
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UiFixture, ScaleAndPivotCarryToChildren) {
@@ -84,7 +74,7 @@ TEST_F(UiFixture, ScaleAndPivotCarryToChildren) {
 
   ExpectRect(panel->screenRect(), {760, 390, 400, 300});
   ExpectRect(inner->screenRect(), {810, 440, 300, 200});
-  ExpectRect(corner->screenRect(), {1135, 390, 25, 25});
+  ExpectRect(corner->screenRect(), {1135, 665, 25, 25});
   EXPECT_FLOAT_EQ(inner->pixelsPerUnit().x, 0.5f);
   EXPECT_EQ(inner->size(), (Vec2{600, 400}));
 }
@@ -154,9 +144,9 @@ TEST_F(UiFixture, ColumnFitsItsRowsAndScrollListKeepsThemInView) {
   ui().UpdateLayout();
 
   EXPECT_FLOAT_EQ(content->size().y, 545);
-  // The list's top edge is at 540 - 150 = 390 pixels; rows stack 110 apart from 5 below it.
-  ExpectRect(rows[0]->screenRect(), {760, 395, 400, 100});
-  ExpectRect(rows[3]->screenRect(), {760, 725, 400, 100});
+  // The list's top edge is at 540 + 150 = 690 pixels; rows stack 110 apart from 5 below it.
+  ExpectRect(rows[0]->screenRect(), {760, 585, 400, 100});
+  ExpectRect(rows[3]->screenRect(), {760, 255, 400, 100});
   EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);
 
   content->anchoredPosition.y = 5000;  // far past the end: held at the bottom of the content
@@ -186,10 +176,10 @@ TEST_F(UiFixture, GridFillsRowsFromTheTopLeft) {
 
   // 330 wide holds three columns of 100 with 10 between; seven cells make three rows.
   EXPECT_FLOAT_EQ(panel->size().y, 170);
-  ExpectRect(cells[0]->screenRect(), {0, 0, 100, 50});
-  ExpectRect(cells[2]->screenRect(), {220, 0, 100, 50});
-  ExpectRect(cells[4]->screenRect(), {110, 60, 100, 50});
-  ExpectRect(cells[6]->screenRect(), {0, 120, 100, 50});
+  ExpectRect(cells[0]->screenRect(), {0, 1030, 100, 50});
+  ExpectRect(cells[2]->screenRect(), {220, 1030, 100, 50});
+  ExpectRect(cells[4]->screenRect(), {110, 970, 100, 50});
+  ExpectRect(cells[6]->screenRect(), {0, 910, 100, 50});
 }
 
 }  // namespace

@@ -167,18 +167,18 @@ class ScrollRouting : public UiFixture {
 
 TEST_F(ScrollRouting, DraggingScrollsInsteadOfClicking) {
   // A small wobble stays a tap.
-  driver.Drag("Canvas/List/Content/Row1", {0, -4}, 2);
+  driver.Drag("Canvas/List/Content/Row1", {0, 4}, 2);
   EXPECT_EQ(clicked, std::vector<int>{1});
 
   // Past the drag threshold the list takes the drag and the row gets no click.
-  driver.Drag("Canvas/List/Content/Row1", {0, -250}, 5);
+  driver.Drag("Canvas/List/Content/Row1", {0, 250}, 5);
   EXPECT_EQ(clicked, std::vector<int>{1});
   EXPECT_NEAR(content->anchoredPosition.y, 250, 0.01f);  // the content follows the finger from the press
 
   // Rows scrolled out of the viewport are clipped: the first is not visible, so not tappable.
   EXPECT_FALSE(
       driver.Find("Canvas/List/Content/Row0")->GetComponent<engine::RectTransform>()->visibleOnScreen());
-  driver.TapAt({960, 400});
+  driver.TapAt({960, 680});
   EXPECT_EQ(clicked.back(), 2);
 }
 
@@ -205,7 +205,7 @@ TEST_F(UiFixture, ScenePressesAreThoseNoWidgetTook) {
     Vec2 at;
     bool scene;
   };
-  for (const Case& c : {Case{{50, 1030}, false}, Case{{960, 100}, true}, Case{{1800, 1000}, true}}) {
+  for (const Case& c : {Case{{50, 50}, false}, Case{{960, 980}, true}, Case{{1800, 80}, true}}) {
     ui().PointerDown(1, c.at);
     driver.Step();
     EXPECT_EQ(ui().scenePointer().pressedThisFrame, c.scene) << c.at.x << "," << c.at.y;

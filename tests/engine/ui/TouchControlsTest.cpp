@@ -96,8 +96,8 @@ TEST_F(Controls, ButtonEdgesLastOneFrame) {
   const Vec2 jump = driver.CenterOf("ControlsCanvas/Jump");
   ui().PointerDown(3, jump);
   driver.Step();
-  ui().PointerMove(3, {100, 100});
-  ui().PointerUp(3, {100, 100});
+  ui().PointerMove(3, {500, 1000});
+  ui().PointerUp(3, {500, 1000});
   driver.Step();
   expect({false, false, true, false}, "released elsewhere");
 
@@ -114,7 +114,7 @@ TEST_F(Controls, WalkingAndLookingWithTwoFingers) {
   driver.SetJoystick({0, 1});  // finger one walks
   const Vec2 padCentre = driver.CenterOf("ControlsCanvas/Touchpad");
   ui().PointerDown(7, padCentre);  // finger two looks
-  ui().PointerMove(7, padCentre + Vec2{30, -20});
+  ui().PointerMove(7, padCentre + Vec2{30, 20});
   driver.Step();
   EXPECT_NEAR(TouchControls::GetAxis("Joystick").y, 1, 1e-4f);
   const Vec2 look = TouchControls::GetAxis("Touchpad");
@@ -129,7 +129,7 @@ TEST_F(Controls, WalkingAndLookingWithTwoFingers) {
 }
 
 TEST_F(Controls, TouchpadMovementIsInReferencePixels) {
-  ui().SetScreenSize({1280, 720});
+  engine::Screen::SetSize(1280, 720);
   // At 720 lines a pixel is 1.5 reference pixels; the pad's default sensitivity is 1.
   const Vec2 padCentre = driver.CenterOf("ControlsCanvas/Touchpad");
   ui().PointerDown(7, padCentre);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,9 @@ namespace testing_support {
 
 class UiFixture : public TestWorld {
  protected:
+  ~UiFixture() override {
+    engine::Screen::SetSize(engine::Screen::kHeadlessWidth, engine::Screen::kHeadlessHeight);
+  }
   engine::UiSystem& ui() { return world().System<engine::UiSystem>(); }
 
   engine::Canvas* MakeCanvas(const std::string& name, int sortingOrder = 0) {
