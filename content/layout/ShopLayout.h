@@ -23,7 +23,8 @@ enum class BlockKind {
   Ground,   // walkable
   Wall,     // blocks, carves the navigation mesh
   Glass,    // a window pane: blocks like a wall, drawn see-through
-  Ceiling,  // drawn only
+  Ceiling,  // drawn only, overhead
+  Model,    // drawn only: small parts of fixtures
   Fixture,  // fixed furniture (counter, desk, shelves): blocks and carves
 };
 

@@ -8,6 +8,7 @@
 #include "content/templates/Geometry.h"
 #include "content/templates/Templates.h"
 #include "engine/core/Resources.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "game/core/Utilities.h"
 #include "game/purchasing/LicenseController.h"
@@ -29,6 +30,7 @@ void BuildStreet(GameObject& root, const ShopLayout& shop) {
   // Hidden while the shop is closed; the open/closed sign shows it.
   GameObject& trigger = AddPoint(street, "ShopTrigger", shop.shopTrigger.center);
   trigger.transform().SetLocalScale(shop.shopTrigger.size);
+  trigger.AddComponent<engine::BoxCollider>()->SetTrigger(true);
   trigger.SetActive(false);
   AddPoint(street, "ShopLookPoint", shop.shopLookPoint);
   for (size_t i = 0; i < shop.workerSpawnPoints.size(); ++i)
@@ -96,10 +98,10 @@ void BuildFloorFixtures(GameObject& root, const ShopLayout& shop) {
   GameObject& laptop = AddPoint(root, "Laptop", shop.laptop);
   AddBox(laptop, "Base", {}, {0.35f, 0.02f, 0.25f}, Color::Hex(0x424242));
   GameObject& growth = AddPoint(root, "GrowthSign", shop.growthSign);
-  AddBox(growth, "Post", {}, {0.08f, 1.2f, 0.08f}, Color::Hex(0x5D4037));
+  AddBox(growth, "Post", {}, {0.08f, 1.2f, 0.08f}, Color::Hex(0x5D4037), true);
   AddBox(growth, "Board", {0, 1.2f, 0}, {0.8f, 0.5f, 0.05f}, Color::Hex(0x2E7D32));
   GameObject& trash = AddPoint(root, "TrashCan", shop.trashCan);
-  AddBox(trash, "Bin", {}, {0.6f, 0.9f, 0.6f}, Color::Hex(0x546E7A));
+  AddBox(trash, "Bin", {}, {0.6f, 0.9f, 0.6f}, Color::Hex(0x546E7A), true);
   GameObject& dirt = AddPoint(root, "DirtPatches", Vec3{});
   for (size_t i = 0; i < shop.dirtPatches.size(); ++i) {
     GameObject& patch = AddPoint(dirt, Numbered("Dirt_", i), shop.dirtPatches[i]);
@@ -112,7 +114,7 @@ void BuildStoreRoom(GameObject& root, const ShopLayout& shop) {
   for (size_t s = 0; s < shop.stockShelves.size(); ++s) {
     const StockShelfLayout& layout = shop.stockShelves[s];
     GameObject& shelf = AddPoint(room, Numbered("Shelf_", s), layout.pose);
-    AddBox(shelf, "Frame", {0, 0, -0.05f}, StockShelfLayout::kSize, Color::Hex(0x8D8D8D));
+    AddBox(shelf, "Frame", {0, 0, -0.05f}, StockShelfLayout::kSize, Color::Hex(0x8D8D8D), true);
     for (int b = 0; b < StockShelfLayout::kBoxesPerShelf; ++b)
       AddPoint(shelf, Numbered("StockBox_", static_cast<size_t>(b)), StockShelfLayout::BoxPoint(b));
     // Local to the room, not the shelf: where the restocker stands in front of it.
@@ -122,7 +124,7 @@ void BuildStoreRoom(GameObject& root, const ShopLayout& shop) {
 
 void BuildTruck(GameObject& root, const TruckLayout& t) {
   GameObject& truck = AddPoint(root, "Truck", t.parked);
-  AddBox(truck, "Body", {}, t.size, Color::Hex(0xFAFAFA));
+  AddBox(truck, "Body", {}, t.size, Color::Hex(0xFAFAFA), true);
   AddBox(truck, "Cab", {t.size.x * 0.5f + 0.6f, 0, 0}, {1.2f, t.size.y * 0.8f, t.size.z},
          Color::Hex(0x1565C0));
   // The box point stays in front of the shop wherever the truck drives.

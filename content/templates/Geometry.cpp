@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "engine/core/Layers.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 
@@ -30,6 +32,17 @@ engine::GameObject& AddPoint(engine::GameObject& parent, std::string name, engin
 engine::GameObject& AddBlock(engine::GameObject& parent, const Block& block) {
   engine::GameObject& object = AddPoint(parent, block.name, block.center);
   object.transform().SetLocalScale(block.size);
+  switch (block.kind) {
+    case BlockKind::Ground: object.layer = engine::Layers::NameToLayer("Ground"); break;
+    case BlockKind::Wall:
+    case BlockKind::Glass: object.layer = engine::Layers::NameToLayer("Wall"); break;
+    case BlockKind::Fixture:
+    case BlockKind::Ceiling:
+    case BlockKind::Model: break;
+  }
+  // Unit size: the object's scale makes it the block's.
+  if (block.kind != BlockKind::Ceiling && block.kind != BlockKind::Model)
+    object.AddComponent<engine::BoxCollider>();
   if (block.color.a > 0) {
     engine::Material material;
     material.baseColor = block.color;
@@ -40,9 +53,9 @@ engine::GameObject& AddBlock(engine::GameObject& parent, const Block& block) {
 }
 
 engine::GameObject& AddBox(engine::GameObject& parent, std::string name, engine::Vec3 bottomCenter,
-                           engine::Vec3 size, engine::Color color) {
+                           engine::Vec3 size, engine::Color color, bool solid) {
   return AddBlock(parent, {std::move(name), bottomCenter + engine::Vec3{0, size.y * 0.5f, 0}, size, color,
-                           BlockKind::Fixture});
+                           solid ? BlockKind::Fixture : BlockKind::Model});
 }
 
 }  // namespace content

@@ -12,8 +12,8 @@ engine::GameObject& AddPoint(engine::GameObject& parent, std::string name, const
 engine::GameObject& AddPoint(engine::GameObject& parent, std::string name, engine::Vec3 position);
 // A child drawn as a box of the block's size and colour at the block's centre (local).
 engine::GameObject& AddBlock(engine::GameObject& parent, const Block& block);
-// A box model of a given size and colour, its bottom at the local position.
+// A box model of a given size and colour, its bottom at the local position; solid ones collide.
 engine::GameObject& AddBox(engine::GameObject& parent, std::string name, engine::Vec3 bottomCenter,
-                           engine::Vec3 size, engine::Color color);
+                           engine::Vec3 size, engine::Color color, bool solid = false);
 
 }  // namespace content

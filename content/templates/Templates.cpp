@@ -5,6 +5,7 @@ namespace content {
 void RegisterTemplates() {
   RegisterEnvironment();
   RegisterLoading();
+  RegisterProducts();
 }
 
 }  // namespace content

@@ -1,7 +1,10 @@
 #include <string>
 
 #include "content/Content.h"
+#include "content/layout/ShopLayout.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "game/core/DB.h"
 #include "game/core/EventsManager.h"
 #include "game/core/GameplayManager.h"
@@ -38,6 +41,22 @@ TEST_F(Scenes, TheGameplaySceneBuildsTheShopAndItsManagers) {
   ASSERT_NE(licences, nullptr);
   EXPECT_EQ(licences->size(), content::Data().licences.size());
   EXPECT_EQ(manager->player.get(), nullptr) << "no player template yet";
+}
+
+TEST_F(Scenes, TheBuildingIsSolidWhereItShouldBeAndOpenAtTheEntrance) {
+  world().LoadScene("Gameplay");
+  StepFrames(3);
+  using engine::Physics;
+  const engine::Vec3 spawn = content::Shop().playerSpawn.position;
+  auto floor = Physics::Raycast(spawn + engine::Vec3{0, 1, 0}, {0, -1, 0}, 5);
+  ASSERT_TRUE(floor);
+  EXPECT_EQ(floor->collider->gameObject().name, "SalesFloor");
+  // Walking in from the street at head height passes the entrance...
+  EXPECT_FALSE(Physics::Raycast({0, 1.6f, -3}, {0, 0, 1}, 5));
+  // ...but not the shop window beside it.
+  auto window = Physics::Raycast({-5, 1.6f, -3}, {0, 0, 1}, 5);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->collider->gameObject().name.rfind("FrontWallLeft_Window", 0), 0u);
 }
 
 TEST_F(Scenes, PlayInTheMenuStartsTheGameplayBehindTheLoadingScreen) {
