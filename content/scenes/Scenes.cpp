@@ -10,7 +10,6 @@
 #include "game/core/EventsManager.h"
 #include "game/core/GameplayManager.h"
 #include "game/core/GameplayUIManager.h"
-#include "game/core/MainMenu.h"
 #include "game/core/Testing.h"
 
 namespace content {
@@ -24,8 +23,7 @@ void AddSurvivors(engine::World& world) {
 
 void BuildMenu(engine::World& world) {
   AddSurvivors(world);
-  engine::GameObject* menu = world.CreateObject("Menu");
-  menu->AddComponent<game::MainMenu>()->quit = Options().quit;
+  BuildMenuCanvas(*world.CreateObject("MenuCanvas"));
   // Play needs a loading manager; one that survived an earlier scene answers first.
   if (!game::EventsManager::DoFireGetLoadingManager())
     engine::Instantiate(engine::Resources::Load(kLoadingManagerPath));

@@ -6,6 +6,7 @@ void RegisterTemplates() {
   RegisterEnvironment();
   RegisterLoading();
   RegisterProducts();
+  RegisterCanvases();
 }
 
 }  // namespace content

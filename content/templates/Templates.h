@@ -4,11 +4,19 @@
 
 #include "game/core/ClotheDataType.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace content {
+
+inline constexpr const char* kGameTitle = "Thread & Till";
 
 inline constexpr const char* kEnvironmentPath = "Gameplay/Environment/Environment";
 inline constexpr const char* kLoadingManagerPath = "UI/Loading/Managers/LoadingManager";
 inline constexpr const char* kLoadingCanvasPath = "UI/Loading/LoadingCanvas";
+inline constexpr const char* kHudCanvasPath = "Gameplay/Hud/UI/HudCanvas";
+inline constexpr const char* kGenericCanvasPath = "Gameplay/UI/GenericCanvas";
 inline constexpr const char* kProductsFolder = "Gameplay/Items/Products/";
 
 // The template of a garment or shoe type: the folder followed by the type's key name.
@@ -18,5 +26,9 @@ void RegisterTemplates();
 void RegisterEnvironment();
 void RegisterLoading();
 void RegisterProducts();
+void RegisterCanvases();
+
+// The title screen of the menu scene.
+void BuildMenuCanvas(engine::GameObject& root);
 
 }  // namespace content

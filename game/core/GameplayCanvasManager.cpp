@@ -1,5 +1,8 @@
 #include "game/core/GameplayCanvasManager.h"
 
+#include <string>
+
+#include "engine/ui/Button.h"
 #include "game/core/DB.h"
 #include "game/core/EventsManager.h"
 #include "game/core/GameplayManager.h"
@@ -25,6 +28,20 @@ void M::OnDisable() {
   E::UpdatePlaceStorageUI.Remove(this, &M::UpdatePlaceStorageBtn);
   E::OnThiefUpdate.Remove(this, &M::ThiefUpdate);
   E::OnDayEnd.Remove(this, &M::EndDayBtnEnable);
+}
+
+template <class F>
+void M::OnTap(const ObjectHandle& button, F action) {
+  if (auto* b = button ? button->GetComponent<engine::Button>() : nullptr) b->onClick.AddListener(action);
+}
+
+void M::Start() {
+  OnTap(rotateLeft, [] { E::DoFireOnStorageRotated(false); });
+  OnTap(rotateRight, [] { E::DoFireOnStorageRotated(true); });
+  OnTap(placeStorageBtn, [] { E::DoFireOnStoragePlaced(); });
+  OnTap(okBtn, [this] { EndDayPanelDisable(); });
+  OnTap(dayEndBtn, [this] { EndDay(); });
+  OnTap(storeLevelContBtn, [this] { OnStoreLevelContBtnTapped(); });
 }
 
 void M::Show(const ObjectHandle& object, bool visible) {
@@ -65,7 +82,10 @@ void M::EndDay() {
   });
 }
 
-void M::StoreLevelUpdate() { Show(storeLevelPopup, true); }
+void M::StoreLevelUpdate() {
+  if (storeLevelText) storeLevelText->SetText(std::to_string(DB::StoreLevel()));
+  Show(storeLevelPopup, true);
+}
 
 void M::OnStoreLevelContBtnTapped() { Show(storeLevelPopup, false); }
 

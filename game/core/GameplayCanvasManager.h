@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/Text.h"
 #include "game/core/Enums.h"
 
 namespace game {
@@ -18,11 +19,13 @@ class GameplayCanvasManager : public engine::Component {
   ObjectHandle cardPaymentUI, cashPaymentUI;
   ObjectHandle rotateLeft, rotateRight, placeStorageBtn;
   ObjectHandle dayEndPanel, okBtn, dayEndBtn, nextDayLoadingPanel;
-  ObjectHandle storeLevelPopup, storeLevelText, storeLevelContBtn;
+  ObjectHandle storeLevelPopup, storeLevelContBtn;
+  engine::Handle<engine::Text> storeLevelText;
   ObjectHandle priceLabelBtn, openShopBtn;  // wired by the price labels and the open/closed sign
   ObjectHandle thiefAlarmPanel;
 
   void OnEnable() override;
+  void Start() override;
   void OnDisable() override;
 
   void EnableCheckoutBtn(bool enable);
@@ -39,6 +42,8 @@ class GameplayCanvasManager : public engine::Component {
 
  private:
   static void Show(const ObjectHandle& object, bool visible);
+  template <class F>
+  void OnTap(const ObjectHandle& button, F action);
 };
 
 }  // namespace game

@@ -11,15 +11,26 @@
 
 namespace game {
 
+namespace {
+void Show(const engine::Handle<engine::Text>& label, std::string_view text) {
+  if (label) label->SetText(text);
+}
+}  // namespace
+
+void Loading::ShowProgress() {
+  if (loadingSlider) loadingSlider->SetValue(progress);
+}
+
 void Loading::OnEnable() {
   filling = true;
   isSceneLoading = false;
   progress = 0;
-  versionTxt = "v" + engine::Application::version;
+  ShowProgress();
+  Show(versionTxt, "v" + engine::Application::version);
   const int count = static_cast<int>(instructions.size());
   if (count > 2) {
     insNumber = engine::Random::Range(0, count - 2);
-    instructText = "<color=#D95C40>Tip:</color> " + instructions[static_cast<size_t>(insNumber)];
+    Show(instructText, "<color=#D95C40>Tip:</color> " + instructions[static_cast<size_t>(insNumber)]);
   }
   engine::Time::SetTimeScale(1);
 }
@@ -29,7 +40,8 @@ void Loading::LateUpdate() {
   if (filling) {
     // The same step every frame, whatever the frame's length.
     progress = std::min(1.0f, progress + fillSpeed * (engine::Time::fixedDeltaTime() / 100));
-    loadingTxt = fmt::format("{:.0f}%", progress * 100);
+    ShowProgress();
+    Show(loadingTxt, fmt::format("{:.0f}%", progress * 100));
     if (progress >= 0.99f) filling = false;
     return;
   }

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -15,11 +18,10 @@ class Loading : public engine::Component {
   float fillSpeed = 1;
   std::vector<std::string> instructions;  // tips; the last two are never shown
 
-  // What the screen shows: bar fill 0..1 and its three labels.
-  float progress = 0;
-  std::string versionTxt;
-  std::string instructText;
-  std::string loadingTxt;
+  engine::Handle<engine::Slider> loadingSlider;  // shows progress
+  engine::Handle<engine::Text> versionTxt, instructText, loadingTxt;
+
+  float progress = 0;  // 0..1
 
   bool filling = true;
   bool isSceneLoading = false;
@@ -27,6 +29,9 @@ class Loading : public engine::Component {
 
   void OnEnable() override;
   void LateUpdate() override;
+
+ private:
+  void ShowProgress();
 };
 
 }  // namespace game

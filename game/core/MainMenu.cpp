@@ -23,6 +23,26 @@ void MainMenu::ClearProgress() {
   engine::Prefs().Flush();
 }
 
+void MainMenu::Start() {
+  if (playLabel) playLabel->SetText(HasSave() ? "Continue" : "Play");
+  if (quitBtn) quitBtn->gameObject().SetActive(static_cast<bool>(quit));
+  if (confirmPanel) confirmPanel->SetActive(false);
+  auto wire = [](const engine::Handle<engine::Button>& button, std::function<void()> action) {
+    if (button) button->onClick.AddListener(std::move(action));
+  };
+  wire(playBtn, [this] { Play(); });
+  wire(newGameBtn, [this] { AskNewGame(); });
+  wire(quitBtn, [this] { Quit(); });
+  wire(confirmYesBtn, [this] { ConfirmNewGame(); });
+  wire(confirmNoBtn, [this] {
+    if (confirmPanel) confirmPanel->SetActive(false);
+  });
+}
+
+void MainMenu::AskNewGame() {
+  if (confirmPanel) confirmPanel->SetActive(true);
+}
+
 void MainMenu::Play() {
   if (LoadingManager* loading = EventsManager::DoFireGetLoadingManager()) loading->StartGameplay();
 }

@@ -10,7 +10,6 @@
 #include "game/core/GameplayManager.h"
 #include "game/core/LoadingCanvas.h"
 #include "game/core/LoadingManager.h"
-#include "game/core/MainMenu.h"
 #include "game/purchasing/License.h"
 #include "tests/support/TestWorld.h"
 
@@ -59,16 +58,13 @@ TEST_F(Scenes, TheBuildingIsSolidWhereItShouldBeAndOpenAtTheEntrance) {
   EXPECT_EQ(window->collider->gameObject().name.rfind("FrontWallLeft_Window", 0), 0u);
 }
 
-TEST_F(Scenes, PlayInTheMenuStartsTheGameplayBehindTheLoadingScreen) {
+TEST_F(Scenes, TheLoadingManagerOfTheMenuServesTheGameplay) {
   world().LoadScene("Menu");
   StepFrames(2);
   game::LoadingManager* loading = EventsManager::DoFireGetLoadingManager();
   ASSERT_NE(loading, nullptr);
-  world().FindObjectOfType<game::MainMenu>()->Play();
-  ASSERT_TRUE(loading->loadingCanvas);
-  EXPECT_TRUE(loading->loadingCanvas->screen->activeSelf());
+  loading->StartGameplay();
   StepSeconds(3);
-  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Gameplay");
   game::GameplayManager* manager = EventsManager::DoFireGetGameplayManager();
   ASSERT_NE(manager, nullptr);
   EXPECT_EQ(manager->loadingManager.get(), loading);

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/Debugger.h"
 #include "game/core/EventsManager.h"
 #include "game/core/Loading.h"
@@ -29,6 +30,15 @@ class LoadingScreen : public testing_support::TestWorld {
     loading->loadScene = loadScene;
     loading->SceneToLoad = "LoadingTarget";
     loading->fillSpeed = fillSpeed;
+    auto label = [&](const char* name) {
+      return engine::Handle<engine::Text>(
+          engine::NewUiObject(name, &screen->transform())->AddComponent<engine::Text>());
+    };
+    loading->versionTxt = label("Version");
+    loading->instructText = label("Tip");
+    loading->loadingTxt = label("Percent");
+    loading->loadingSlider.Reset(
+        engine::NewUiObject("Bar", &screen->transform())->AddComponent<engine::Slider>());
     screen->SetActive(true);
     return loading;
   }
@@ -49,8 +59,9 @@ TEST_F(LoadingScreen, ShowsTheVersionAndNeverOneOfTheLastTwoTips) {
     engine::Random::Seed(seed);
     Loading* loading = MakeScreen(10, false);
     shown.insert(loading->insNumber);
-    EXPECT_EQ(loading->instructText, "<color=#D95C40>Tip:</color> tip " + std::to_string(loading->insNumber));
-    EXPECT_EQ(loading->versionTxt, "v" + engine::Application::version);
+    EXPECT_EQ(loading->instructText->text(),
+              "<color=#D95C40>Tip:</color> tip " + std::to_string(loading->insNumber));
+    EXPECT_EQ(loading->versionTxt->text(), "v" + engine::Application::version);
     engine::Destroy(&loading->gameObject());
   }
   EXPECT_EQ(shown, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
@@ -65,8 +76,9 @@ TEST_F(LoadingScreen, TheBarGrowsByTheSameStepWhateverTheFrameLength) {
   for (int i = 0; i < 3; ++i) {
     world().Step(frames[i]);
     EXPECT_NEAR(loading->progress, step * (i + 1), 1e-6f);
+    EXPECT_NEAR(loading->loadingSlider->value(), step * (i + 1), 1e-6f);
   }
-  EXPECT_EQ(loading->loadingTxt, "1%");
+  EXPECT_EQ(loading->loadingTxt->text(), "1%");
 }
 
 TEST_F(LoadingScreen, WithoutASceneToLoadItHidesItselfOnceFull) {

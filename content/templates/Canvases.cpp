@@ -1,0 +1,115 @@
+// The gameplay canvases, the HUD canvas and the title screen.
+#include "content/Content.h"
+#include "content/templates/Templates.h"
+#include "content/templates/UiBuilder.h"
+#include "engine/core/Resources.h"
+#include "game/core/GameplayCanvasManager.h"
+#include "game/core/HudCanvas.h"
+#include "game/core/MainMenu.h"
+
+namespace content {
+
+using engine::Color;
+using engine::GameObject;
+using ui::Place;
+
+namespace {
+
+const Color kPanelColor = Color::Hex(0x263238, 0.92f);
+const Color kAlertColor = Color::Hex(0xC62828, 0.9f);
+const Color kNeutralButton = Color::Hex(0x455A64);
+
+void BuildHudCanvas(GameObject& root) {
+  ui::MakeCanvas(root, 0);
+  auto* hud = root.AddComponent<game::HudCanvas>();
+  hud->instructionCountText.Reset(
+      &ui::Label(root, "InstructionCount", {{0.5f, 0.5f}, {200, 60}, {0, 120}}, "", 40));
+}
+
+GameObject& Hidden(GameObject& object) {
+  object.SetActive(false);
+  return object;
+}
+
+GameObject& HiddenButton(GameObject& parent, const char* name, const Place& place, const char* caption,
+                         Color color = Color::Hex(0x2E7D32)) {
+  return Hidden(ui::Button(parent, name, place, caption, color).gameObject());
+}
+
+void BuildGenericCanvas(GameObject& root) {
+  ui::MakeCanvas(root, 10);
+  auto* m = root.AddComponent<game::GameplayCanvasManager>();
+
+  m->leaveCounterBtn.Reset(
+      &HiddenButton(root, "LeaveCounterBtn", {{0, 1}, {260, 110}, {160, -200}}, "Leave", kNeutralButton));
+  // The payment panels are filled by the card pad and the change panel.
+  m->cardPaymentUI.Reset(&Hidden(ui::Panel(root, "CardPaymentUI", {{0.75f, 0.5f}, {700, 860}}, kPanelColor)));
+  m->cashPaymentUI.Reset(&Hidden(ui::Panel(root, "CashPaymentUI", {{0.75f, 0.5f}, {800, 860}}, kPanelColor)));
+
+  m->rotateLeft.Reset(
+      &HiddenButton(root, "RotateLeftBtn", {{1, 0}, {150, 150}, {-520, 260}}, "<", kNeutralButton));
+  m->rotateRight.Reset(
+      &HiddenButton(root, "RotateRightBtn", {{1, 0}, {150, 150}, {-340, 260}}, ">", kNeutralButton));
+  m->placeStorageBtn.Reset(&HiddenButton(root, "PlaceStorageBtn", {{1, 0}, {300, 130}, {-430, 90}}, "Place"));
+
+  GameObject& dayEnd = Hidden(ui::Panel(root, "DayEndPanel", {{0.5f, 0.5f}, {900, 420}}, kPanelColor));
+  ui::Label(dayEnd, "Message", {{0.5f, 0.65f}, {820, 200}}, "The day is over. End it when you are ready.",
+            44);
+  m->dayEndPanel.Reset(&dayEnd);
+  m->okBtn.Reset(&ui::Button(dayEnd, "OkBtn", {{0.5f, 0.2f}, {260, 100}}, "OK").gameObject());
+  m->dayEndBtn.Reset(
+      &HiddenButton(root, "EndDayBtn", {{0.5f, 1}, {340, 110}, {0, -210}}, "End Day", kAlertColor));
+  GameObject& nextDay = Hidden(ui::FullScreen(root, "NextDayLoadingPanel", Color::Hex(0x1E2A38)));
+  ui::Label(nextDay, "Message", {{0.5f, 0.5f}, {1200, 120}}, "Getting the shop ready for the next day...",
+            54);
+  m->nextDayLoadingPanel.Reset(&nextDay);
+
+  GameObject& levelUp = Hidden(ui::Panel(root, "StoreLevelPopup", {{0.5f, 0.5f}, {800, 500}}, kPanelColor));
+  ui::Label(levelUp, "Title", {{0.5f, 0.8f}, {700, 90}}, "Store level up!", 56);
+  m->storeLevelText.Reset(&ui::Label(levelUp, "Level", {{0.5f, 0.5f}, {300, 150}}, "", 110));
+  m->storeLevelPopup.Reset(&levelUp);
+  m->storeLevelContBtn.Reset(
+      &ui::Button(levelUp, "ContinueBtn", {{0.5f, 0.15f}, {320, 100}}, "Continue").gameObject());
+
+  // Taken and wired by the price labels and the open/closed sign.
+  m->priceLabelBtn.Reset(
+      &HiddenButton(root, "PriceLabelBtn", {{1, 0}, {300, 120}, {-200, 420}}, "Set Price"));
+  m->openShopBtn.Reset(&HiddenButton(root, "OpenShopBtn", {{1, 0}, {300, 120}, {-200, 420}}, "Open / Close"));
+
+  GameObject& thief =
+      Hidden(ui::Panel(root, "ThiefAlarmPanel", {{0.5f, 1}, {700, 110}, {0, -330}}, kAlertColor));
+  ui::Label(thief, "Message", {{0.5f, 0.5f}, {680, 100}}, "Thief! Stop them before they get away!", 42);
+  m->thiefAlarmPanel.Reset(&thief);
+}
+
+}  // namespace
+
+void BuildMenuCanvas(GameObject& root) {
+  ui::MakeCanvas(root, 0);
+  auto* menu = root.AddComponent<game::MainMenu>();
+  menu->quit = Options().quit;
+  ui::FullScreen(root, "Background", Color::Hex(0xEFE6DA));
+  ui::Label(root, "Title", {{0.5f, 0.75f}, {1500, 200}}, kGameTitle, 130).color = Color::Hex(0x3E2723);
+  menu->playBtn.Reset(&ui::Button(root, "PlayBtn", {{0.5f, 0.5f}, {520, 130}}, "Play"));
+  menu->playLabel.Reset(
+      menu->playBtn->gameObject().transform().Find("Label")->gameObject().GetComponent<engine::Text>());
+  menu->newGameBtn.Reset(
+      &ui::Button(root, "NewGameBtn", {{0.5f, 0.5f}, {520, 130}, {0, -170}}, "New Game", kNeutralButton));
+  menu->quitBtn.Reset(
+      &ui::Button(root, "QuitBtn", {{0.5f, 0.5f}, {520, 130}, {0, -340}}, "Quit", kNeutralButton));
+
+  GameObject& blocker = ui::FullScreen(root, "ConfirmPanel", Color::Hex(0x000000, 0.6f));
+  GameObject& box = ui::Panel(blocker, "Box", {{0.5f, 0.5f}, {1000, 460}}, kPanelColor);
+  ui::Label(box, "Question", {{0.5f, 0.68f}, {900, 200}},
+            "Start a new game? Your shop and its progress will be lost.", 46);
+  menu->confirmYesBtn.Reset(&ui::Button(box, "YesBtn", {{0.3f, 0.2f}, {300, 110}}, "Yes", kAlertColor));
+  menu->confirmNoBtn.Reset(&ui::Button(box, "NoBtn", {{0.7f, 0.2f}, {300, 110}}, "No", kNeutralButton));
+  menu->confirmPanel.Reset(&blocker);
+}
+
+void RegisterCanvases() {
+  engine::Resources::Register(kHudCanvasPath, BuildHudCanvas);
+  engine::Resources::Register(kGenericCanvasPath, BuildGenericCanvas);
+}
+
+}  // namespace content

@@ -1,0 +1,60 @@
+#include "content/templates/UiBuilder.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace content::ui {
+
+using engine::GameObject;
+
+namespace {
+GameObject& Rect(GameObject& parent, std::string name, const Place& place) {
+  GameObject* o = engine::NewUiObject(std::move(name), &parent.transform());
+  o->GetComponent<engine::RectTransform>()->AnchorAt(place.anchor, place.size, place.position);
+  return *o;
+}
+}  // namespace
+
+void MakeCanvas(GameObject& root, int sortingOrder) {
+  if (!root.GetComponent<engine::RectTransform>()) root.AddComponent<engine::RectTransform>();
+  root.AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
+}
+
+GameObject& Panel(GameObject& parent, std::string name, const Place& place, engine::Color color) {
+  GameObject& o = Rect(parent, std::move(name), place);
+  o.AddComponent<engine::Image>()->color = color;
+  return o;
+}
+
+GameObject& FullScreen(GameObject& parent, std::string name, engine::Color color) {
+  GameObject& o = Panel(parent, std::move(name), {}, color);
+  o.GetComponent<engine::RectTransform>()->Stretch();
+  return o;
+}
+
+engine::Text& Label(GameObject& parent, std::string name, const Place& place, std::string_view text,
+                    float fontSize, engine::TextAnchor alignment) {
+  auto* label = Rect(parent, std::move(name), place).AddComponent<engine::Text>();
+  label->fontSize = fontSize;
+  label->alignment = alignment;
+  label->SetText(text);
+  return *label;
+}
+
+engine::Button& Button(GameObject& parent, std::string name, const Place& place, std::string_view caption,
+                       engine::Color color) {
+  GameObject& o = Panel(parent, std::move(name), place, color);
+  Label(o, "Label", {{0.5f, 0.5f}, place.size}, caption, place.size.y * 0.45f);
+  return *o.AddComponent<engine::Button>();
+}
+
+engine::Slider& ProgressBar(GameObject& parent, std::string name, const Place& place) {
+  GameObject& bar = Panel(parent, std::move(name), place, engine::Color::Hex(0x37474F));
+  GameObject& fill = Panel(bar, "Fill", {}, engine::Color::Hex(0xD95C40));
+  auto* slider = bar.AddComponent<engine::Slider>();
+  slider->interactable = false;
+  slider->fillRect.Reset(fill.GetComponent<engine::RectTransform>());
+  return *slider;
+}
+
+}  // namespace content::ui

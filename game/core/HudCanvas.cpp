@@ -1,0 +1,14 @@
+#include "game/core/HudCanvas.h"
+
+#include <fmt/format.h>
+
+#include "game/core/DB.h"
+
+namespace game {
+
+void HudCanvas::SetTutCount(int instrLength) {
+  if (instructionCountText)
+    instructionCountText->SetText(fmt::format("{}/{}", DB::TutorialStep(), instrLength));
+}
+
+}  // namespace game

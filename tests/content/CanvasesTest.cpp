@@ -1,0 +1,146 @@
+#include <string>
+
+#include "content/Content.h"
+#include "engine/core/Scene.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/ui/Text.h"
+#include "game/core/DB.h"
+#include "game/core/EventsManager.h"
+#include "game/core/GameplayCanvasManager.h"
+#include "game/core/GameplayManager.h"
+#include "game/core/GameplayUIManager.h"
+#include "game/core/HudCanvas.h"
+#include "tests/support/TestWorld.h"
+#include "tests/support/UiDriver.h"
+
+namespace {
+
+using game::DB;
+using game::EventsManager;
+
+class Canvases : public testing_support::TestWorld {
+ protected:
+  Canvases() {
+    std::string error;
+    EXPECT_TRUE(content::RegisterAll(options, error)) << error;
+  }
+  void Open(const char* scene) {
+    world().LoadScene(scene);
+    driver.Step(3);
+  }
+  std::string Caption(const char* path) {
+    engine::GameObject* label = driver.Find(path);
+    return label ? label->GetComponent<engine::Text>()->text() : "<missing>";
+  }
+
+  content::ContentOptions options;
+  testing_support::UiDriver driver{world()};
+};
+
+TEST_F(Canvases, PlayOnTheTitleScreenLoadsTheGameplay) {
+  Open("Menu");
+  EXPECT_EQ(Caption("MenuCanvas/PlayBtn/Label"), "Play");
+  EXPECT_EQ(driver.Find("MenuCanvas/QuitBtn"), nullptr) << "no way to quit was given";
+  driver.Tap("MenuCanvas/PlayBtn");
+  EXPECT_NE(driver.Find("LoadingCanvas/LoadingScreen"), nullptr);
+  StepSeconds(3);
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Gameplay");
+  EXPECT_EQ(driver.Find("LoadingCanvas"), nullptr);
+}
+
+TEST_F(Canvases, NewGameAsksFirstThenClearsTheProgressAndStarts) {
+  engine::Prefs().SetString(DB::kFreeCurrencyKey, "Free");
+  DB::SetCash(300);
+  Open("Menu");
+  EXPECT_EQ(Caption("MenuCanvas/PlayBtn/Label"), "Continue");
+  driver.Tap("MenuCanvas/NewGameBtn");
+  ASSERT_NE(driver.Find("MenuCanvas/ConfirmPanel"), nullptr);
+  driver.Tap("MenuCanvas/ConfirmPanel/Box/NoBtn");
+  EXPECT_EQ(driver.Find("MenuCanvas/ConfirmPanel"), nullptr);
+  EXPECT_EQ(DB::Cash(), 300);
+
+  driver.Tap("MenuCanvas/NewGameBtn");
+  driver.Tap("MenuCanvas/ConfirmPanel/Box/YesBtn");
+  EXPECT_EQ(DB::Cash(), 0);
+  EXPECT_FALSE(engine::Prefs().HasKey(DB::kFreeCurrencyKey));
+  StepSeconds(3);
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Gameplay");
+}
+
+TEST_F(Canvases, QuitIsOfferedWhenTheApplicationCanQuit) {
+  int quits = 0;
+  options.quit = [&quits] { ++quits; };
+  std::string error;
+  ASSERT_TRUE(content::RegisterAll(options, error));
+  Open("Menu");
+  driver.Tap("MenuCanvas/QuitBtn");
+  EXPECT_EQ(quits, 1);
+}
+
+TEST_F(Canvases, TheDayEndsThroughTheCanvasButtons) {
+  DB::SetTutorialStep(17);
+  Open("Gameplay");
+  EventsManager::DOFireOnDayEnd();
+  driver.Tap("GenericCanvas/DayEndPanel/OkBtn");
+  EXPECT_EQ(driver.Find("GenericCanvas/DayEndPanel"), nullptr);
+  int saves = 0;
+  struct Counter : engine::Component {
+    int* saves = nullptr;
+    void OnEnable() override { EventsManager::OnSaveGame.Add(this, &Counter::Saved); }
+    void OnDisable() override { EventsManager::OnSaveGame.Remove(this, &Counter::Saved); }
+    void Saved() { ++*saves; }
+  };
+  world().CreateObject("SaveCounter")->AddComponent<Counter>()->saves = &saves;
+  game::GameplayManager* today = EventsManager::DoFireGetGameplayManager();
+  driver.Tap("GenericCanvas/EndDayBtn");
+  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(driver.Find("GenericCanvas/EndDayBtn"), nullptr);
+  EXPECT_NE(driver.Find("GenericCanvas/NextDayLoadingPanel"), nullptr);
+  StepSeconds(0.3f);
+  EXPECT_NE(EventsManager::DoFireGetGameplayManager(), today) << "the next day is a fresh scene";
+  EXPECT_EQ(DB::FirstDay(), 1);
+}
+
+TEST_F(Canvases, PlacingButtonsRaiseTheirEvents) {
+  Open("Gameplay");
+  struct Listener : engine::Component {
+    std::string heard;
+    void OnEnable() override {
+      EventsManager::OnStorageRotated.Add(this, &Listener::Rotated);
+      EventsManager::OnStoragePlaced.Add(this, &Listener::Placed);
+    }
+    void OnDisable() override {
+      EventsManager::OnStorageRotated.Remove(this, &Listener::Rotated);
+      EventsManager::OnStoragePlaced.Remove(this, &Listener::Placed);
+    }
+    void Rotated(bool right) { heard += right ? "R" : "L"; }
+    void Placed() { heard += "P"; }
+  };
+  auto* listener = world().CreateObject("Listener")->AddComponent<Listener>();
+  EventsManager::DoFireOnStoragePlaceInteract(true);
+  EventsManager::DoFireUpdatePlaceStorageUI(true);
+  driver.Tap("GenericCanvas/RotateLeftBtn");
+  driver.Tap("GenericCanvas/RotateRightBtn");
+  driver.Tap("GenericCanvas/PlaceStorageBtn");
+  EXPECT_EQ(listener->heard, "LRP");
+}
+
+TEST_F(Canvases, TheLevelUpPopupShowsTheStoredLevel) {
+  Open("Gameplay");
+  DB::SetStoreLevel(7);
+  game::GameplayManager* manager = EventsManager::DoFireGetGameplayManager();
+  manager->uiManager->genCanvas->StoreLevelUpdate();
+  EXPECT_EQ(Caption("GenericCanvas/StoreLevelPopup/Level"), "7");
+  driver.Tap("GenericCanvas/StoreLevelPopup/ContinueBtn");
+  EXPECT_EQ(driver.Find("GenericCanvas/StoreLevelPopup"), nullptr);
+}
+
+TEST_F(Canvases, TheHudCanvasCountsTutorialSteps) {
+  DB::SetTutorialStep(5);
+  Open("Gameplay");
+  game::GameplayManager* manager = EventsManager::DoFireGetGameplayManager();
+  manager->uiManager->hudCanvas->GetComponent<game::HudCanvas>()->SetTutCount(15);
+  EXPECT_EQ(Caption("HudCanvas/InstructionCount"), "5/15");
+}
+
+}  // namespace
