@@ -2,42 +2,39 @@
 
 namespace engine {
 
-namespace {
-template <class T, class Map>
-const T* Typed(const Map& values, std::string_view key) {
-  auto it = values.find(key);
-  return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+const MemoryPrefsStore::Value* MemoryPrefsStore::Find(std::string_view key) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? nullptr : &it->second;
 }
-}  // namespace
 
 int MemoryPrefsStore::GetInt(std::string_view key, int defaultValue) const {
-  const int* v = Typed<int>(values_, key);
-  return v ? *v : defaultValue;
+  return ValueOr<int>(Find(key), defaultValue);
 }
 
 float MemoryPrefsStore::GetFloat(std::string_view key, float defaultValue) const {
-  const float* v = Typed<float>(values_, key);
-  return v ? *v : defaultValue;
+  return ValueOr<float>(Find(key), defaultValue);
 }
 
 std::string MemoryPrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-  const std::string* v = Typed<std::string>(values_, key);
-  return v ? *v : std::string(defaultValue);
+  return ValueOr<std::string>(Find(key), defaultValue);
 }
 
-bool MemoryPrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool MemoryPrefsStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
 void MemoryPrefsStore::DeleteKey(std::string_view key) {
   auto it = values_.find(key);
   if (it != values_.end()) values_.erase(it);
 }
 
-void MemoryPrefsStore::Set(std::string_view key, Value value) {
+template <class V>
+void MemoryPrefsStore::Set(std::string_view key, V value) {
   auto it = values_.find(key);
-  if (it == values_.end())
-    values_.emplace(std::string(key), std::move(value));
-  else
-    it->second = std::move(value);
+  if (it == values_.end()) it = values_.emplace(std::string(key), Value()).first;
+  Assign(it->second, value);
 }
+
+void MemoryPrefsStore::SetInt(std::string_view key, int value) { Set(key, value); }
+void MemoryPrefsStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void MemoryPrefsStore::SetString(std::string_view key, std::string_view value) { Set(key, value); }
 
 }  // namespace engine
