@@ -8,6 +8,7 @@
 #include "content/templates/Geometry.h"
 #include "content/templates/Templates.h"
 #include "engine/core/Resources.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "game/core/Utilities.h"
@@ -20,6 +21,9 @@ using engine::GameObject;
 using engine::Vec3;
 
 namespace {
+
+// People are slimmer than the default agent; the queue runs close to the counter.
+constexpr float kAgentRadius = 0.35f;
 
 std::string Numbered(const char* stem, size_t i) { return stem + std::to_string(i); }
 
@@ -133,6 +137,10 @@ void BuildTruck(GameObject& root, const TruckLayout& t) {
 
 void BuildEnvironment(GameObject& root) {
   const ShopLayout& shop = Shop();
+  // Customers and workers walk on the floors and around the walls and fixed fixtures below.
+  auto* surface = root.AddComponent<engine::NavMeshSurface>();
+  surface->settings.agentRadius = kAgentRadius;
+  surface->settings.agentHeight = 1.8f;
   BuildStreet(root, shop);
   BuildBuilding(root, shop);
   BuildCounter(root, shop.counter);
