@@ -45,6 +45,7 @@ void UiSystem::Submit() { Queue(InputEvent::Kind::Submit); }
 
 void UiSystem::FrameBegin() {
   controls_.BeginFrame();
+  sceneTaps_.BeginFrame();
   scene_.pressedThisFrame = false;
   scene_.releasedThisFrame = false;
   if (layout_.dirty()) UpdateLayout();

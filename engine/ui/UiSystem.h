@@ -16,20 +16,14 @@
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasLayout.h"
+#include "engine/ui/SceneTaps.h"
 #include "engine/ui/TouchControls.h"
+#include "engine/ui/WaypointIndicator.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
 
 class InputField;
-
-// The pointer that is not on a widget (or is on the look touchpad): scene taps use it.
-struct ScenePointer {
-  bool pressedThisFrame = false;
-  bool held = false;
-  bool releasedThisFrame = false;
-  Vec2 position;
-};
 
 class UiSystem : public WorldSystem {
  public:
@@ -55,6 +49,9 @@ class UiSystem : public WorldSystem {
   InputField* focusedInput() const { return focused_.get(); }
   const ScenePointer& scenePointer() const { return scene_; }
   TouchControlRegistry& controls() { return controls_; }
+  SceneTapCache& sceneTaps() { return sceneTaps_; }
+  // Shown waypoint indicators, for the front end.
+  WaypointList& waypoints() { return waypoints_; }
   // Lays the canvases out now (the frame does it at its end); tests call it before aiming.
   void UpdateLayout();
   std::uint64_t layoutStamp() const { return layout_.stamp(); }
@@ -104,6 +101,8 @@ class UiSystem : public WorldSystem {
 
   CanvasLayout layout_;
   TouchControlRegistry controls_;
+  SceneTapCache sceneTaps_;
+  WaypointList waypoints_;
   std::vector<InputEvent> queue_, applying_;
   std::vector<Pointer> pointers_;
   Handle<InputField> focused_;
