@@ -7,6 +7,7 @@ void RegisterTemplates() {
   RegisterLoading();
   RegisterProducts();
   RegisterCanvases();
+  RegisterProps();
 }
 
 }  // namespace content

@@ -17,6 +17,9 @@ inline constexpr const char* kLoadingManagerPath = "UI/Loading/Managers/LoadingM
 inline constexpr const char* kLoadingCanvasPath = "UI/Loading/LoadingCanvas";
 inline constexpr const char* kHudCanvasPath = "Gameplay/Hud/UI/HudCanvas";
 inline constexpr const char* kGenericCanvasPath = "Gameplay/UI/GenericCanvas";
+inline constexpr const char* kCashNotePath = "Gameplay/Change/Cash";
+inline constexpr const char* kCoinPath = "Gameplay/Change/Coin";
+inline constexpr const char* kBatPath = "Gameplay/Player/Bat";
 inline constexpr const char* kProductsFolder = "Gameplay/Items/Products/";
 
 // The template of a garment or shoe type: the folder followed by the type's key name.
@@ -27,6 +30,7 @@ void RegisterEnvironment();
 void RegisterLoading();
 void RegisterProducts();
 void RegisterCanvases();
+void RegisterProps();
 
 // The title screen of the menu scene.
 void BuildMenuCanvas(engine::GameObject& root);

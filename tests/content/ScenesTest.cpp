@@ -2,9 +2,11 @@
 
 #include "content/Content.h"
 #include "content/layout/ShopLayout.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/DB.h"
 #include "game/core/EventsManager.h"
 #include "game/core/GameplayManager.h"
@@ -40,6 +42,14 @@ TEST_F(Scenes, TheGameplaySceneBuildsTheShopAndItsManagers) {
   ASSERT_NE(licences, nullptr);
   EXPECT_EQ(licences->size(), content::Data().licences.size());
   EXPECT_EQ(manager->player.get(), nullptr) << "no player template yet";
+}
+
+TEST_F(Scenes, ChangePiecesAndTheBatAreDrawnModels) {
+  for (const char* path : {"Gameplay/Change/Cash", "Gameplay/Change/Coin", "Gameplay/Player/Bat"}) {
+    engine::GameObject* copy = engine::Instantiate(engine::Resources::Load(path));
+    ASSERT_NE(copy, nullptr) << path;
+    EXPECT_NE(copy->GetComponentInChildren<engine::MeshRenderer>(), nullptr) << path;
+  }
 }
 
 TEST_F(Scenes, TheBuildingIsSolidWhereItShouldBeAndOpenAtTheEntrance) {
