@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/CharacterController.h"
@@ -18,7 +19,7 @@ bool IsStaticGeometry(const Collider& c, unsigned layerMask) {
   const GameObject& o = c.gameObject();
   return c.enabled() && !c.isTrigger() && (layerMask & LayerMask::Of(o.layer)) &&
          !dynamic_cast<const CharacterController*>(&c) && !o.GetComponentInParent<Rigidbody>() &&
-         !o.GetComponentInParent<NavMeshObstacle>();
+         !o.GetComponentInParent<NavMeshObstacle>() && !o.GetComponentInParent<NavMeshAgent>();
 }
 
 Vec3 Half(float radius, float height, int axis) {
@@ -28,9 +29,10 @@ Vec3 Half(float radius, float height, int axis) {
 
 }  // namespace
 
-void GatherBakeGeometry(const NavMeshSurface& surface, nav::NavGeometry& out) {
-  for (const Collider* c : surface.gameObject().GetComponentsInChildren<Collider>()) {
+void GatherBakeGeometry(const NavMeshSurface& surface, nav::NavGeometry& out, std::vector<Collider*>& used) {
+  for (Collider* c : surface.gameObject().GetComponentsInChildren<Collider>()) {
     if (!IsStaticGeometry(*c, surface.layerMask)) continue;
+    used.push_back(c);
     const Mat4& toWorld = c->transform().localToWorld();
     if (auto* box = dynamic_cast<const BoxCollider*>(c)) {
       out.AddBox(toWorld, box->center(), box->size() * 0.5f);

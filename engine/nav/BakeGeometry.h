@@ -1,13 +1,16 @@
 #pragma once
 // The triangles a NavMeshSurface contributes to the bake.
+#include <vector>
+
 #include "engine/nav/NavMeshData.h"
 
 namespace engine {
 
+class Collider;
 class NavMeshSurface;
 
-// Appends the static colliders on and below the surface's object. Spheres and capsules count
-// as their bounding boxes.
-void GatherBakeGeometry(const NavMeshSurface& surface, nav::NavGeometry& out);
+// Appends the static colliders on and below the surface's object (and lists them in `used`).
+// Spheres and capsules count as their bounding boxes.
+void GatherBakeGeometry(const NavMeshSurface& surface, nav::NavGeometry& out, std::vector<Collider*>& used);
 
 }  // namespace engine

@@ -1,9 +1,10 @@
 #pragma once
 // Marks the part of the scene navigation is baked from: the static colliders on this object and
-// below it (no rigid body, no character controller, nothing under a NavMeshObstacle, not a
-// trigger). The World's one navigation mesh is baked from every active surface, at the start of
-// the frame after one is enabled or disabled, or at once by BuildNavMesh (call it after moving
-// the fixed walls and floors, e.g. when the shop grows).
+// below it (not triggers, nothing with or under a rigid body, character controller, agent or
+// NavMeshObstacle). The World's one navigation mesh is baked from every active surface at the
+// start of the frame after one is enabled or disabled, again once baked colliders that moved,
+// went off or were destroyed have been still for half a second (a wall that slides when the
+// shop grows), and at once by BuildNavMesh (needed for colliders added after the bake).
 #include "engine/core/Component.h"
 #include "engine/core/Layers.h"
 #include "engine/nav/NavMeshData.h"

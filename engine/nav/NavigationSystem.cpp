@@ -9,6 +9,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/Collider.h"
 
 namespace engine {
 
@@ -20,6 +21,8 @@ constexpr float kArrivalDistance = 0.01f;
 constexpr float kWarpDistance = 2;
 // How far to look for floor for an agent whose ground was carved away.
 constexpr float kRescueDistance = 6;
+// Baked floors and walls must be still this long before the mesh is baked again.
+constexpr float kGeometrySettleTime = 0.5f;
 // Braking never stops an agent short of its stopping distance.
 constexpr float kCreepSpeed = 0.05f;
 
@@ -57,7 +60,11 @@ void NavigationSystem::Bake() {
   bakePending_ = false;
   geometry_.vertices.clear();
   geometry_.indices.clear();
-  for (NavMeshSurface* surface : surfaces_) GatherBakeGeometry(*surface, geometry_);
+  gathered_.clear();
+  for (NavMeshSurface* surface : surfaces_) GatherBakeGeometry(*surface, geometry_, gathered_);
+  baked_.clear();
+  for (Collider* c : gathered_) baked_.push_back({c, c->transform().version(), true});
+  geometrySettling_ = false;
   if (surfaces_.empty())
     mesh_.Clear();
   else
@@ -226,7 +233,27 @@ void NavigationSystem::WriteTransform(NavMeshAgent& a, float dt) {
   a.syncedVersion_ = t.version();
 }
 
+// Whether a collider the mesh was baked from moved, went off or was destroyed since last asked.
+bool NavigationSystem::BakedGeometryChanged() {
+  bool changed = false;
+  for (BakedCollider& b : baked_) {
+    const Collider* c = b.collider.get();
+    const bool live = c && c->isActiveAndEnabled();
+    const std::uint64_t version = c ? c->transform().version() : 0;
+    if (live != b.live || (live && version != b.version)) changed = true;
+    b.live = live;
+    b.version = version;
+  }
+  return changed;
+}
+
 void NavigationSystem::FixedStep(float dt) {
+  if (BakedGeometryChanged()) {
+    geometrySettling_ = true;
+    geometryStillFor_ = 0;
+  } else if (geometrySettling_ && (geometryStillFor_ += dt) >= kGeometrySettleTime) {
+    bakePending_ = true;
+  }
   if (bakePending_) Bake();
   for (NavMeshObstacle* o : obstacles_) carvingChanged_ |= UpdateObstacle(*o, dt);
   Flush();

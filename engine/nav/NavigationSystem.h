@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Collider;
 class NavMeshAgent;
 class NavMeshObstacle;
 class NavMeshSurface;
@@ -56,7 +57,19 @@ class NavigationSystem : public WorldSystem {
   std::vector<NavMeshSurface*> surfaces_;
   std::vector<NavMeshObstacle*> obstacles_;
   std::vector<NavMeshAgent*> agents_;
+  bool BakedGeometryChanged();
+
+  struct BakedCollider {
+    Handle<Collider> collider;
+    std::uint64_t version;
+    bool live;
+  };
+
   nav::NavGeometry geometry_;
+  std::vector<BakedCollider> baked_;
+  std::vector<Collider*> gathered_;
+  float geometryStillFor_ = 0;
+  bool geometrySettling_ = false;
   bool bakePending_ = false;
   bool carvingChanged_ = false;
 };

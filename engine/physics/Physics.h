@@ -1,19 +1,15 @@
 #pragma once
-// Physics queries of the running World: rays, pairs that ignore each other, gravity.
+// Physics queries of the running World: rays, pairs that ignore each other, gravity. The ray
+// through a screen point comes from Camera::ScreenPointToRay.
 #include <limits>
 #include <optional>
 
 #include "engine/core/Math.h"
+#include "engine/render/Ray.h"
 
 namespace engine {
 
 class Collider;
-
-struct Ray {
-  Vec3 origin;
-  Vec3 direction;  // unit length
-  Vec3 GetPoint(float distance) const { return origin + direction * distance; }
-};
 
 struct RaycastHit {
   Collider* collider = nullptr;  // valid until the end of the frame
@@ -53,10 +49,5 @@ struct Physics {
   static Vec3 gravity();
   static void SetGravity(Vec3 gravity);
 };
-
-// The ray from a camera through a point on the screen, in pixels with the origin at the
-// bottom-left corner and y up (as pointer positions are reported). The ray starts at the camera.
-Ray ScreenPointToRay(Vec3 cameraPosition, Quat cameraRotation, float verticalFieldOfViewDegrees,
-                     Vec2 screenPoint, Vec2 screenSize);
 
 }  // namespace engine

@@ -71,6 +71,22 @@ TEST_F(NavMeshTest, UnreachableTargetGivesAPartialPath) {
   EXPECT_EQ(NavMesh::CalculatePath({-5, 0, -5}, {40, 0, 0}).status, nav::PathStatus::Invalid);
 }
 
+TEST_F(NavMeshTest, BakedWallThatSlidesIsBakedAgainOnceStill) {
+  GameObject* wall = Solid("BackWall", {0, 1, 2}, {20, 2, 0.4f});  // splits the floor in two
+  const Vec3 front{0, 0, -3}, back{0, 0, 6};
+  EXPECT_EQ(NavMesh::CalculatePath(front, back).status, nav::PathStatus::Partial);
+  for (int i = 1; i <= 20; ++i) {
+    wall->transform().SetPosition({0, 1, 2 + 0.3f * i});
+    Steps(1);
+  }
+  EXPECT_EQ(NavMesh::CalculatePath(front, back).status, nav::PathStatus::Partial);  // not while it moves
+  Steps(30);
+  EXPECT_EQ(NavMesh::CalculatePath(front, back).status, nav::PathStatus::Complete);
+  wall->SetActive(false);
+  Steps(30);
+  EXPECT_EQ(NavMesh::CalculatePath(front, {0, 0, 9}).status, nav::PathStatus::Complete);
+}
+
 TEST_F(NavMeshTest, SurfaceGathersOnlyStaticSolidGeometryBelowIt) {
   // A trigger and a collider outside the surface add no floor.
   GameObject* pad = Solid("Pad", {0, 1.05f, 0}, {4, 0.1f, 4});

@@ -1,6 +1,8 @@
 #include <optional>
 
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 using namespace engine;
@@ -122,19 +124,18 @@ TEST_F(Raycast, MeshAndScaledShapes) {
   EXPECT_NEAR(scaled->distance, 2, 1e-3f);
 }
 
-TEST(ScreenPointToRay, CentreCornersAndRotation) {
-  const Vec2 screen{1920, 1080};
-  Ray centre = ScreenPointToRay({1, 2, 3}, Quat::Identity(), 60, {960, 540}, screen);
-  ExpectNear(centre.origin, {1, 2, 3});
-  ExpectNear(centre.direction, {0, 0, 1});
-  // The top edge lies half the vertical field of view above the axis.
-  Ray top = ScreenPointToRay({}, Quat::Identity(), 60, {960, 1080}, screen);
-  EXPECT_NEAR(std::atan2(top.direction.y, top.direction.z) * kRad2Deg, 30, 1e-3f);
-  Ray left = ScreenPointToRay({}, Quat::Identity(), 60, {0, 540}, screen);
-  EXPECT_LT(left.direction.x, 0);
-  EXPECT_NEAR(-left.direction.x / left.direction.z, std::tan(30 * kDeg2Rad) * 1920 / 1080, 1e-3f);
-  Ray turned = ScreenPointToRay({}, Quat::Euler(0, 90, 0), 60, {960, 540}, screen);
-  ExpectNear(turned.direction, {1, 0, 0});
+TEST_F(Raycast, TapThroughTheCameraFindsTheObjectUnderTheFinger) {
+  GameObject* eye = world().CreateObject("Camera");
+  eye->transform().SetPosition({0, 1, -1});
+  auto* camera = eye->AddComponent<Camera>();
+  const Vec2 centre{Screen::width() * 0.5f, Screen::height() * 0.5f};
+  auto tap = Physics::Raycast(camera->ScreenPointToRay(centre), 10, LayerMask::GetMask({"Interactable"}));
+  ASSERT_TRUE(tap);
+  EXPECT_EQ(tap->collider->gameObject().name, "Item");
+  // A point near the top edge looks over the item.
+  auto high = Physics::Raycast(camera->ScreenPointToRay({centre.x, Screen::height() * 0.95f}), 10,
+                               LayerMask::GetMask({"Interactable"}));
+  EXPECT_FALSE(high.has_value());
 }
 
 }  // namespace
