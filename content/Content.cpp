@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/scenes/Scenes.h"
+#include "content/stock/StockTemplates.h"
 #include "content/templates/Templates.h"
 
 namespace content {
@@ -18,6 +19,7 @@ bool RegisterAll(const ContentOptions& options, std::string& error) {
   g_data = std::make_unique<const GameData>(std::move(*data));
   g_options = options;
   RegisterTemplates();
+  RegisterStock();
   RegisterScenes();
   return true;
 }

@@ -1,0 +1,222 @@
+// One template per stand type (67 to 84), built from its layout and catalogue entry: the frame,
+// the racks with their points, price labels, shoe displays and mannequin spots, the stand points,
+// the colliders customers and the player meet, and the navigation obstacle.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "content/Content.h"
+#include "content/layout/StandLayout.h"
+#include "content/models/ProductModels.h"
+#include "content/stock/StandModels.h"
+#include "content/stock/StockTemplates.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavMeshObstacle.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Highlight.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/WorldText.h"
+#include "game/stock/HangerContainer.h"
+#include "game/stock/InfoLabel.h"
+#include "game/stock/InfoLabelItem.h"
+#include "game/stock/MannequinClothe.h"
+#include "game/stock/MannequinSpot.h"
+#include "game/stock/ShoeDisplay.h"
+#include "game/stock/Storage.h"
+
+namespace content {
+
+using engine::GameObject;
+using engine::Vec3;
+using game::ClotheWearType;
+
+namespace {
+
+constexpr float kHangingDrop = 0.65f;  // how far garments hang below their point
+
+GameObject& Child(GameObject& parent, std::string name, Vec3 position = {}) {
+  GameObject* child = engine::World::Current().CreateObject(std::move(name), &parent.transform());
+  child->transform().SetLocalPosition(position);
+  return *child;
+}
+
+engine::Highlight* AddOutline(GameObject& object) {
+  auto* outline = object.AddComponent<engine::Highlight>();
+  outline->SetEnabled(false);
+  return outline;
+}
+
+engine::BoxCollider* AddBoxCollider(GameObject& object, Vec3 center, Vec3 size) {
+  auto* collider = object.AddComponent<engine::BoxCollider>();
+  collider->SetCenter(center);
+  collider->SetSize(size);
+  return collider;
+}
+
+const std::shared_ptr<const engine::Mesh>& Quad() {
+  static const auto mesh = std::make_shared<const engine::Mesh>(engine::Primitives::Quad(1, 1));
+  return mesh;
+}
+const std::shared_ptr<const engine::Mesh>& LabelBoard() {
+  static const auto mesh =
+      std::make_shared<const engine::Mesh>(engine::Primitives::Box({0.26f, 0.14f, 0.01f}));
+  return mesh;
+}
+
+struct Extent {
+  Vec3 min, max;
+};
+
+// The space a rack's items fill: hanging garments drop below their points, folded piles, shoes
+// and mannequin spots sit on or around them.
+Extent RackExtent(const RackLayout& rack, bool hanging) {
+  Extent e{rack.points.front(), rack.points.front()};
+  for (const Vec3& p : rack.points) {
+    e.min = {std::min(e.min.x, p.x), std::min(e.min.y, p.y), std::min(e.min.z, p.z)};
+    e.max = {std::max(e.max.x, p.x), std::max(e.max.y, p.y), std::max(e.max.z, p.z)};
+  }
+  const float margin = rack.mannequin ? 0.28f : 0.15f;
+  e.min -= Vec3{margin, hanging ? kHangingDrop : 0.02f, margin};
+  e.max += Vec3{margin, hanging ? 0.1f : (rack.mannequin ? 0.3f : 0.25f), margin};
+  if (rack.mannequin) e.min.y = rack.points.front().y - 0.3f;
+  return e;
+}
+
+// Faces outward from the stand, so the text reads from where customers stand.
+float OutwardYaw(Vec3 p) {
+  if (std::abs(p.x) < 1e-4f && std::abs(p.z) < 1e-4f) return 180;
+  return std::atan2(-p.x, -p.z) * engine::kRad2Deg;
+}
+
+game::InfoLabel* AddLabel(GameObject& rack, Vec3 position) {
+  GameObject& object = Child(rack, "PriceLabel", position);
+  object.transform().SetLocalEulerAngles({0, OutwardYaw(position), 0});
+  object.layer = engine::Layers::NameToLayer("Interactable");
+  object.AddComponent<engine::MeshRenderer>(LabelBoard(), engine::Material{});
+  auto* label = object.AddComponent<game::InfoLabel>();
+  auto* price = Child(object, "Price", {0.04f, -0.02f, -0.01f}).AddComponent<engine::WorldText>();
+  price->size = 0.05f;
+  price->color = engine::Color::Hex(0x212121);
+  label->price = price;
+  auto picture = [&](const char* name, Vec3 at) {
+    GameObject& tag = Child(object, name, at);
+    tag.transform().SetLocalScale({0.05f, 0.05f, 1});
+    return tag.AddComponent<engine::MeshRenderer>(Quad(), engine::Material{});
+  };
+  label->productImg = picture("ProductImg", {-0.08f, 0.02f, -0.006f});
+  label->brandImg = picture("BrandImg", {0.02f, 0.04f, -0.006f});
+  label->genderImg = picture("GenderImg", {0.09f, 0.04f, -0.006f});
+
+  auto* item = object.AddComponent<game::InfoLabelItem>();
+  AddBoxCollider(object, {}, {0.26f, 0.14f, 0.03f});
+  item->highlighter = AddOutline(object);
+  GameObject& tap = Child(object, "TapTarget");
+  tap.layer = engine::Layers::NameToLayer("TouchInput");
+  AddBoxCollider(tap, {}, {0.28f, 0.16f, 0.05f})->SetTrigger(true);
+  tap.SetActive(false);
+  item->touchInputObject = &tap;
+  label->OnPriceLabelInteract = item;
+  object.SetActive(false);  // shown while the rack holds a product type
+  return label;
+}
+
+// The mannequin's own garment models for one spot: every garment of its gender that goes there.
+void AddMannequinModels(GameObject& rack, game::MannequinSpot& spot, Vec3 spotPoint) {
+  for (const auto& [type, product] : Data().products) {
+    if (product.gender != spot.genderType) continue;
+    const bool fits = spot.wearType == ClotheWearType::Bottom ? product.wearType == ClotheWearType::Bottom
+                                                              : product.wearType == ClotheWearType::Top ||
+                                                                    product.wearType == ClotheWearType::Full;
+    if (!fits) continue;
+    GameObject& model = Child(rack, std::string(game::KeyName(type)), spotPoint + Vec3{0, 0.28f, 0.06f});
+    model.AddComponent<engine::MeshRenderer>(MeshesFor(product).hanging, engine::Material{});
+    model.AddComponent<game::MannequinClothe>()->type = type;
+    model.SetActive(false);
+    spot.clothes.emplace_back(model.GetComponent<game::MannequinClothe>());
+  }
+}
+
+game::HangerContainer* AddRack(GameObject& stand, const RackLayout& layout, size_t index,
+                               const FurnitureEntry& f) {
+  GameObject& object = Child(stand, "Rack_" + std::to_string(index));
+  object.layer = engine::Layers::NameToLayer("Interactable");
+  auto* rack = object.AddComponent<game::HangerContainer>();
+  rack->infoName = std::string(game::DisplayName(f.type));
+  rack->foldClothe = layout.foldClothe;
+  rack->highlighter = AddOutline(object);
+  for (size_t i = 0; i < layout.points.size(); ++i)
+    rack->Points.emplace_back(&Child(object, "Point_" + std::to_string(i), layout.points[i]));
+  const bool hanging =
+      !layout.foldClothe && !layout.mannequin && f.storageType == game::StorageType::ClothStand;
+  const Extent e = RackExtent(layout, hanging);
+  AddBoxCollider(object, (e.min + e.max) * 0.5f, e.max - e.min);
+  if (layout.label) rack->infoLabel = AddLabel(object, *layout.label);
+  if (layout.shoeDisplay)
+    object.AddComponent<game::ShoeDisplay>()->DisplayPoint =
+        &Child(object, "DisplayPoint", *layout.shoeDisplay);
+  if (layout.mannequin) {
+    auto* spot = object.AddComponent<game::MannequinSpot>();
+    spot->wearType = layout.mannequin->wearType;
+    spot->genderType = f.gender.value_or(game::Gender::Female);
+    AddMannequinModels(object, *spot, layout.points.front());
+  }
+  return rack;
+}
+
+// Height of the stand's own collider: up to where its racks' colliders begin, so that aiming at
+// a rack finds the rack and aiming at the base finds the stand.
+float BaseHeight(const StandLayout& s, const FurnitureEntry& f) {
+  float height = s.footprint.y;
+  for (const RackLayout& rack : s.racks) {
+    const bool hanging =
+        !rack.foldClothe && !rack.mannequin && f.storageType == game::StorageType::ClothStand;
+    height = std::min(height, RackExtent(rack, hanging).min.y);
+  }
+  return std::max(height, 0.2f);
+}
+
+void BuildStand(GameObject& root, const StandLayout& s, const FurnitureEntry& f) {
+  root.layer = engine::Layers::NameToLayer("Stand");
+  auto* storage = root.AddComponent<game::Storage>();
+  storage->productType = f.type;
+  storage->storageType = f.storageType;
+  storage->interactableToWorker = s.interactableToWorker;
+
+  Child(root, "Model").AddComponent<engine::MeshRenderer>(StandMesh(f, s), engine::Material{});
+  const float base = BaseHeight(s, f);
+  AddBoxCollider(root, {0, base * 0.5f, 0}, {s.footprint.x, base, s.footprint.z});
+  auto* obstacle = root.AddComponent<engine::NavMeshObstacle>();
+  obstacle->center = {0, s.footprint.y * 0.5f, 0};
+  obstacle->size = s.footprint;
+
+  for (size_t i = 0; i < s.standPoints.size(); ++i)
+    storage->standPoints.emplace_back(&Child(root, "StandPoint_" + std::to_string(i), s.standPoints[i]));
+  for (size_t i = 0; i < s.racks.size(); ++i)
+    storage->HangerContainers.emplace_back(AddRack(root, s.racks[i], i, f));
+}
+
+}  // namespace
+
+std::string FurnitureTemplatePath(game::ClotheDataType type) {
+  return std::string(kFurnitureFolder) + std::string(game::KeyName(type));
+}
+
+void RegisterStands() {
+  for (const StandLayout& layout : AllStandLayouts()) {
+    const FurnitureEntry* furniture = Data().Furniture(layout.type);
+    if (!furniture) {
+      engine::Log::Error("No catalogue entry for stand type {}; it has no template",
+                         static_cast<int>(layout.type));
+      continue;
+    }
+    engine::Resources::Register(
+        FurnitureTemplatePath(layout.type),
+        [&layout, entry = *furniture](GameObject& root) { BuildStand(root, layout, entry); });
+  }
+}
+
+}  // namespace content

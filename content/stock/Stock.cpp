@@ -1,0 +1,7 @@
+#include "content/stock/StockTemplates.h"
+
+namespace content {
+
+void RegisterStock() { RegisterStands(); }
+
+}  // namespace content
