@@ -1,9 +1,13 @@
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/prefs/SqlitePrefsStore.h"
 #include "game/core/DB.h"
 #include "game/core/EventsManager.h"
 
@@ -42,33 +46,60 @@ void BM_Query(benchmark::State& state) {
 }
 BENCHMARK(BM_Query);
 
-// The game state through the installed preference store, with the keys already present.
+// The game state through the memory store (arg 0) or the SQLite store (arg 1), with the keys
+// already present. Sets on SQLite are only recorded; the frame's commit writes them.
 class GameState : public benchmark::Fixture {
  public:
-  void SetUp(const benchmark::State&) override {
-    previous_ = engine::SetPrefs(std::make_unique<engine::MemoryPrefsStore>());
+  void SetUp(benchmark::State& state) override {
+    std::unique_ptr<engine::PrefsStore> store;
+    if (state.range(0) == 1) {
+      folder_ = std::filesystem::temp_directory_path() / ("gamecore_bench_" + std::to_string(getpid()));
+      store = engine::SqlitePrefsStore::Open(folder_);
+      if (!store) state.SkipWithError("the SQLite store could not be opened");
+    } else {
+      store = std::make_unique<engine::MemoryPrefsStore>();
+    }
+    previous_ = engine::SetPrefs(std::move(store));
     DB::SetCash(100);
     DB::SetSellingPrice(ClotheDataType::Dress3, 4.5f);
+    engine::Prefs().Commit();
   }
-  void TearDown(const benchmark::State&) override { engine::SetPrefs(std::move(previous_)); }
+  void TearDown(benchmark::State&) override {
+    engine::SetPrefs(std::move(previous_));
+    if (!folder_.empty()) std::filesystem::remove_all(folder_);
+  }
 
  private:
   std::unique_ptr<engine::PrefsStore> previous_;
+  std::filesystem::path folder_;
 };
 
-BENCHMARK_F(GameState, GetCash)(benchmark::State& state) {
+BENCHMARK_DEFINE_F(GameState, GetCash)(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(DB::Cash());
 }
-BENCHMARK_F(GameState, SetCash)(benchmark::State& state) {
+BENCHMARK_DEFINE_F(GameState, SetCash)(benchmark::State& state) {
   float cash = 0;
   for (auto _ : state) DB::SetCash(cash += 1);
 }
-BENCHMARK_F(GameState, GetSellingPrice)(benchmark::State& state) {
+BENCHMARK_DEFINE_F(GameState, GetSellingPrice)(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(DB::GetSellingPrice(ClotheDataType::Dress3));
 }
-BENCHMARK_F(GameState, SetSellingPrice)(benchmark::State& state) {
+BENCHMARK_DEFINE_F(GameState, SetSellingPrice)(benchmark::State& state) {
   float price = 0;
   for (auto _ : state) DB::SetSellingPrice(ClotheDataType::Dress3, price += 0.01f);
 }
+// A frame that changes the balance once: the set and the frame's commit.
+BENCHMARK_DEFINE_F(GameState, SetCashAndCommit)(benchmark::State& state) {
+  float cash = 0;
+  for (auto _ : state) {
+    DB::SetCash(cash += 1);
+    engine::Prefs().Commit();
+  }
+}
+BENCHMARK_REGISTER_F(GameState, GetCash)->ArgName("sqlite")->Arg(0)->Arg(1);
+BENCHMARK_REGISTER_F(GameState, SetCash)->ArgName("sqlite")->Arg(0)->Arg(1);
+BENCHMARK_REGISTER_F(GameState, GetSellingPrice)->ArgName("sqlite")->Arg(0)->Arg(1);
+BENCHMARK_REGISTER_F(GameState, SetSellingPrice)->ArgName("sqlite")->Arg(0)->Arg(1);
+BENCHMARK_REGISTER_F(GameState, SetCashAndCommit)->ArgName("sqlite")->Arg(1);
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/SqlitePrefsStore.h"
 #include "game/core/DB.h"
 #include "game/core/EventsManager.h"
+#include "tests/engine/prefs/PrefsFixture.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -257,6 +259,30 @@ TEST_F(GameState, AProductTypeOutsideTheCatalogueIsRefusedWithALogLine) {
   EXPECT_FALSE(Prefs().HasKey("SellingPrice_"));
   ASSERT_EQ(errors.size(), 21u);
   EXPECT_NE(errors[7].find("product type 115"), std::string::npos) << errors[7];
+}
+
+TEST_F(GameState, ValuesOutliveTheRunInTheSqliteStore) {
+  prefs_test::TempFolder folder;
+  auto store = engine::SqlitePrefsStore::Open(folder.path());
+  ASSERT_NE(store, nullptr);
+  engine::SetPrefs(std::move(store));
+  DB::SetCash(12.34f);
+  DB::SetSensitivity(1.7f);
+  DB::SetWriteText("Boutique");
+  DB::SetSellingPrice(ClotheDataType::BeachDress, 0.0f);
+  DB::SetStockAmount(ClotheDataType::ShoeStall, 4);
+  DB::PurchaseLicense(2);
+  engine::SetPrefs(nullptr);  // closing the store commits it
+
+  engine::SetPrefs(engine::SqlitePrefsStore::Open(folder.path()));
+  EXPECT_EQ(DB::Cash(), 12.34f);
+  EXPECT_EQ(DB::Sensitivity(), 1.7f);
+  EXPECT_EQ(DB::WriteText(), "Boutique");
+  EXPECT_TRUE(DB::IsBasePriceAlreadyAssigned(ClotheDataType::BeachDress));
+  EXPECT_EQ(DB::GetStockAmount(ClotheDataType::ShoeStall), 4);
+  EXPECT_TRUE(DB::IsLicensePurchased(2));
+  EXPECT_EQ(DB::SLB_CstmrsTarget(), 10);
+  engine::SetPrefs(nullptr);
 }
 
 }  // namespace
