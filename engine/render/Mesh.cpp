@@ -31,9 +31,11 @@ void Mesh::RecalculateBounds() {
 void Mesh::Append(const Mesh& part, const Mat4& transform, Color tint) {
   const auto base = static_cast<std::uint32_t>(positions.size());
   const bool tinted = !(tint == Color::White());
-  if ((tinted || !part.colors.empty()) && colors.size() < positions.size())
-    colors.resize(positions.size(), Color::White());
-  if (!part.uvs.empty() && uvs.size() < positions.size()) uvs.resize(positions.size(), Vec2{});
+  // Colours and UVs stay absent until a part brings some; then the earlier vertices get defaults.
+  const bool withColors = tinted || !part.colors.empty() || !colors.empty();
+  const bool withUvs = !part.uvs.empty() || !uvs.empty();
+  if (withColors) colors.resize(positions.size(), Color::White());
+  if (withUvs) uvs.resize(positions.size(), Vec2{});
 
   // Normals go through the inverse transpose so that non-uniform scale keeps them perpendicular.
   const Mat4 inv = transform.Inverse();
@@ -44,11 +46,11 @@ void Mesh::Append(const Mesh& part, const Mat4& transform, Color tint) {
                            inv.m[4] * n.x + inv.m[5] * n.y + inv.m[6] * n.z,
                            inv.m[8] * n.x + inv.m[9] * n.y + inv.m[10] * n.z}
                           .Normalized());
-    if (!colors.empty()) {
+    if (withColors) {
       Color c = i < part.colors.size() ? part.colors[i] : Color::White();
       colors.push_back({c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a});
     }
-    if (!uvs.empty()) uvs.push_back(i < part.uvs.size() ? part.uvs[i] : Vec2{});
+    if (withUvs) uvs.push_back(i < part.uvs.size() ? part.uvs[i] : Vec2{});
   }
 
   // A mirroring transform turns front faces around: swap two corners to keep them outward.

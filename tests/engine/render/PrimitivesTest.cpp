@@ -70,9 +70,20 @@ TEST(MeshAppendTest, MovesScalesAndTintsTheParts) {
   EXPECT_EQ(model.colors.size(), model.vertexCount());
   EXPECT_EQ(model.colors.front(), Color::White());
   EXPECT_EQ(model.colors.back(), Color::Red());
+  EXPECT_EQ(model.uvs.size(), model.vertexCount());
   EXPECT_NEAR(model.bounds().max.x, 3.5f, 1e-5f);
   EXPECT_NEAR(model.bounds().max.y, 2, 1e-5f);
   EXPECT_NEAR(model.bounds().min.x, -0.5f, 1e-5f);
+}
+
+TEST(MeshAppendTest, FirstTintedPartKeepsItsColour) {
+  const Color wood = Color::Hex(0x5B4636);
+  Mesh model;
+  model.Append(Primitives::Box({1, 1, 1}), Mat4::Identity(), wood);
+  model.Append(Primitives::Cylinder(0.1f, 1, 6));
+  ASSERT_TRUE(model.IsValid());
+  EXPECT_EQ(model.colors.front(), wood);
+  EXPECT_EQ(model.colors.back(), Color::White());
 }
 
 // A tall, rotated, mirrored part keeps unit normals perpendicular to its faces and its

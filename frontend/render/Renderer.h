@@ -1,0 +1,68 @@
+#pragma once
+// Draws the World's scene with the current GL context: for each enabled camera (by depth), the
+// sun's shadow map, lit instanced meshes, the sky, world text and highlight outlines.
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "frontend/render/DrawList.h"
+#include "frontend/render/GlProgram.h"
+#include "frontend/render/GpuCache.h"
+#include "frontend/render/OutlinePass.h"
+#include "frontend/render/ShadowMap.h"
+#include "frontend/render/WorldTextPass.h"
+
+namespace engine {
+class Camera;
+class Light;
+}  // namespace engine
+
+namespace frontend {
+
+class FontStack;
+
+struct RendererOptions {
+  bool shadows = true;
+  int shadowMapSize = 2048;
+  float shadowDistance = 30;  // metres of the main camera's view that receive shadows
+};
+
+class Renderer {
+ public:
+  // Null (with a logged reason) when the shaders cannot be built on this context.
+  static std::unique_ptr<Renderer> Create(FontStack& fonts, const RendererOptions& options = {});
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Draws into the default framebuffer of the given size.
+  void Render(engine::World& world, int width, int height);
+  const FrameStats& stats() const { return stats_; }
+
+ private:
+  Renderer(FontStack& fonts, const RendererOptions& options);
+  bool ready() const;
+  void DrawShadowMap(const engine::RenderScene& scene, const engine::Camera& camera, const engine::Light& sun,
+                     float aspect);
+  void DrawCamera(const engine::RenderScene& scene, const engine::Camera& camera, int width, int height,
+                  bool firstCamera);
+  void DrawSky(const engine::RenderSettings& settings, const engine::Mat4& viewProjection);
+
+  RendererOptions options_;
+  GlProgram lit_, depth_, sky_;
+  MeshCache meshes_;
+  TextureCache textures_;
+  std::unique_ptr<ShadowMap> shadowMap_;
+  OutlinePass outlines_;
+  WorldTextPass texts_;
+  GLuint instanceBuffer_ = 0, emptyVao_ = 0;
+  DrawList drawList_;
+  std::vector<engine::Camera*> cameras_;
+  bool shadowsThisFrame_ = false;
+  FrameStats stats_;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace frontend

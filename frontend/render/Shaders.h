@@ -1,0 +1,180 @@
+#pragma once
+// GLSL ES 3.00 bodies (the version line is added by GlProgram). Attribute locations match
+// GpuVertex (0-3) and the per-instance record of the renderer (4-12).
+namespace frontend::shaders {
+
+inline constexpr const char* kInstanceInputs = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 8) in vec3 iNormal0;
+layout(location = 9) in vec3 iNormal1;
+layout(location = 10) in vec3 iNormal2;
+layout(location = 11) in vec4 iColor;
+layout(location = 12) in vec4 iEmission;
+)";
+
+// Lit surfaces: the sun with a shadow map, a sky/ground hemisphere for ambient, emission.
+inline constexpr const char* kLitVertex = R"(
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+uniform float uShadowNormalOffset;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+out vec3 vEmission;
+out vec4 vShadow;
+void main() {
+  vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+  vNormal = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
+  vColor = aColor * iColor;
+  vUv = aUv;
+  vEmission = iEmission.rgb;
+  vShadow = uShadowMatrix * vec4(world.xyz + vNormal * uShadowNormalOffset, 1.0);
+  gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* kLitFragment = R"(
+uniform sampler2D uAlbedo;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
+uniform vec2 uShadowTexel;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+in vec3 vEmission;
+in vec4 vShadow;
+out vec4 fragColor;
+float SunVisibility() {
+  vec3 p = vShadow.xyz / vShadow.w;
+  if (uShadowStrength <= 0.0 || p.z >= 1.0 || any(lessThan(p.xy, vec2(0.0))) || any(greaterThan(p.xy, vec2(1.0))))
+    return 1.0;
+  float lit = 0.0;
+  lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, p.z));
+  lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, p.z));
+  lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, p.z));
+  lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, p.z));
+  return mix(1.0, lit * 0.25, uShadowStrength);
+}
+void main() {
+  vec4 base = vColor * texture(uAlbedo, vUv);
+  vec3 n = normalize(vNormal);
+  float sun = max(dot(n, -uSunDirection), 0.0) * SunVisibility();
+  vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+  fragColor = vec4(base.rgb * (ambient + uSunColor * sun) + vEmission, base.a);
+}
+)";
+
+// Depth only, for the shadow map.
+inline constexpr const char* kDepthVertex = R"(
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0); }
+)";
+inline constexpr const char* kDepthFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+// One flat colour per instance: outline masks and highlight fills.
+inline constexpr const char* kFlatVertex = R"(
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+  vColor = iColor;
+  gl_Position = uViewProjection * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+}
+)";
+inline constexpr const char* kFlatFragment = R"(
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+// A triangle covering the screen; vClip is the clip-space position (-1..1).
+inline constexpr const char* kFullscreenVertex = R"(
+out vec2 vClip;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vClip = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+// Sky gradient behind everything, scaled by the exposure.
+inline constexpr const char* kSkyFragment = R"(
+uniform mat4 uInverseViewProjection;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+in vec2 vClip;
+out vec4 fragColor;
+void main() {
+  vec4 nearPoint = uInverseViewProjection * vec4(vClip, -1.0, 1.0);
+  vec4 farPoint = uInverseViewProjection * vec4(vClip, 1.0, 1.0);
+  vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+  vec3 sky = dir.y >= 0.0 ? mix(uHorizon, uZenith, sqrt(dir.y)) : mix(uHorizon, uGround, sqrt(-dir.y));
+  fragColor = vec4(sky, 1.0);
+}
+)";
+
+// Outline: pixels outside the mask but within the radius of it take the mask's colour.
+inline constexpr const char* kOutlineFragment = R"(
+uniform sampler2D uMask;
+uniform vec2 uTexel;
+uniform float uRadius;
+in vec2 vClip;
+out vec4 fragColor;
+void main() {
+  vec2 uv = vClip * 0.5 + 0.5;
+  if (texture(uMask, uv).a > 0.5) discard;
+  vec4 best = vec4(0.0);
+  for (int i = 0; i < 16; ++i) {
+    float a = float(i) * 0.3926991;
+    vec2 dir = vec2(cos(a), sin(a));
+    vec4 far = texture(uMask, uv + dir * uRadius * uTexel);
+    vec4 near = texture(uMask, uv + dir * uRadius * 0.5 * uTexel);
+    if (far.a > best.a) best = far;
+    if (near.a > best.a) best = near;
+  }
+  if (best.a < 0.5) discard;
+  fragColor = vec4(best.rgb, 1.0);
+}
+)";
+
+// World text: glyph coverage from the atlas's red channel.
+inline constexpr const char* kTextVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+inline constexpr const char* kTextFragment = R"(
+uniform sampler2D uAtlas;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  float coverage = texture(uAtlas, vUv).r;
+  if (coverage * vColor.a < 0.01) discard;
+  fragColor = vec4(vColor.rgb, vColor.a * coverage);
+}
+)";
+
+}  // namespace frontend::shaders

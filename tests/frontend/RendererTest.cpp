@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Highlight.h"
+#include "engine/render/WorldText.h"
+#include "tests/frontend/OffscreenFixture.h"
+
+namespace frontend_testing {
+namespace {
+
+using engine::Color;
+using engine::Primitives;
+using engine::Quat;
+using engine::Vec3;
+
+using RendererTest = OffscreenRender;
+
+TEST_F(RendererTest, DrawsALitBoxInFrontOfTheCamera) {
+  AddCamera({0, 0, -5});
+  AddSun(Quat::Euler(30, 20, 0));
+  AddMesh(Primitives::Box({1, 1, 1}), {0, 0, 0}, Color::Hex(0xC04020));
+  const frontend::Image image = Render();
+  EXPECT_TRUE(Pixel(image, 2, 2).Near(Background())) << Pixel(image, 2, 2);
+  const Rgb centre = Pixel(image, kWidth / 2, kHeight / 2);
+  EXPECT_FALSE(centre.Near(Background())) << centre;
+  EXPECT_GT(centre.r, centre.g + 20) << "the box is red: " << centre;
+  EXPECT_GT(CountNot(image, Background()), kWidth * kHeight / 60);
+  EXPECT_EQ(stats().instances, 2);  // the box, once for the shadow map and once for the view
+}
+
+// The left-handed world must appear unmirrored: +X to the right, +Y up, the camera looking
+// along +Z; behind the camera nothing shows.
+TEST_F(RendererTest, WorldAxesKeepTheirSidesOnScreen) {
+  AddCamera({0, 0, -6});
+  AddSun(Quat::Euler(30, 0, 0));
+  AddMesh(Primitives::Box({0.6f, 0.6f, 0.6f}), {1.8f, 0, 0}, Color::Red());
+  AddMesh(Primitives::Box({0.6f, 0.6f, 0.6f}), {0, 1.3f, 0}, Color::Hex(0x20C020));
+  AddMesh(Primitives::Box({0.6f, 0.6f, 0.6f}), {0, 0, -9}, Color::White());  // behind the camera
+  const frontend::Image image = Render();
+  int redX = 0, redCount = 0, greenY = 0, greenCount = 0, white = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const Rgb p = Pixel(image, x, y);
+      if (p.r > 100 && p.g < 60) redX += x, ++redCount;
+      if (p.g > 100 && p.r < 60) greenY += y, ++greenCount;
+      if (p.r > 200 && p.g > 200 && p.b > 200) ++white;
+    }
+  ASSERT_GT(redCount, 0);
+  ASSERT_GT(greenCount, 0);
+  EXPECT_GT(redX / redCount, kWidth * 3 / 5) << "+X is on the right";
+  EXPECT_LT(greenY / greenCount, kHeight * 2 / 5) << "+Y is at the top";
+  EXPECT_EQ(white, 0) << "an object behind the camera was drawn";
+}
+
+// A quad's front is the side a camera looking along +Z sees; from behind it is culled.
+TEST_F(RendererTest, BackFacesAreCulled) {
+  auto* camera = AddCamera({0, 0, -3});
+  AddSun(Quat::Euler(20, 0, 0));
+  AddMesh(Primitives::Quad(2, 2), {0, 0, 0}, Color::White());
+  EXPECT_FALSE(Pixel(Render(), kWidth / 2, kHeight / 2).Near(Background()));
+  camera->transform().SetPositionAndRotation({0, 0, 3}, Quat::Euler(0, 180, 0));
+  EXPECT_TRUE(Pixel(Render(), kWidth / 2, kHeight / 2).Near(Background()));
+}
+
+TEST_F(RendererTest, SunIntensityAndSkyExposureSetTheBrightness) {
+  auto* camera = AddCamera({0, 0, -4});
+  auto* sun = AddSun(Quat::Euler(0, 0, 0));  // shining along +Z onto the box's front face
+  AddMesh(Primitives::Box({1, 1, 1}), {0, 0, 0}, Color::White());
+  const int bright = Pixel(Render(), kWidth / 2, kHeight / 2).Brightness();
+  sun->intensity = 0.2f;
+  const int dim = Pixel(Render(), kWidth / 2, kHeight / 2).Brightness();
+  EXPECT_GT(bright, dim + 150);
+
+  camera->clearFlags = engine::Camera::ClearFlags::Skybox;
+  auto& settings = engine::RenderSettings::Current();
+  settings.skyExposure = 1.2f;
+  const int day = Pixel(Render(), 2, kHeight / 2).Brightness();
+  settings.skyExposure = 0.2f;
+  const int dusk = Pixel(Render(), 2, kHeight / 2).Brightness();
+  EXPECT_GT(day, 3 * dusk);
+}
+
+TEST_F(RendererTest, SunCastsShadowsOntoTheFloor) {
+  AddCamera({0, 4, -4}, Quat::Euler(45, 0, 0));
+  AddSun(Quat::Euler(90, 0, 0));  // straight down
+  AddMesh(Primitives::Plane(20, 20), {0, 0, 0}, Color::White());
+  AddMesh(Primitives::Box({1, 0.2f, 1}), {0, 1.5f, 0}, Color::White());
+  const frontend::Image image = Render();
+  // The screen centre looks at the floor under the board (the board shows above its shadow
+  // from this camera); the floor beside it is in the sun.
+  const Rgb shadowed = Pixel(image, kWidth / 2, kHeight / 2);
+  const Rgb open = Pixel(image, 8, kHeight / 2);
+  EXPECT_LT(shadowed.Brightness() + 120, open.Brightness()) << shadowed << " vs " << open;
+}
+
+TEST_F(RendererTest, IdenticalMeshesAreDrawnInOneCall) {
+  AddCamera({0, 6, -12}, Quat::Euler(25, 0, 0));
+  AddSun(Quat::Euler(50, 30, 0));
+  const auto box = std::make_shared<const engine::Mesh>(Primitives::Box({0.4f, 0.4f, 0.4f}));
+  for (int i = 0; i < 200; ++i) {
+    engine::GameObject* go = engine::NewObject("Box");
+    go->transform().SetPosition({static_cast<float>(i % 20) - 10, 0, static_cast<float>(i / 20)});
+    go->AddComponent<engine::MeshRenderer>(box,
+                                           engine::Material{Color::Hex(0x808080 + 0x0101 * i), nullptr, {}});
+  }
+  Render();
+  EXPECT_EQ(stats().instances, 400);  // shadow map and view
+  EXPECT_EQ(stats().drawCalls, 2);
+}
+
+TEST_F(RendererTest, OutlineShowsOnlyWhileTheHighlightIsEnabled) {
+  AddCamera({0, 0, -5});
+  AddSun(Quat::Euler(30, 20, 0));
+  engine::MeshRenderer* box = AddMesh(Primitives::Box({1, 1, 1}), {0, 0, 0}, Color::Hex(0x3050C0));
+  auto* highlight = box->gameObject().AddComponent<engine::Highlight>();
+  highlight->color = Color{0, 1, 0, 1};
+  highlight->width = 12;  // pixels at 1080 lines: about one pixel here
+  const auto greenPixels = [&](const frontend::Image& image) {
+    int n = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) n += Pixel(image, x, y).Near({0, 255, 0}, 10);
+    return n;
+  };
+  EXPECT_GT(greenPixels(Render()), 20);
+  highlight->SetEnabled(false);
+  EXPECT_EQ(greenPixels(Render()), 0);
+}
+
+TEST_F(RendererTest, WorldTextDrawsLatinAndChineseGlyphs) {
+  AddCamera({0, 0, -3});
+  AddSun(Quat::Euler(30, 0, 0));
+  for (const char* text : {"Price 12.50", "男衬衫"}) {
+    engine::GameObject* go = engine::NewObject("Label");
+    auto* label = go->AddComponent<engine::WorldText>(text);
+    label->size = 0.5f;
+    label->color = Color{1, 1, 0, 1};
+    const frontend::Image image = Render();
+    int yellow = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        const Rgb p = Pixel(image, x, y);
+        yellow += p.r > 150 && p.g > 150 && p.b < 100;
+      }
+    EXPECT_GT(yellow, 30) << text;
+    EXPECT_EQ(stats().texts, 1);
+    engine::Destroy(go);
+    StepFrames(1);
+  }
+}
+
+TEST_F(RendererTest, MalformedMeshIsSkippedWithALogLine) {
+  std::vector<std::string> lines;
+  auto previous =
+      engine::Log::SetSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  AddCamera({0, 0, -5});
+  engine::Mesh broken = Primitives::Box({1, 1, 1});
+  broken.indices.push_back(999);
+  broken.indices.push_back(0);
+  broken.indices.push_back(1);
+  AddMesh(std::move(broken), {0, 0, 0}, Color::White());
+  AddMesh(Primitives::Box({1, 1, 1}), {2, 0, 0}, Color::White());
+  Render();
+  Render();
+  engine::Log::SetSink(previous);
+  EXPECT_EQ(stats().instances, 1);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("mesh") != std::string::npos; }),
+            1);
+}
+
+TEST_F(RendererTest, DisabledAndDestroyedRenderersAreNotDrawn) {
+  AddCamera({0, 0, -5});
+  engine::MeshRenderer* a = AddMesh(Primitives::Box({1, 1, 1}), {0, 0, 0}, Color::White());
+  engine::MeshRenderer* b = AddMesh(Primitives::Box({1, 1, 1}), {1, 0, 0}, Color::White());
+  Render();
+  EXPECT_EQ(stats().instances, 2);
+  a->SetEnabled(false);
+  Render();
+  EXPECT_EQ(stats().instances, 1);
+  engine::Destroy(&b->gameObject());
+  StepFrames(1);
+  Render();
+  EXPECT_EQ(stats().instances, 0);
+  EXPECT_TRUE(Pixel(Render(), kWidth / 2, kHeight / 2).Near(Background()));
+}
+
+}  // namespace
+}  // namespace frontend_testing
