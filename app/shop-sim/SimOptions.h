@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace sim {
+
+struct SimOptions {
+  std::filesystem::path dataDir;  // the run's own preference store; a fresh temporary folder if empty
+  std::filesystem::path contentDir;
+  std::uint32_t seed = 1;
+  int days = 1;
+  float secondsPerDay = 600;  // simulated seconds at most per day
+  float frameStep = 1.0f / 60.0f;
+  bool check = false;
+};
+
+}  // namespace sim

@@ -1,0 +1,27 @@
+#pragma once
+// What one headless run did, printed as one line of JSON.
+#include <cstdint>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace sim {
+
+struct SimReport {
+  std::uint32_t seed = 0;
+  int days = 0;
+  float cashStart = 0, cashEnd = 0;
+  int energyStart = 0, energyEnd = 0;
+  int storeLevel = 0;
+  std::uint64_t frames = 0;
+  double simulatedSeconds = 0;
+  double wallSeconds = 0;
+  std::size_t objects = 0;
+  int invariantFailures = 0;
+
+  // Everything but the wall time: equal for equal seeds and inputs.
+  nlohmann::ordered_json Deterministic() const;
+  nlohmann::ordered_json ToJson() const;
+};
+
+}  // namespace sim

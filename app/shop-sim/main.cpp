@@ -1,0 +1,31 @@
+// shop-sim: headless days of the real game, for tests, benchmarks and soak runs.
+// The last line of standard output is the run's report as one line of JSON.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "app/shop-sim/SimRunner.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"Runs days of the shop without a window"};
+  sim::SimOptions options;
+  std::string dataDir, contentDir;
+  app.add_option("--data-dir", dataDir, "Folder of this run's saved game (a fresh one when not given)");
+  app.add_option("--content-dir", contentDir, "Folder of the game's data files");
+  app.add_option("--seed", options.seed, "Seed of the game's random numbers");
+  app.add_option("--days", options.days, "Days to play")->check(CLI::PositiveNumber);
+  app.add_option("--seconds", options.secondsPerDay, "Simulated seconds per day at most")
+      ->check(CLI::PositiveNumber);
+  app.add_flag("--check", options.check, "Check the game's invariants every frame");
+  CLI11_PARSE(app, argc, argv);
+  options.dataDir = dataDir;
+  options.contentDir = contentDir;
+
+  std::string error;
+  auto report = sim::RunDays(options, error);
+  if (!report) {
+    std::fprintf(stderr, "shop-sim: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("%s\n", report->ToJson().dump().c_str());
+  return report->invariantFailures == 0 ? 0 : 2;
+}

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/shop-sim/SimRunner.h"
+
+namespace {
+
+class SimRunner : public ::testing::Test {
+ protected:
+  std::filesystem::path NewFolder(const char* name) {
+    auto dir = std::filesystem::temp_directory_path() /
+               (std::string("sim-test-") + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    folders_.push_back(dir);
+    return dir;
+  }
+  ~SimRunner() override {
+    for (auto& f : folders_) std::filesystem::remove_all(f);
+  }
+  std::vector<std::filesystem::path> folders_;
+};
+
+TEST_F(SimRunner, SameSeedSameReport) {
+  sim::SimOptions options;
+  options.secondsPerDay = 20;
+  options.days = 2;
+  options.seed = 42;
+  std::string error;
+  options.dataDir = NewFolder("a");
+  auto first = sim::RunDays(options, error);
+  ASSERT_TRUE(first) << error;
+  options.dataDir = NewFolder("b");
+  auto second = sim::RunDays(options, error);
+  ASSERT_TRUE(second) << error;
+  EXPECT_EQ(first->Deterministic(), second->Deterministic());
+  EXPECT_EQ(first->days, 2);
+  EXPECT_GT(first->objects, 0u);
+}
+
+TEST_F(SimRunner, MissingContentIsReportedNotCrashed) {
+  sim::SimOptions options;
+  options.dataDir = NewFolder("c");
+  options.contentDir = "/nonexistent/content";
+  std::string error;
+  EXPECT_FALSE(sim::RunDays(options, error));
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
