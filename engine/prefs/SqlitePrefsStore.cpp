@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-// Long enough to ride out another process briefly reading the file, short enough not to stall a frame.
+// Long enough to ride out another connection's short write, short enough not to stall a frame.
 constexpr int kBusyTimeoutMs = 50;
 
 // type is the index of the value's alternative in PrefsValue.
@@ -86,8 +86,15 @@ bool AnyExists(const std::string& base) {
 // Renames the file and its companions to a name not used yet; returns that name, or empty.
 std::filesystem::path MoveAside(const std::filesystem::path& path) {
   const std::string stem = path.string() + ".corrupt-" + LocalTimestamp();
+  constexpr int kMaxNumber = 1000;  // a folder that cannot even be listed fails here, not forever
   std::string target = stem;
-  for (int n = 2; AnyExists(target); ++n) target = stem + "-" + std::to_string(n);
+  for (int n = 2; AnyExists(target); ++n) {
+    if (n > kMaxNumber) {
+      Log::Error("Preference store {}: found no free name to move it to", path.string());
+      return {};
+    }
+    target = stem + "-" + std::to_string(n);
+  }
 
   std::error_code ec;
   std::filesystem::rename(path, target, ec);
@@ -122,7 +129,7 @@ std::optional<std::string> SingleText(sqlite3* db, const char* sql, int& rc) {
   return Text(statement.get(), 0);
 }
 
-// Whether SQLite finds the file intact. It only reads, so a damaged file keeps its bytes.
+// Whether SQLite finds the file intact. Nothing is written yet, so a damaged file keeps its bytes.
 std::optional<SqlitePrefsStore::Refusal> CheckIntact(sqlite3* db) {
   int rc;
   std::optional<std::string> verdict = SingleText(db, "PRAGMA quick_check(1)", rc);

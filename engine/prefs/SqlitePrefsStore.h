@@ -47,7 +47,7 @@ class SqlitePrefsStore : public PrefsStore {
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
 
-  // A failed commit is logged and its changes stay pending for the next one.
+  // A failed commit is logged (once while commits keep failing); its changes stay pending for the next.
   void Commit() override;
   // Commit, then checkpoint the log into the file, which syncs both to disk.
   void Flush() override;

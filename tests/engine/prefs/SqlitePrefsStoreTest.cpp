@@ -191,6 +191,15 @@ TEST_F(SqliteStore, MovingAsideNeverOverwritesAnEarlierDamagedFile) {
             (std::vector<std::string>{"first damaged file", "second damaged file", "third damaged file"}));
 }
 
+TEST_F(SqliteStore, AnEmptyFileIsAFreshStoreNotDamage) {
+  ErrorLog errors;
+  WriteBytes(file(), "");
+  Open()->SetInt("Day", 2);
+  EXPECT_EQ(Open()->GetInt("Day"), 2);
+  EXPECT_TRUE(MovedAside().empty());
+  EXPECT_TRUE(errors.lines.empty());
+}
+
 TEST_F(SqliteStore, AFolderOrFileThatCannotBeUsedIsLeftAloneAndReported) {
   ErrorLog errors;
   const auto blocker = folder_.path() / "not-a-folder";
