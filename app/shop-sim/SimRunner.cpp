@@ -1,53 +1,21 @@
 #include "app/shop-sim/SimRunner.h"
 
 #include <chrono>
-#include <memory>
 
-#include "content/Content.h"
+#include "app/shop-sim/SimSession.h"
 #include "content/scenes/Scenes.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/Scene.h"
-#include "engine/core/World.h"
-#include "engine/prefs/SqlitePrefsStore.h"
 #include "game/core/DB.h"
 
 namespace sim {
 
-namespace {
-
-std::filesystem::path FreshFolder() {
-  auto base = std::filesystem::temp_directory_path();
-  for (std::uint32_t n = engine::Random::NextUInt();; ++n) {
-    auto candidate = base / ("shop-sim-" + std::to_string(n));
-    if (std::filesystem::create_directory(candidate)) return candidate;
-  }
-}
-
-}  // namespace
-
 std::optional<SimReport> RunDays(const SimOptions& options, std::string& error) {
   auto wallStart = std::chrono::steady_clock::now();
-  std::filesystem::path folder = options.dataDir.empty() ? FreshFolder() : options.dataDir;
-  auto store = engine::SqlitePrefsStore::Open(folder);
-  if (!store) {
-    error = "cannot open the preference store in " + folder.string();
-    return std::nullopt;
-  }
-  auto previousStore = engine::SetPrefs(std::move(store));
-  engine::Random::Seed(options.seed);
-
-  content::ContentOptions contentOptions;
-  if (!options.contentDir.empty()) contentOptions.dataDir = options.contentDir;
-  if (!content::RegisterAll(contentOptions, error)) {
-    engine::SetPrefs(std::move(previousStore));
-    return std::nullopt;
-  }
-
   SimReport report;
-  report.seed = options.seed;
   {
-    engine::World world;
+    SimSession session;
+    if (!session.Open(options, error)) return std::nullopt;
+    engine::World& world = session.world();
+    report.seed = options.seed;
     report.cashStart = game::DB::Cash();
     report.energyStart = game::DB::Energy();
     const int framesPerDay = static_cast<int>(options.secondsPerDay / options.frameStep + 0.5f);
@@ -63,8 +31,6 @@ std::optional<SimReport> RunDays(const SimOptions& options, std::string& error) 
     report.simulatedSeconds = world.clock().time;
     report.objects = world.objectCount();
   }
-  engine::Prefs().Flush();
-  engine::SetPrefs(std::move(previousStore));
   report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   return report;
 }

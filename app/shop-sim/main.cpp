@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "app/shop-sim/SimBench.h"
 #include "app/shop-sim/SimRunner.h"
 
 int main(int argc, char** argv) {
@@ -16,11 +17,25 @@ int main(int argc, char** argv) {
   app.add_option("--seconds", options.secondsPerDay, "Simulated seconds per day at most")
       ->check(CLI::PositiveNumber);
   app.add_flag("--check", options.check, "Check the game's invariants every frame");
+  bool bench = false;
+  app.add_flag("--bench", bench, "Measure the cost of a simulated frame (use a Release build)");
   CLI11_PARSE(app, argc, argv);
   options.dataDir = dataDir;
   options.contentDir = contentDir;
 
   std::string error;
+  if (bench) {
+    sim::BenchResult result;
+    if (!sim::RunBench(options, result, error)) {
+      std::fprintf(stderr, "shop-sim: %s\n", error.c_str());
+      return 1;
+    }
+    std::printf("scene start: %.2f ms\n", result.sceneStartMs);
+    for (const auto& line : result.lines)
+      std::printf("%-12s median %.4f ms  p99 %.4f ms  (%d frames)\n", line.scenario.c_str(), line.medianMs,
+                  line.p99Ms, line.frames);
+    return 0;
+  }
   auto report = sim::RunDays(options, error);
   if (!report) {
     std::fprintf(stderr, "shop-sim: %s\n", error.c_str());

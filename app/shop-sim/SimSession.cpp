@@ -1,0 +1,47 @@
+#include "app/shop-sim/SimSession.h"
+
+#include <filesystem>
+
+#include "content/Content.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/SqlitePrefsStore.h"
+
+namespace sim {
+
+namespace {
+std::filesystem::path FreshFolder() {
+  auto base = std::filesystem::temp_directory_path();
+  for (std::uint32_t n = engine::Random::NextUInt();; ++n) {
+    auto candidate = base / ("shop-sim-" + std::to_string(n));
+    if (std::filesystem::create_directory(candidate)) return candidate;
+  }
+}
+}  // namespace
+
+bool SimSession::Open(const SimOptions& options, std::string& error) {
+  std::filesystem::path folder = options.dataDir.empty() ? FreshFolder() : options.dataDir;
+  auto store = engine::SqlitePrefsStore::Open(folder);
+  if (!store) {
+    error = "cannot open the preference store in " + folder.string();
+    return false;
+  }
+  previousStore_ = engine::SetPrefs(std::move(store));
+  storeInstalled_ = true;
+  engine::Random::Seed(options.seed);
+
+  content::ContentOptions contentOptions;
+  if (!options.contentDir.empty()) contentOptions.dataDir = options.contentDir;
+  if (!content::RegisterAll(contentOptions, error)) return false;
+  world_ = std::make_unique<engine::World>();
+  return true;
+}
+
+SimSession::~SimSession() {
+  world_.reset();
+  if (storeInstalled_) {
+    engine::Prefs().Flush();
+    engine::SetPrefs(std::move(previousStore_));
+  }
+}
+
+}  // namespace sim

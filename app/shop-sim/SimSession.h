@@ -1,0 +1,30 @@
+#pragma once
+// The set-up every headless run shares: its own preference store, the seed, the game's content
+// and a World. Restores the previous store when it ends.
+#include <memory>
+#include <string>
+
+#include "app/shop-sim/SimOptions.h"
+#include "engine/core/World.h"
+#include "engine/prefs/PrefsStore.h"
+
+namespace sim {
+
+class SimSession {
+ public:
+  SimSession() = default;
+  SimSession(const SimSession&) = delete;
+  SimSession& operator=(const SimSession&) = delete;
+  ~SimSession();
+
+  // False (with the reason in error) when the store or the content cannot be opened.
+  bool Open(const SimOptions& options, std::string& error);
+  engine::World& world() { return *world_; }
+
+ private:
+  std::unique_ptr<engine::PrefsStore> previousStore_;
+  bool storeInstalled_ = false;
+  std::unique_ptr<engine::World> world_;
+};
+
+}  // namespace sim
