@@ -1,8 +1,9 @@
 #pragma once
 // A coloured rectangle, optionally showing a picture, optionally filled only in part (bars,
 // rings that fill while a press is held).
-#include <string>
+#include <memory>
 
+#include "engine/render/Picture.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ class Image : public Graphic {
   enum class Type { Simple, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial360 };
 
-  std::string sprite;  // picture name, empty for a plain colour
+  std::shared_ptr<const Picture> sprite;  // null for a plain colour
   Type type = Type::Simple;
   FillMethod fillMethod = FillMethod::Radial360;
   // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right, 2 top, 3 left.

@@ -26,8 +26,7 @@ class Text : public Graphic {
  public:
   float fontSize = 36;  // reference units
   TextAnchor alignment = TextAnchor::MiddleCenter;
-  bool wrap = true;      // break lines at the rectangle's width; otherwise overflow
-  bool bestFit = false;  // the front end may shrink the size until the text fits
+  bool wrap = true;  // break lines at the rectangle's width; otherwise overflow
 
   Text() : Graphic(Kind::Text) { raycastTarget = false; }
 
