@@ -9,8 +9,14 @@ namespace engine {
 class Collider;
 class NavMeshSurface;
 
+struct GatheredCollider {
+  Collider* collider;
+  Vec3 min, max;  // bounds of its triangles
+};
+
 // Appends the static colliders on and below the surface's object (and lists them in `used`).
 // Spheres and capsules count as their bounding boxes.
-void GatherBakeGeometry(const NavMeshSurface& surface, nav::NavGeometry& out, std::vector<Collider*>& used);
+void GatherBakeGeometry(const NavMeshSurface& surface, nav::NavGeometry& out,
+                        std::vector<GatheredCollider>& used);
 
 }  // namespace engine

@@ -91,6 +91,12 @@ struct NavMeshDeleter {
   void operator()(dtTileCache* p) const { dtFreeTileCache(p); }
 };
 
+bool ValidGeometry(const NavGeometry& g) {
+  const int count = static_cast<int>(g.vertices.size());
+  return !g.indices.empty() && g.indices.size() % 3 == 0 &&
+         std::all_of(g.indices.begin(), g.indices.end(), [count](int i) { return i >= 0 && i < count; });
+}
+
 unsigned NextPow2(unsigned v) {
   unsigned p = 1;
   while (p < v) p <<= 1;
@@ -139,7 +145,11 @@ struct NavMeshData::Impl {
   Lz4Compressor compressor;
   MeshProcess meshProcess;
   dtQueryFilter filter;
+  // The tile grid of the last bake.
+  float gridMin[3] = {}, gridMax[3] = {};
+  int tilesX = 0, tilesZ = 0;
   std::vector<dtObstacleRef> obstacles;  // slot i holds obstacle id i + 1; 0 is a free slot
+  std::vector<ObstacleBox> obstacleBoxes;
   std::vector<ObstacleId> freeObstacleIds;
   // Scratch for tile builds and path queries.
   std::vector<int> tileTris;
@@ -158,8 +168,49 @@ struct NavMeshData::Impl {
     tileCache.reset();
     mesh.reset();
     obstacles.clear();
+    obstacleBoxes.clear();
     freeObstacleIds.clear();
+    tilesX = tilesZ = 0;
     ++generation;
+  }
+
+  float tileWorld() const { return settings.tileSize * settings.cellSize; }
+
+  // Queues the carving of `box`; 0 when the tile cache is full.
+  dtObstacleRef AddCarve(const ObstacleBox& box) {
+    // Grown by the agent radius (carved areas are not eroded) and reaching down past a step, so
+    // that a box standing on the floor always meets it.
+    const NavMeshSettings& s = settings;
+    float center[3] = {box.center.x, box.center.y - s.agentMaxClimb * 0.5f, box.center.z};
+    float half[3] = {std::abs(box.halfExtents.x) + s.agentRadius,
+                     std::abs(box.halfExtents.y) + s.agentMaxClimb * 0.5f,
+                     std::abs(box.halfExtents.z) + s.agentRadius};
+    dtObstacleRef ref = 0;
+    dtStatus status = tileCache->addBoxObstacle(center, half, box.yawDegrees * kDeg2Rad, &ref);
+    if (dtStatusDetail(status, DT_BUFFER_TOO_SMALL)) {
+      // Too many changes waiting: carry them out first.
+      ProcessChanges();
+      status = tileCache->addBoxObstacle(center, half, box.yawDegrees * kDeg2Rad, &ref);
+    }
+    return dtStatusSucceed(status) ? ref : 0;
+  }
+
+  void RemoveCarve(dtObstacleRef ref) {
+    if (dtStatusDetail(tileCache->removeObstacle(ref), DT_BUFFER_TOO_SMALL)) {
+      ProcessChanges();
+      tileCache->removeObstacle(ref);
+    }
+  }
+
+  void ProcessChanges() {
+    // Each call takes the queued obstacle changes, then re-builds one tile. A tile re-tiled since
+    // an obstacle was cut reports a stale reference, which is harmless.
+    bool upToDate = false;
+    for (int guard = tileCache->getTileCount() + kMaxObstacles; !upToDate && guard > 0; --guard) {
+      dtStatus status = tileCache->update(0, mesh.get(), &upToDate);
+      if (dtStatusFailed(status) && !dtStatusDetail(status, DT_INVALID_PARAM))
+        Log::Error("Navigation: re-building a tile failed");
+    }
   }
 
   rcConfig TileConfig(const float* origin) const {
@@ -311,12 +362,11 @@ bool NavMeshData::Build(const NavGeometry& geometry, const NavMeshSettings& sett
   d.Reset();
   d.settings = settings;
   if (geometry.empty()) return false;
-  const int vertexCount = static_cast<int>(geometry.vertices.size());
-  if (geometry.indices.size() % 3 != 0 || std::any_of(geometry.indices.begin(), geometry.indices.end(),
-                                                      [&](int i) { return i < 0 || i >= vertexCount; })) {
+  if (!ValidGeometry(geometry)) {
     Log::Error("Navigation: the bake geometry has broken triangles; nothing is baked");
     return false;
   }
+  const int vertexCount = static_cast<int>(geometry.vertices.size());
   if (!(settings.cellSize > 0) || !(settings.cellHeight > 0) || settings.tileSize < 8 ||
       settings.tileSize > 255) {
     Log::Error("Navigation: cell sizes must be positive and tiles 8 to 255 cells wide");
@@ -382,27 +432,18 @@ bool NavMeshData::Build(const NavGeometry& geometry, const NavMeshSettings& sett
     d.Reset();
     return false;
   }
+  dtVcopy(d.gridMin, meshMin);
+  dtVcopy(d.gridMax, meshMax);
+  d.tilesX = tilesX;
+  d.tilesZ = tilesZ;
   return true;
 }
 
 ObstacleId NavMeshData::AddObstacle(const ObstacleBox& box) {
   Impl& d = *impl_;
   if (!d.tileCache) return kNoObstacle;
-  const NavMeshSettings& s = d.settings;
-  // Grown by the agent radius (carved areas are not eroded) and reaching down past a step, so
-  // that a box standing on the floor always meets it.
-  float center[3] = {box.center.x, box.center.y - s.agentMaxClimb * 0.5f, box.center.z};
-  float half[3] = {std::abs(box.halfExtents.x) + s.agentRadius,
-                   std::abs(box.halfExtents.y) + s.agentMaxClimb * 0.5f,
-                   std::abs(box.halfExtents.z) + s.agentRadius};
-  dtObstacleRef ref = 0;
-  dtStatus status = d.tileCache->addBoxObstacle(center, half, box.yawDegrees * kDeg2Rad, &ref);
-  if (dtStatusDetail(status, DT_BUFFER_TOO_SMALL)) {
-    // Too many changes waiting: carry them out first.
-    Update();
-    status = d.tileCache->addBoxObstacle(center, half, box.yawDegrees * kDeg2Rad, &ref);
-  }
-  if (dtStatusFailed(status)) {
+  dtObstacleRef ref = d.AddCarve(box);
+  if (!ref) {
     Log::Error("Navigation: no room for another obstacle ({} at most)", kMaxObstacles);
     return kNoObstacle;
   }
@@ -411,8 +452,10 @@ ObstacleId NavMeshData::AddObstacle(const ObstacleBox& box) {
     id = d.freeObstacleIds.back();
     d.freeObstacleIds.pop_back();
     d.obstacles[id - 1] = ref;
+    d.obstacleBoxes[id - 1] = box;
   } else {
     d.obstacles.push_back(ref);
+    d.obstacleBoxes.push_back(box);
     id = static_cast<ObstacleId>(d.obstacles.size());
   }
   return id;
@@ -421,24 +464,70 @@ ObstacleId NavMeshData::AddObstacle(const ObstacleBox& box) {
 void NavMeshData::RemoveObstacle(ObstacleId id) {
   Impl& d = *impl_;
   if (!d.tileCache || id == kNoObstacle || id > d.obstacles.size() || d.obstacles[id - 1] == 0) return;
-  dtStatus status = d.tileCache->removeObstacle(d.obstacles[id - 1]);
-  if (dtStatusDetail(status, DT_BUFFER_TOO_SMALL)) {
-    Update();
-    d.tileCache->removeObstacle(d.obstacles[id - 1]);
-  }
+  d.RemoveCarve(d.obstacles[id - 1]);
   d.obstacles[id - 1] = 0;
   d.freeObstacleIds.push_back(id);
 }
 
 void NavMeshData::Update() {
+  if (impl_->tileCache) impl_->ProcessChanges();
+}
+
+bool NavMeshData::RebuildArea(const NavGeometry& geometry, Vec3 areaMin, Vec3 areaMax) {
   Impl& d = *impl_;
-  if (!d.tileCache) return;
-  // Each call takes the queued obstacle changes, then re-builds one tile.
-  for (bool upToDate = false; !upToDate;)
-    if (dtStatusFailed(d.tileCache->update(0, d.mesh.get(), &upToDate))) {
-      Log::Error("Navigation: re-building a tile failed");
-      return;
+  if (!d.mesh || !ValidGeometry(geometry)) return false;
+  TriangleSoup soup(geometry);
+  float meshMin[3], meshMax[3];
+  rcCalcBounds(soup.verts.data(), static_cast<int>(geometry.vertices.size()), meshMin, meshMax);
+  const float tile = d.tileWorld();
+  const float eps = 1e-3f;
+  // The tile grid is fixed at the bake; geometry reaching beyond it needs a new bake.
+  if (meshMin[0] < d.gridMin[0] - eps || meshMin[2] < d.gridMin[2] - eps || meshMin[1] < d.gridMin[1] - eps ||
+      meshMax[0] > d.gridMin[0] + d.tilesX * tile + eps ||
+      meshMax[2] > d.gridMin[2] + d.tilesZ * tile + eps || meshMax[1] > d.gridMax[1] + eps)
+    return false;
+
+  // A tile's build reads triangles up to its border away.
+  const rcConfig cfg = d.TileConfig(d.gridMin);
+  const float reach = cfg.borderSize * cfg.cs;
+  auto tileOf = [&](float v, float origin, int count) {
+    return std::clamp(static_cast<int>(std::floor((v - origin) / tile)), 0, count - 1);
+  };
+  const int x0 = tileOf(areaMin.x - reach, d.gridMin[0], d.tilesX),
+            x1 = tileOf(areaMax.x + reach, d.gridMin[0], d.tilesX);
+  const int z0 = tileOf(areaMin.z - reach, d.gridMin[2], d.tilesZ),
+            z1 = tileOf(areaMax.z + reach, d.gridMin[2], d.tilesZ);
+
+  rcContext ctx(false);
+  for (int tz = z0; tz <= z1; ++tz)
+    for (int tx = x0; tx <= x1; ++tx) {
+      dtCompressedTileRef layers[kMaxLayersPerTile];
+      const int layerCount = d.tileCache->getTilesAt(tx, tz, layers, kMaxLayersPerTile);
+      for (int i = 0; i < layerCount; ++i) d.tileCache->removeTile(layers[i], nullptr, nullptr);
+      const dtMeshTile* tiles[kMaxLayersPerTile];
+      const int tileCount = d.mesh->getTilesAt(tx, tz, tiles, kMaxLayersPerTile);
+      for (int i = 0; i < tileCount; ++i) d.mesh->removeTile(d.mesh->getTileRef(tiles[i]), nullptr, nullptr);
+      if (!d.BuildTileLayers(ctx, soup, d.gridMin, d.gridMax, tx, tz) ||
+          dtStatusFailed(d.tileCache->buildNavMeshTilesAt(tx, tz, d.mesh.get())))
+        return false;
     }
+
+  // Obstacles were cut into the old tiles only: cut those over the new ones again.
+  const float minX = d.gridMin[0] + x0 * tile, maxX = d.gridMin[0] + (x1 + 1) * tile;
+  const float minZ = d.gridMin[2] + z0 * tile, maxZ = d.gridMin[2] + (z1 + 1) * tile;
+  for (size_t i = 0; i < d.obstacles.size(); ++i) {
+    if (!d.obstacles[i]) continue;
+    const ObstacleBox& box = d.obstacleBoxes[i];
+    // A turned box stays within the circle around its longest half side.
+    const float r = std::hypot(box.halfExtents.x, box.halfExtents.z) + d.settings.agentRadius;
+    if (box.center.x + r < minX || box.center.x - r > maxX || box.center.z + r < minZ ||
+        box.center.z - r > maxZ)
+      continue;
+    d.RemoveCarve(d.obstacles[i]);
+    d.obstacles[i] = d.AddCarve(box);
+  }
+  d.ProcessChanges();
+  return true;
 }
 
 std::optional<Vec3> NavMeshData::SamplePosition(Vec3 position, float maxDistance) const {

@@ -61,6 +61,10 @@ class NavMeshData {
   // Bakes everything anew; obstacles are dropped. False (and an empty mesh) when nothing is
   // walkable or the bake fails.
   bool Build(const NavGeometry& geometry, const NavMeshSettings& settings);
+  // Re-builds only the tiles over the box from `min` to `max` from the new `geometry` (the
+  // whole scene's), keeping obstacles. False when that cannot be done (nothing baked yet, or
+  // geometry beyond the baked area): bake anew then.
+  bool RebuildArea(const NavGeometry& geometry, Vec3 min, Vec3 max);
   void Clear();
   bool empty() const;
   const NavMeshSettings& settings() const;

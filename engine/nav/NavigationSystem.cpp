@@ -56,15 +56,24 @@ void NavigationSystem::Flush() {
   }
 }
 
-void NavigationSystem::Bake() {
-  bakePending_ = false;
+void NavigationSystem::Gather() {
   geometry_.vertices.clear();
   geometry_.indices.clear();
   gathered_.clear();
   for (NavMeshSurface* surface : surfaces_) GatherBakeGeometry(*surface, geometry_, gathered_);
+}
+
+void NavigationSystem::RememberBaked() {
   baked_.clear();
-  for (Collider* c : gathered_) baked_.push_back({c, c->transform().version(), true});
+  for (const GatheredCollider& g : gathered_)
+    baked_.push_back({g.collider, g.collider->transform().version(), g.min, g.max, true, false});
   geometrySettling_ = false;
+}
+
+void NavigationSystem::Bake() {
+  bakePending_ = false;
+  Gather();
+  RememberBaked();
   if (surfaces_.empty())
     mesh_.Clear();
   else
@@ -240,11 +249,33 @@ bool NavigationSystem::BakedGeometryChanged() {
     const Collider* c = b.collider.get();
     const bool live = c && c->isActiveAndEnabled();
     const std::uint64_t version = c ? c->transform().version() : 0;
-    if (live != b.live || (live && version != b.version)) changed = true;
+    if (live != b.live || (live && version != b.version)) changed = b.changed = true;
     b.live = live;
     b.version = version;
   }
   return changed;
+}
+
+// Re-tiles where changed colliders were and are now (and where new ones appeared), or bakes
+// anew when the change reaches beyond the baked area.
+void NavigationSystem::RebuildChangedArea() {
+  constexpr float kHuge = 1e30f;
+  Vec3 min{kHuge, kHuge, kHuge}, max{-kHuge, -kHuge, -kHuge};
+  auto include = [&](Vec3 lo, Vec3 hi) {
+    min = {std::min(min.x, lo.x), std::min(min.y, lo.y), std::min(min.z, lo.z)};
+    max = {std::max(max.x, hi.x), std::max(max.y, hi.y), std::max(max.z, hi.z)};
+  };
+  for (const BakedCollider& b : baked_)
+    if (b.changed) include(b.min, b.max);
+  Gather();
+  for (const GatheredCollider& g : gathered_) {
+    auto before = std::find_if(baked_.begin(), baked_.end(),
+                               [&](const BakedCollider& b) { return b.collider.get() == g.collider; });
+    if (before == baked_.end() || before->changed) include(g.min, g.max);
+  }
+  RememberBaked();
+  if (min.x > max.x) return;
+  if (!mesh_.RebuildArea(geometry_, min, max)) Bake();
 }
 
 void NavigationSystem::FixedStep(float dt) {
@@ -252,7 +283,7 @@ void NavigationSystem::FixedStep(float dt) {
     geometrySettling_ = true;
     geometryStillFor_ = 0;
   } else if (geometrySettling_ && (geometryStillFor_ += dt) >= kGeometrySettleTime) {
-    bakePending_ = true;
+    RebuildChangedArea();
   }
   if (bakePending_) Bake();
   for (NavMeshObstacle* o : obstacles_) carvingChanged_ |= UpdateObstacle(*o, dt);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/nav/BakeGeometry.h"
 #include "engine/nav/Crowd.h"
 #include "engine/nav/NavMeshData.h"
 
@@ -57,17 +58,22 @@ class NavigationSystem : public WorldSystem {
   std::vector<NavMeshSurface*> surfaces_;
   std::vector<NavMeshObstacle*> obstacles_;
   std::vector<NavMeshAgent*> agents_;
+  void Gather();
+  void RememberBaked();
   bool BakedGeometryChanged();
+  void RebuildChangedArea();
 
   struct BakedCollider {
     Handle<Collider> collider;
     std::uint64_t version;
+    Vec3 min, max;
     bool live;
+    bool changed;
   };
 
   nav::NavGeometry geometry_;
   std::vector<BakedCollider> baked_;
-  std::vector<Collider*> gathered_;
+  std::vector<GatheredCollider> gathered_;
   float geometryStillFor_ = 0;
   bool geometrySettling_ = false;
   bool bakePending_ = false;

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -67,6 +68,37 @@ void BM_RetileAfterAStandMoves(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RetileAfterAStandMoves)->Unit(benchmark::kMillisecond);
+
+// A door leaf of the building (baked geometry) swings: the tiles around it are rebuilt.
+void BM_RetileAfterABakedWallMoves(benchmark::State& state) {
+  nav::NavGeometry geometry;
+  auto box = [&](Vec3 center, Vec3 size) { geometry.AddBox(Mat4::Identity(), center, size * 0.5f); };
+  box({0, -0.5f, 0}, {40, 1, 25});
+  box({0, 1.5f, 12.4f}, {40, 3, 0.2f});
+  box({0, 1.5f, -12.4f}, {40, 3, 0.2f});
+  box({19.9f, 1.5f, 0}, {0.2f, 3, 25});
+  box({-19.9f, 1.5f, 4}, {0.2f, 3, 17});
+  const size_t doorFirstVertex = geometry.vertices.size();
+  box({-19.9f, 1.2f, -6}, {0.1f, 2.4f, 1.6f});
+  nav::NavMeshData mesh;
+  mesh.Build(geometry, {});
+  for (int i = 0; i < 30; ++i)
+    mesh.AddObstacle({{-12.0f + (i % 10) * 3.2f, 0.9f, -6.0f + (i / 10) * 6.0f}, {0.8f, 0.9f, 0.4f}, 0});
+  mesh.Update();
+  bool open = false;
+  for (auto _ : state) {
+    // Swing the leaf between shut and open (turned a quarter about its hinge).
+    open = !open;
+    Mat4 pose = open ? Mat4::TRS({-19.9f, 0, -6.8f}, Quat::Euler(0, 90, 0), Vec3::One()) *
+                           Mat4::TRS({0.05f, 0, 0.8f}, {}, Vec3::One())
+                     : Mat4::TRS({-19.9f, 0, -6}, {}, Vec3::One());
+    nav::NavGeometry door;
+    door.AddBox(pose, {0, 1.2f, 0}, {0.05f, 1.2f, 0.8f});
+    std::copy(door.vertices.begin(), door.vertices.end(), geometry.vertices.begin() + doorFirstVertex);
+    mesh.RebuildArea(geometry, {-21, 0, -8}, {-18, 2.4f, -4});
+  }
+}
+BENCHMARK(BM_RetileAfterABakedWallMoves)->Unit(benchmark::kMillisecond);
 
 void BM_CrowdStep30Agents(benchmark::State& state) {
   Shop shop;

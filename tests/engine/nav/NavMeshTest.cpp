@@ -71,10 +71,12 @@ TEST_F(NavMeshTest, UnreachableTargetGivesAPartialPath) {
   EXPECT_EQ(NavMesh::CalculatePath({-5, 0, -5}, {40, 0, 0}).status, nav::PathStatus::Invalid);
 }
 
-TEST_F(NavMeshTest, BakedWallThatSlidesIsBakedAgainOnceStill) {
+TEST_F(NavMeshTest, BakedWallThatSlidesIsReTiledOnceStill) {
   GameObject* wall = Solid("BackWall", {0, 1, 2}, {20, 2, 0.4f});  // splits the floor in two
+  Stand("Stand", {6, 0, 5}, {2, 1.5f, 2});
   const Vec3 front{0, 0, -3}, back{0, 0, 6};
   EXPECT_EQ(NavMesh::CalculatePath(front, back).status, nav::PathStatus::Partial);
+  const auto generation = world().System<NavigationSystem>().mesh().generation();
   for (int i = 1; i <= 20; ++i) {
     wall->transform().SetPosition({0, 1, 2 + 0.3f * i});
     Steps(1);
@@ -82,6 +84,8 @@ TEST_F(NavMeshTest, BakedWallThatSlidesIsBakedAgainOnceStill) {
   EXPECT_EQ(NavMesh::CalculatePath(front, back).status, nav::PathStatus::Partial);  // not while it moves
   Steps(30);
   EXPECT_EQ(NavMesh::CalculatePath(front, back).status, nav::PathStatus::Complete);
+  EXPECT_EQ(world().System<NavigationSystem>().mesh().generation(), generation);  // re-tiled, not re-baked
+  EXPECT_FALSE(NavMesh::SamplePosition({6, 0, 5}, 0.3f).has_value());  // the stand is still cut out
   wall->SetActive(false);
   Steps(30);
   EXPECT_EQ(NavMesh::CalculatePath(front, {0, 0, 9}).status, nav::PathStatus::Complete);
