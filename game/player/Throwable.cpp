@@ -1,0 +1,82 @@
+#include "game/player/Throwable.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/core/EventsManager.h"
+#include "game/core/Utilities.h"
+#include "game/player/PickableItem.h"
+#include "game/player/Pl_Controller.h"
+#include "game/player/Pl_InteractionsDetector.h"
+#include "game/player/Pl_InteractionsManager.h"
+#include "game/stock/ClotheData.h"
+
+namespace game {
+
+void Throwable::SetData(PickableItem& pickableItem) {
+  pickable = &pickableItem;
+  if (Pl_InteractionsManager* hands = pickableItem.Hands()) {
+    engine::GameObject& player = hands->gameObject();
+    p_Controller = player.GetComponent<Pl_Controller>();
+    if (auto* detector = player.GetComponent<Pl_InteractionsDetector>()) {
+      camTrans = detector->fpsCamera;
+      throwDetectionMask = detector->throwDetectionMask;
+    }
+    throwStartPoint = hands->throwStartPoint;
+  }
+  startScale = transform().localScale();
+  col = gameObject().GetComponent<engine::Collider>();
+  rb = pickableItem.rb;
+}
+
+engine::CharacterController* Throwable::PlayerCapsule() const {
+  return p_Controller ? p_Controller->controller.get() : nullptr;
+}
+
+engine::Transform* Throwable::LandingParent() const { return nullptr; }
+
+void Throwable::ThrowItem() {
+  EventsManager::DoFireOnItemThrow(this);
+  if (pickable && pickable->meshContainer)
+    Utilities::ChangeLayersRecursively(pickable->meshContainer->transform(), ClotheData::kLayerLight);
+
+  // Keeps the world pose of the throw start point whatever the landing parent's own pose.
+  engine::Transform& self = transform();
+  const engine::Quat worldRotation = self.rotation();
+  self.SetParent(LandingParent(), false);
+  self.SetLocalScale(startScale);
+  if (throwStartPoint) self.SetPosition(throwStartPoint->transform().position());
+  self.SetRotation(worldRotation);
+
+  engine::CharacterController* capsule = PlayerCapsule();
+  if (col && capsule) engine::Physics::IgnoreCollision(*col, *capsule, true);
+  if (rb) {
+    rb->SetKinematic(false);
+    rb->SetCollisionDetectionMode(engine::CollisionDetectionMode::ContinuousDynamic);
+    if (camTrans) {
+      const engine::Transform& cam = camTrans->transform();
+      const auto hit = engine::Physics::Raycast(cam.position(), cam.forward(), kAimDistance, throwDetectionMask);
+      const float distance = hit ? hit->distance : kAimDistance;
+      Pl_InteractionsManager* hands = pickable ? pickable->Hands() : nullptr;
+      const float force = hands ? hands->throwForce : Pl_InteractionsManager::kDefaultThrowForce;
+      rb->AddForce(cam.forward() * ThrowImpulse(distance, force), engine::ForceMode::Impulse);
+    }
+  }
+  if (Cor_ResetCollision != 0) StopCoroutine(Cor_ResetCollision);
+  Cor_ResetCollision = StartCoroutine(ResetCollision(col, capsule));
+  if (col) col->SetEnabled(true);
+
+  if (auto* clothe = gameObject().GetComponent<ClotheData>())
+    EventsManager::DoFireOnUpdateRestockerClotheList(clothe, true);
+}
+
+engine::Routine Throwable::ResetCollision(engine::Handle<engine::Collider> collider,
+                                          engine::Handle<engine::CharacterController> player) {
+  co_await engine::WaitForSeconds{kCollisionResetTime};
+  if (collider && player) engine::Physics::IgnoreCollision(*collider, *player, false);
+  Cor_ResetCollision = 0;
+}
+
+}  // namespace game
