@@ -6,8 +6,8 @@
 #include "game/core/DB.h"
 #include "game/core/EventsManager.h"
 #include "game/core/Utilities.h"
-#include "game/player/Flight.h"
-#include "game/player/Instruction.h"
+#include "game/stock/ArcMove.h"
+#include "game/stock/PlayerMessage.h"
 #include "game/player/Pl_InteractionsManager.h"
 #include "game/player/StackHandler.h"
 #include "game/player/Throwable.h"
@@ -65,7 +65,7 @@ void PickableItem::AddToStack() {
   if (!hands || !hands->stack) return;
   const StackHandler& stack = *hands->stack;
   if (stack.IsStackFull()) {
-    ShowInstruction("Stack is Full!");
+    ShowPlayerMessage("Stack is Full!");
     return;
   }
   const ClotheData* top = stack.GetClotheData();
@@ -74,7 +74,7 @@ void PickableItem::AddToStack() {
     PickUpItem();
     return;
   }
-  ShowInstruction(top->IsShoes() ? "Can only pick Shoes" : "Can only pick Clothes");
+  ShowPlayerMessage(top->IsShoes() ? "Can only pick Shoes" : "Can only pick Clothes");
 }
 
 void PickableItem::PickUpItem() {
@@ -90,14 +90,14 @@ void PickableItem::SingleItemPick() {
   transform().SetParent(hands->pickedItemContainer ? &hands->pickedItemContainer->transform() : nullptr, true);
   CR_Data flight{inHandPosition, inHandRotation, inHandScale, 0.4f, 0.2f};
   engine::Handle<PickableItem> self(this);
-  StopFlight(handFlight_);
-  handFlight_ = StartFlight(transform(), flight, [self](bool) {
+  StopArcMove(handFlight_);
+  handFlight_ = MoveInArc(transform(), flight, [self](bool) {
     if (self) self->PickItemEnd(false);
   });
   if (DB::TutorialStep() == kTutorialPickStep) DB::SetTutorialStep(kTutorialPickStep + 1);
 }
 
-void PickableItem::StopHandFlight() { StopFlight(handFlight_); }
+void PickableItem::StopHandFlight() { StopArcMove(handFlight_); }
 
 void PickableItem::UpdatePhysics(bool enable) {
   if (auto* collider = gameObject().GetComponent<engine::Collider>()) collider->SetEnabled(enable);

@@ -1,7 +1,7 @@
 #include "game/player/StackHandler.h"
 
 #include "engine/core/GameObject.h"
-#include "game/player/Flight.h"
+#include "game/stock/ArcMove.h"
 #include "game/player/PickableItem.h"
 #include "game/stock/ClotheData.h"
 
@@ -19,7 +19,7 @@ void StackHandler::Push(ClotheData& item, CR_Data data, bool endPick) {
   _currentYPos += step;
   _stack.push_back({&item, step, 0});
   engine::Handle<ClotheData> handle(&item);
-  const engine::RoutineId flight = StartFlight(item.transform(), data, [handle, y, endPick](bool) {
+  const engine::RoutineId flight = MoveInArc(item.transform(), data, [handle, y, endPick](bool) {
     if (!handle) return;
     handle->transform().SetLocalPosition({0, y, 0});
     if (endPick && handle->pickable) handle->pickable->PickItemEnd(true);
@@ -32,7 +32,7 @@ ClotheData* StackHandler::Pop() {
     Entry top = _stack.back();
     _stack.pop_back();
     _currentYPos -= top.step;
-    StopFlight(top.flight);
+    StopArcMove(top.flight);
     if (top.item) return top.item.get();  // an item destroyed while carried is skipped
   }
   return nullptr;

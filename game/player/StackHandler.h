@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "game/core/CR_Data.h"
+#include "game/core/ClotheDataType.h"
 
 namespace engine {
 class Transform;

@@ -1,0 +1,40 @@
+#include "game/player/InteractionRules.h"
+
+#include <typeinfo>
+
+#include "engine/core/GameObject.h"
+#include "game/player/PickableItem.h"
+#include "game/player/Pl_InteractionsManager.h"
+#include "game/stock/Item.h"
+
+namespace game {
+
+namespace {
+
+template <class T>
+bool IsExactly(const Item& item) {
+  return typeid(item) == typeid(T);
+}
+
+}  // namespace
+
+bool InteractButtonShown(const Item* item, const Pl_InteractionsManager* hands) {
+  if (!item) return false;
+  const bool holdingSingle = hands && hands->singleItem;
+  const bool stackFull = hands && hands->IsStackFull();
+  if (IsExactly<PickableItem>(*item)) {
+    const auto& pickable = static_cast<const PickableItem&>(*item);
+    if (pickable.IsProductItem()) return !holdingSingle && !stackFull;
+    if (pickable.NeedsEmptyStack()) return !holdingSingle && (!hands || hands->IsStackEmpty());
+    return true;
+  }
+  return false;
+}
+
+bool InstructionShown(const Item* item, const Pl_InteractionsManager* hands) {
+  if (!item) return false;
+  if (IsExactly<PickableItem>(*item)) return !(hands && hands->IsStackFull());
+  return true;
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+// An object's tap target: shown while the object is aimed at; a tap on it uses the object.
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+
+class Item;
+
+class ItemTouchInput : public engine::Component {
+ public:
+  engine::Handle<Item> item;
+  unsigned touchInputLayerMask = 0;
+
+  void Update() override;
+  // A press that began this frame on this very target.
+  bool IsItemClicked();
+
+ private:
+  engine::Handle<engine::Camera> camera_;
+};
+
+}  // namespace game

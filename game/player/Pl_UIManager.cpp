@@ -1,0 +1,40 @@
+#include "game/player/Pl_UIManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/TouchControls.h"
+#include "game/core/EventsManager.h"
+#include "game/core/GameplayManager.h"
+#include "game/core/GameplayUIManager.h"
+#include "game/player/Pl_ControlsCanvas.h"
+
+namespace game {
+
+void Pl_UIManager::SetData() {
+  GameplayManager* gameplay = EventsManager::DoFireGetGameplayManager();
+  if (gameplay && gameplay->uiManager) uiContainer = gameplay->uiManager->uiContainer;
+  SetControlsCanvas();
+}
+
+void Pl_UIManager::SetControlsCanvas() {
+  const engine::Template* tmpl = engine::Resources::Load(canvasResPath);
+  if (!tmpl) {
+    engine::Log::Error("No controls canvas template at \"{}\"", canvasResPath);
+    return;
+  }
+  engine::GameObject* canvas = engine::Instantiate(tmpl, uiContainer ? &uiContainer->transform() : nullptr);
+  controlsCanvas = canvas->GetComponent<Pl_ControlsCanvas>();
+  if (!controlsCanvas) engine::Log::Error("\"{}\" has no Pl_ControlsCanvas", canvasResPath);
+}
+
+void Pl_UIManager::SetControlsCanvas(bool enable) {
+  engine::TouchControls::SetEnabled(enable);
+  if (!controlsCanvas) return;
+  Pl_ControlsCanvas& canvas = *controlsCanvas;
+  if (canvas.joystick) canvas.joystick->SetActive(enable);
+  canvas.gameObject().SetActive(enable);
+  if (!enable) canvas.ClearTexts();
+}
+
+}  // namespace game
