@@ -7,6 +7,7 @@
 #include "game/core/EventsManager.h"
 #include "game/core/GameplayUIManager.h"
 #include "game/core/LoadingManager.h"
+#include "game/player/Pl_Manager.h"
 
 namespace game {
 
@@ -42,6 +43,8 @@ void GameplayManager::Start() {
     } else {
       player.Reset(engine::Instantiate(tmpl));
     }
+    pl_Manager.Reset(player ? player->GetComponent<Pl_Manager>() : nullptr);
+    if (pl_Manager) pl_Manager->SetData(playerSpawnPoint.get());
   }
 
   if (DB::TutorialStep() <= kLastTutorialStep) tutorialManager.Reset(Spawn(tutManagerResPath));

@@ -13,6 +13,7 @@ namespace game {
 
 class GameplayUIManager;
 class LoadingManager;
+class Pl_Manager;
 
 class GameplayManager : public engine::Component {
  public:
@@ -31,6 +32,7 @@ class GameplayManager : public engine::Component {
 
   engine::Handle<engine::GameObject> environment;
   engine::Handle<engine::GameObject> player;
+  engine::Handle<Pl_Manager> pl_Manager;  // how other parts reach the player
   engine::Handle<engine::GameObject> hudManager;
   engine::Handle<engine::GameObject> deliveryManager;
   engine::Handle<engine::GameObject> customization;

@@ -1,17 +1,14 @@
 #include "game/player/ItemTouchInput.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/UiSystem.h"
-#include "game/player/TouchTarget.h"
+#include "engine/ui/SceneTaps.h"
 #include "game/stock/Item.h"
 
 namespace game {
 
-bool ItemTouchInput::IsItemClicked() {
-  const engine::ScenePointer& pointer = engine::UiSystem::Get().scenePointer();
-  if (!pointer.pressedThisFrame) return false;
-  return PointerRayHits(gameObject(), camera_, pointer.position, touchInputLayerMask);
+bool ItemTouchInput::IsItemClicked() const {
+  if (!engine::SceneTaps::pointer().pressedThisFrame) return false;
+  return engine::SceneTaps::Cast(kTouchRange, touchInputLayerMask) == &gameObject();
 }
 
 void ItemTouchInput::Update() {

@@ -3,13 +3,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
-namespace engine {
-class Camera;
-}
-
 namespace game {
 
 class Item;
+
+// Taps farther than this from the camera do not count.
+constexpr float kTouchRange = 10;
 
 class ItemTouchInput : public engine::Component {
  public:
@@ -18,10 +17,7 @@ class ItemTouchInput : public engine::Component {
 
   void Update() override;
   // A press that began this frame on this very target.
-  bool IsItemClicked();
-
- private:
-  engine::Handle<engine::Camera> camera_;
+  bool IsItemClicked() const;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/player/Pl_ControlsCanvas.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -51,6 +52,7 @@ Pl_InteractionsManager* Pl_ControlsCanvas::Hands() {
 void Pl_ControlsCanvas::UpdateInteractionUI(Item* item) {
   SetInteractBtn(item);
   SetInstruction(item);
+  if (crosshairAnim) crosshairAnim->Play(item ? "Aim" : "NoAim");
   if (interactionInfoTxt) interactionInfoTxt->SetText(item ? item->infoName : std::string_view{});
 }
 

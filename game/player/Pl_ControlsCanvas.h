@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
+class Animator;
 class Image;
 class Text;
 class Touchpad;
@@ -26,6 +27,7 @@ class Pl_ControlsCanvas : public engine::Component {
   engine::Handle<engine::Text> instructionText;
   engine::Handle<engine::GameObject> interactButton;  // the on-screen control "Interact"
   engine::Handle<engine::GameObject> throwBtn;
+  engine::Handle<engine::Animator> crosshairAnim;   // states "Aim" and "NoAim"
   engine::Handle<engine::Text> interactionInfoTxt;  // the aimed object's name
   engine::Handle<engine::GameObject> crossHairFillerObj;
   engine::Handle<engine::Image> crossHairFillerImg;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/EventsManager.h"
+#include "game/player/Pl_AnimController.h"
 #include "game/player/Pl_Controller.h"
 #include "game/player/Pl_InteractionsDetector.h"
 #include "game/player/Pl_InteractionsManager.h"
@@ -12,6 +13,7 @@ namespace game {
 void Pl_Manager::SetData(engine::GameObject* spawnPoint) {
   engine::GameObject& root = gameObject();
   pl_Controller = root.GetComponent<Pl_Controller>();
+  pl_AnimController = root.GetComponent<Pl_AnimController>();
   pl_UIManager = root.GetComponent<Pl_UIManager>();
   if (pl_UIManager) pl_UIManager->SetData();
   pl_InteractionsDetector = root.GetComponent<Pl_InteractionsDetector>();

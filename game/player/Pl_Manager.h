@@ -6,6 +6,7 @@
 
 namespace game {
 
+class Pl_AnimController;
 class Pl_Controller;
 class Pl_InteractionsDetector;
 class Pl_InteractionsManager;
@@ -14,6 +15,7 @@ class Pl_UIManager;
 class Pl_Manager : public engine::Component {
  public:
   engine::Handle<Pl_Controller> pl_Controller;
+  engine::Handle<Pl_AnimController> pl_AnimController;
   engine::Handle<Pl_UIManager> pl_UIManager;
   engine::Handle<Pl_InteractionsDetector> pl_InteractionsDetector;
   engine::Handle<Pl_InteractionsManager> pl_InteractionsManager;

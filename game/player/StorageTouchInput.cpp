@@ -4,14 +4,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/SceneTaps.h"
 #include "game/core/EventsManager.h"
 #include "game/player/Pl_ControlsCanvas.h"
 #include "game/player/Pl_InteractionsManager.h"
 #include "game/player/Pl_UIManager.h"
-#include "game/player/TouchTarget.h"
+#include "game/player/ItemTouchInput.h"
 #include "game/stock/Item.h"
 
 namespace game {
@@ -24,9 +23,9 @@ void StorageTouchInput::Start() {
   crossHairFiller = ui->controlsCanvas->crossHairFillerImg;
 }
 
-bool StorageTouchInput::IsHeldOnTarget() {
-  const engine::ScenePointer& pointer = engine::UiSystem::Get().scenePointer();
-  return pointer.held && PointerRayHits(gameObject(), camera_, pointer.position, touchInputLayerMask);
+bool StorageTouchInput::IsHeldOnTarget() const {
+  return engine::SceneTaps::pointer().held &&
+         engine::SceneTaps::Cast(kTouchRange, touchInputLayerMask) == &gameObject();
 }
 
 void StorageTouchInput::Update() {

@@ -5,9 +5,8 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
-class Camera;
 class Image;
-}  // namespace engine
+}
 
 namespace game {
 
@@ -25,11 +24,10 @@ class StorageTouchInput : public engine::Component {
   void Update() override;
   void OnDisable() override;
 
-  bool IsHeldOnTarget();
+  bool IsHeldOnTarget() const;
   void ResetFiller();
 
  private:
-  engine::Handle<engine::Camera> camera_;
   float fill_ = 0;
   bool filling_ = false;
 };
