@@ -13,6 +13,13 @@ namespace {
 World* g_current = nullptr;
 constexpr double kTimeEpsilon = 1e-6;
 constexpr float kMaxFrameDelta = 1.0f / 3.0f;  // a long stall must not fast-forward the game
+
+// A system may come into being during another's step (a click handled by the UI starts the
+// first tween), which grows the list: walk it by index.
+template <class F>
+void ForEachSystem(std::vector<std::unique_ptr<WorldSystem>>& systems, F&& f) {
+  for (size_t i = 0; i < systems.size(); ++i) f(*systems[i]);
+}
 }  // namespace
 
 void Routine::promise_type::unhandled_exception() { Log::Error("A timed routine ended with an exception"); }
@@ -62,7 +69,7 @@ void World::Step(float realDeltaSeconds) {
   clock_.unscaledTime += real;
   clock_.time += clock_.deltaTime;
 
-  for (auto& s : systems_) s->FrameBegin();
+  ForEachSystem(systems_, [](WorldSystem& s) { s.FrameBegin(); });
   RunStarts();
 
   const double fixed = FrameClock::kFixedDeltaTime;
@@ -73,7 +80,7 @@ void World::Step(float realDeltaSeconds) {
     clock_.inFixedStep = true;
     clock_.deltaTime = FrameClock::kFixedDeltaTime;
     Tick(Component::kFixed);
-    for (auto& s : systems_) s->FixedStep(FrameClock::kFixedDeltaTime);
+    ForEachSystem(systems_, [](WorldSystem& s) { s.FixedStep(FrameClock::kFixedDeltaTime); });
     clock_.inFixedStep = false;
     clock_.fixedAccumulator -= fixed;
     ++steps;
@@ -83,15 +90,15 @@ void World::Step(float realDeltaSeconds) {
   clock_.fixedAlpha = static_cast<float>(std::max(0.0, clock_.fixedAccumulator) / fixed);
 
   Tick(Component::kUpdate);
-  for (auto& s : systems_) s->Update(clock_.deltaTime);
+  ForEachSystem(systems_, [this](WorldSystem& s) { s.Update(clock_.deltaTime); });
   ResumeRoutines();
   Tick(Component::kLate);
-  for (auto& s : systems_) s->LateUpdate();
+  ForEachSystem(systems_, [](WorldSystem& s) { s.LateUpdate(); });
 
   FlushDestroys();
   if (sceneLoadPending_) DoLoadScene();
   CompactLists();
-  for (auto& s : systems_) s->FrameEnd();
+  ForEachSystem(systems_, [](WorldSystem& s) { s.FrameEnd(); });
   Prefs().Commit();
 }
 

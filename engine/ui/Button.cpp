@@ -4,12 +4,6 @@
 
 namespace engine {
 
-void Button::Awake() {
-  Widget::Awake();
-  if (!target_) target_.Reset(gameObject().GetComponent<Graphic>());
-  ShowState();
-}
-
 void Button::SetInteractable(bool on) {
   interactable_ = on;
   if (!on) pressed_ = false;
@@ -45,6 +39,7 @@ void Button::OnReleased() {
 }
 
 void Button::ShowState() {
+  if (!target_) target_.Reset(gameObject().GetComponent<Graphic>());
   Graphic* g = target_.get();
   if (!g) return;
   switch (state()) {

@@ -16,7 +16,6 @@ class Button : public Widget {
 
   UiEvent<> onClick;
 
-  void Awake() override;
   bool interactable() const { return interactable_; }
   void SetInteractable(bool on);
   // The graphic tinted by the button's state (this object's graphic unless set).

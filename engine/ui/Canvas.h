@@ -5,8 +5,8 @@
 // matching the height keeps a landscape layout's vertical spacing on every aspect ratio.
 //
 // Canvases draw in ascending sortingOrder; equal orders draw in hierarchy order (a canvas
-// switched on later draws above one in another hierarchy). A Canvas below another Canvas is
-// laid out and sorted as an ordinary rectangle of the outer one.
+// switched on later draws above one in another hierarchy). A Canvas below another Canvas fills
+// the rectangle of its parent and is sorted with the outer canvas, in hierarchy order.
 #include <cstdint>
 
 #include "engine/core/Component.h"

@@ -136,6 +136,7 @@ void CanvasLayout::Collect(Transform& t, int parent, int canvas) {
       if (!node.graphic) node.graphic = dynamic_cast<Graphic*>(comp);
       if (!node.layout) node.layout = dynamic_cast<LayoutGroup*>(comp);
       if (!node.mask) node.mask = dynamic_cast<RectMask*>(comp);
+      if (parent >= 0 && dynamic_cast<Canvas*>(comp)) node.nestedCanvas = true;
       if (auto* w = dynamic_cast<Widget*>(comp)) {
         if (widgets < std::size(node.widgets))
           node.widgets[widgets++] = w;
@@ -179,7 +180,7 @@ void CanvasLayout::Compute(int index, Vec2 screen, float scaleFactor) {
   } else {
     const Node& p = nodes_[static_cast<size_t>(node.parent)];
     node.clip = p.clip;
-    if (!r) {
+    if (!r || node.nestedCanvas) {
       node.size = p.size;
       node.pivot = p.pivot;
       node.origin = p.origin;

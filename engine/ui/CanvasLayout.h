@@ -46,6 +46,7 @@ class CanvasLayout {
     LayoutGroup* layout = nullptr;
     RectMask* mask = nullptr;
     ScrollRect* scrollContentOf = nullptr;  // this node is that scroll list's content
+    bool nestedCanvas = false;              // a Canvas inside another: spans its parent
     Widget* widgets[4] = {};                // on this object, in component order
     int parent = -1;
     int end = 0;  // one past the last node of this subtree

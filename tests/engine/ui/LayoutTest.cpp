@@ -121,6 +121,18 @@ TEST_F(UiFixture, CanvasesDrawBySortingOrderThenHierarchy) {
   top->sortingOrder = -5;  // changing the order at run time re-sorts
   ui().UpdateLayout();
   EXPECT_EQ(ui().drawList().front()->gameObject().name, "TopImage");
+
+  // A canvas made inside another fills its parent's rectangle and draws in hierarchy order.
+  engine::RectTransform* panel = MakeImage("Panel", bottom->transform(), {0, 0}, {300, 200});
+  engine::Canvas* inner = MakeCanvas("Inner", 99);
+  inner->transform().SetParent(&panel->transform(), false);
+  engine::RectTransform* corner = MakeImage("InnerImage", inner->transform(), {1, 1}, {10, 10});
+  ui().UpdateLayout();
+  ExpectRect(corner->screenRect(), {290, 190, 10, 10});
+  order.clear();
+  for (engine::Graphic* g : ui().drawList()) order.push_back(g->gameObject().name);
+  EXPECT_EQ(order, (std::vector<std::string>{"TopImage", "BottomImage", "Panel", "InnerImage", "SecondImage",
+                                             "FirstImage"}));
 }
 
 TEST_F(UiFixture, ColumnFitsItsRowsAndScrollListKeepsThemInView) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/ui/Tween.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -95,6 +96,19 @@ TEST_F(UiFixture, KilledOrOrphanedTweensStop) {
   EXPECT_EQ(valueDone, 0);
   EXPECT_GT(bScale, 1);
   EXPECT_EQ(world().System<engine::TweenSystem>().running(), 0);
+}
+
+// Systems come into being on first use, which may be inside another system's step: a click is
+// handled while the UI system runs, and its handler may start the World's first tween.
+TEST_F(UiFixture, FirstTweenStartedByAClickRuns) {
+  engine::Transform& root = MakeCanvas("Canvas")->transform();
+  engine::RectTransform* panel = MakeImage("Panel", root, {0.5f, 0.5f}, {10, 10});
+  engine::Button* open = MakeButton("Open", root, {0.5f, 0.5f}, {200, 200}, nullptr);
+  world().System<engine::AudioSystem>();  // a system that steps after the UI's
+  open->onClick.AddListener([panel] { Tweens::Scale(panel->transform(), {2, 2, 2}, 0.1f); });
+  driver.Tap("Canvas/Open");
+  StepFrames(10);
+  EXPECT_EQ(panel->transform().localScale(), (Vec3{2, 2, 2}));
 }
 
 }  // namespace
