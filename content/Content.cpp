@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/player/PlayerTemplates.h"
 #include "content/scenes/Scenes.h"
 #include "content/stock/StockTemplates.h"
 #include "content/templates/Templates.h"
@@ -20,6 +21,7 @@ bool RegisterAll(const ContentOptions& options, std::string& error) {
   g_options = options;
   RegisterTemplates();
   RegisterStock();
+  RegisterPlayer();
   RegisterScenes();
   return true;
 }

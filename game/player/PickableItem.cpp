@@ -11,6 +11,7 @@
 #include "game/player/Pl_InteractionsManager.h"
 #include "game/player/StackHandler.h"
 #include "game/player/Throwable.h"
+#include "game/settings/SFX.h"
 #include "game/stock/ClotheData.h"
 
 namespace game {
@@ -77,8 +78,13 @@ void PickableItem::AddToStack() {
   ShowPlayerMessage(top->IsShoes() ? "Can only pick Shoes" : "Can only pick Clothes");
 }
 
+void PickableItem::PlayPickSound() {
+  if (SFX* sfx = SFX::ins.get()) sfx->Play(sfx->pickBox_clip);
+}
+
 void PickableItem::PickUpItem() {
   UpdatePhysics(false);
+  PlayPickSound();
   EventsManager::DoFireOnItemPickStack(this);
 }
 
@@ -86,6 +92,7 @@ void PickableItem::SingleItemPick() {
   Pl_InteractionsManager* hands = Hands();
   if (!hands || hands->singleItem) return;
   UpdatePhysics(false);
+  PlayPickSound();
   EventsManager::DoFireOnItemPickSingle(this);
   transform().SetParent(hands->pickedItemContainer ? &hands->pickedItemContainer->transform() : nullptr, true);
   CR_Data flight{inHandPosition, inHandRotation, inHandScale, 0.4f, 0.2f};

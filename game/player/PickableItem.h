@@ -60,6 +60,7 @@ class PickableItem : public Item {
   void AddToStack();
   void PickUpItem();
   void SingleItemPick();
+  static void PlayPickSound();
 
   engine::RoutineId handFlight_ = 0;
 };

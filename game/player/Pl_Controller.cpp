@@ -8,6 +8,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/TouchControls.h"
 #include "game/core/DB.h"
+#include "game/settings/SFX.h"
 
 namespace game {
 
@@ -96,7 +97,9 @@ void Pl_Controller::PlayerMovement(float h, float v) {
   tickStart_ = before;
   tickEnd_ = body.position();
   ticked_ = true;
-  StepsSoundUpdate(h, v);
+  const Footstep foot = StepsSoundUpdate(h, v);
+  if (foot == Footstep::None) return;
+  if (SFX* sfx = SFX::ins.get()) sfx->Play(foot == Footstep::Right ? rightFoodClip : leftFoodClip);
 }
 
 float Pl_Controller::StepInterval(float speed) const {

@@ -2,6 +2,7 @@
 // First-person movement and looking. Buttons and looking are read every frame; the capsule
 // moves every physics tick. Between ticks the camera is drawn where the body would be at that
 // moment, so walking is smooth whatever the frame rate.
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -35,6 +36,7 @@ class Pl_Controller : public engine::Component {
   float moveSpeed = 0.5f;
   float oldSpeed = 0;
   float stepTimer = 0;
+  engine::AudioClipRef rightFoodClip, leftFoodClip;
   float stepSoundInterval = 0.5f;
   float rotSensitivity = 15;  // degrees per unit of touchpad movement
   float rotClampValue = 60;   // largest pitch up or down

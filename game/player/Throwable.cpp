@@ -11,6 +11,7 @@
 #include "game/player/Pl_Controller.h"
 #include "game/player/Pl_InteractionsDetector.h"
 #include "game/player/Pl_InteractionsManager.h"
+#include "game/settings/SFX.h"
 #include "game/stock/ClotheData.h"
 
 namespace game {
@@ -70,6 +71,7 @@ void Throwable::ThrowItem() {
 
   if (auto* clothe = gameObject().GetComponent<ClotheData>())
     EventsManager::DoFireOnUpdateRestockerClotheList(clothe, true);
+  if (SFX* sfx = SFX::ins.get()) sfx->Play(sfx->throwBox_clip);
 }
 
 engine::Routine Throwable::ResetCollision(engine::Handle<engine::Collider> collider,

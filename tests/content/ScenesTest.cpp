@@ -41,7 +41,7 @@ TEST_F(Scenes, TheGameplaySceneBuildsTheShopAndItsManagers) {
   const auto* licences = EventsManager::DOFireGetAllLicenseData();
   ASSERT_NE(licences, nullptr);
   EXPECT_EQ(licences->size(), content::Data().licences.size());
-  EXPECT_EQ(manager->player.get(), nullptr) << "no player template yet";
+  EXPECT_TRUE(manager->pl_Manager) << "the player is created and set up";
 }
 
 TEST_F(Scenes, ChangePiecesAndTheBatAreDrawnModels) {

@@ -1,0 +1,109 @@
+// The player's controls canvas: the joystick bottom left, the look touchpad over the right half
+// with the buttons on it, the crosshair with the aimed object's name and the hold ring in the
+// middle, and the instruction line at the bottom.
+#include <memory>
+
+#include "content/player/PlayerTemplates.h"
+#include "content/templates/UiBuilder.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TouchControls.h"
+#include "game/player/Pl_ControlsCanvas.h"
+#include "game/player/Pl_Controller.h"
+#include "game/player/Pl_InteractionsDetector.h"
+
+namespace content {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using ui::Place;
+
+namespace {
+
+constexpr int kSortingOrder = 5;  // under the gameplay canvases
+const Color kControl = Color::Hex(0xFFFFFF, 0.28f);
+const Color kAction = Color::Hex(0x2E7D32, 0.85f);
+
+GameObject& Control(GameObject& parent, const char* name, const Place& place, const char* caption,
+                    Color color = kControl) {
+  GameObject& panel = ui::Panel(parent, name, place, color);
+  ui::Label(panel, "Label", {{0.5f, 0.5f}, place.size}, caption, place.size.y * 0.3f);
+  panel.AddComponent<engine::TouchButton>(name);
+  return panel;
+}
+
+std::shared_ptr<const engine::AnimatorController> CrosshairController() {
+  static const auto controller = [] {
+    auto c = std::make_shared<engine::AnimatorController>();
+    const int layer = c->AddLayer("Base");
+    c->AddState(layer, "NoAim");
+    c->AddState(layer, "Aim");
+    return std::shared_ptr<const engine::AnimatorController>(std::move(c));
+  }();
+  return controller;
+}
+
+void BuildControlsCanvas(GameObject& root) {
+  ui::MakeCanvas(root, kSortingOrder);
+  auto* canvas = root.AddComponent<game::Pl_ControlsCanvas>();
+
+  // First, so that every control lies over it.
+  GameObject& pad = ui::Panel(root, game::Pl_Controller::kTouchpad, {}, Color::Clear());
+  auto* padRect = pad.GetComponent<engine::RectTransform>();
+  padRect->anchorMin = {0.4f, 0};
+  padRect->anchorMax = {1, 1};
+  padRect->sizeDelta = {0, 0};
+  canvas->touchPad = pad.AddComponent<engine::Touchpad>();
+
+  GameObject& stick = ui::Panel(root, game::Pl_Controller::kJoystick, {{0, 0}, {340, 340}, {260, 260}}, kControl);
+  auto* joystick = stick.AddComponent<engine::Joystick>();
+  joystick->handle = ui::Panel(stick, "Handle", {{0.5f, 0.5f}, {140, 140}}, Color::Hex(0xFFFFFF, 0.6f))
+                         .GetComponent<engine::RectTransform>();
+  canvas->joystick = &stick;
+
+  Control(root, game::Pl_Controller::kSprintButton, {{0, 0}, {150, 150}, {560, 120}}, "Run");
+  Control(root, game::Pl_Controller::kJumpButton, {{1, 0}, {170, 170}, {-120, 120}}, "Jump");
+  Control(root, game::Pl_Controller::kCrouchButton, {{1, 0}, {120, 120}, {-120, 300}}, "Crouch");
+  canvas->interactButton =
+      &Control(root, game::Pl_InteractionsDetector::kInteractButton, {{1, 0.5f}, {200, 200}, {-150, 60}}, "Use",
+               kAction);
+  canvas->interactButton->SetActive(false);
+  GameObject& throwBtn = ui::Button(root, "ThrowBtn", {{1, 0.5f}, {160, 160}, {-150, 280}}, "Throw",
+                                    Color::Hex(0xEF6C00, 0.85f))
+                             .gameObject();
+  throwBtn.SetActive(false);
+  canvas->throwBtn = &throwBtn;
+
+  GameObject& crosshair = ui::Panel(root, "Crosshair", {{0.5f, 0.5f}, {14, 14}}, Color::Hex(0xFFFFFF, 0.9f));
+  crosshair.GetComponent<engine::Image>()->raycastTarget = false;
+  auto* crosshairAnim = crosshair.AddComponent<engine::Animator>();
+  crosshairAnim->SetController(CrosshairController());
+  canvas->crosshairAnim = crosshairAnim;
+  canvas->interactionInfoTxt = &ui::Label(root, "InteractionInfo", {{0.5f, 0.5f}, {900, 60}, {0, -70}}, "", 38);
+
+  GameObject& ring = ui::Panel(root, "CrossHairFiller", {{0.5f, 0.5f}, {110, 110}}, Color::Hex(0xFFD447, 0.9f));
+  auto* fill = ring.GetComponent<engine::Image>();
+  fill->type = engine::Image::Type::Filled;
+  fill->fillMethod = engine::Image::FillMethod::Radial360;
+  fill->fillOrigin = 2;
+  fill->raycastTarget = false;
+  fill->SetFillAmount(0);
+  ring.SetActive(false);
+  canvas->crossHairFillerObj = &ring;
+  canvas->crossHairFillerImg = fill;
+
+  GameObject& instruction =
+      ui::Panel(root, "Instruction", {{0.5f, 0}, {1000, 86}, {0, 150}}, Color::Hex(0x263238, 0.8f));
+  instruction.GetComponent<engine::Image>()->raycastTarget = false;
+  canvas->instructionText = &ui::Label(instruction, "Text", {{0.5f, 0.5f}, {960, 80}}, "", 40);
+  instruction.SetActive(false);
+  canvas->instruction = &instruction;
+}
+
+}  // namespace
+
+void RegisterControlsCanvas() { engine::Resources::Register(kControlsCanvasPath, BuildControlsCanvas); }
+
+}  // namespace content

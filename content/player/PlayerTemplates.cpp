@@ -1,0 +1,178 @@
+// The player: a capsule with the first-person camera, low-poly arms and the carry points in
+// front of it; and its controls canvas.
+#include "content/player/PlayerTemplates.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "content/templates/Geometry.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/render/Camera.h"
+#include "game/player/Pl_AnimController.h"
+#include "game/player/Pl_AnimationEvents.h"
+#include "game/player/Pl_Controller.h"
+#include "game/player/Pl_InteractionsDetector.h"
+#include "game/player/Pl_InteractionsManager.h"
+#include "game/player/Pl_Manager.h"
+#include "game/player/Pl_UIManager.h"
+#include "game/player/StackHandler.h"
+#include "game/core/Utilities.h"
+#include "game/stock/ClotheData.h"
+
+namespace content {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec3;
+
+namespace {
+
+// Body and view.
+constexpr float kCapsuleHeight = 1.8f;
+constexpr float kCapsuleRadius = 0.35f;
+constexpr float kEyeHeight = 1.6f;
+constexpr float kAimRange = 3.5f;
+
+// Where things sit in front of the camera (camera space).
+constexpr Vec3 kArmsPosition{0, -0.42f, 0.32f};
+constexpr Vec3 kHeldPosition{0, -0.38f, 0.8f};
+constexpr Vec3 kStackPosition{0, -0.62f, 0.62f};
+constexpr Vec3 kThrowStart{0, -0.15f, 0.9f};
+
+unsigned AimLayers() {
+  return engine::LayerMask::GetMask({"Default", "Light", "Interactable", "Stand", "Ground", "Wall", "Customer",
+                                     "Throwable"});
+}
+unsigned ThrowStopLayers() {
+  return engine::LayerMask::GetMask({"Default", "Light", "Interactable", "Stand", "Ground", "Wall", "Customer"});
+}
+
+// A soft thud: a short noise burst through a low-pass filter, falling off quickly. The two
+// feet differ a little in pitch.
+engine::AudioClipRef Footstep(const char* name, float brightness, unsigned seed) {
+  auto clip = std::make_shared<engine::AudioClip>();
+  clip->name = name;
+  const int count = clip->sampleRate / 9;
+  clip->samples.resize(static_cast<size_t>(count));
+  float low = 0;
+  for (int i = 0; i < count; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    const float noise = static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 2 - 1;
+    low += brightness * (noise - low);
+    const float t = static_cast<float>(i) / static_cast<float>(clip->sampleRate);
+    clip->samples[static_cast<size_t>(i)] = 0.6f * low * std::exp(-t * 38);
+  }
+  return clip;
+}
+
+engine::ClipRef Clip(const char* name, float length, bool loop, std::vector<engine::AnimationEvent> events = {}) {
+  auto clip = std::make_shared<engine::AnimationClip>();
+  clip->name = name;
+  clip->length = length;
+  clip->loop = loop;
+  clip->events = std::move(events);
+  return clip;
+}
+
+// The arms' layers by the indices the arms' code uses: 0 walking, 2 throw and grab, 4 closed
+// fists while carrying, 5 the head shake; 1 and 3 are the idle sway and the carrying pose the
+// front end blends in.
+std::shared_ptr<const engine::AnimatorController> ArmsController() {
+  using Mode = engine::AnimatorCondition::Mode;
+  static const auto controller = [] {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->AddParameter("isWalking", engine::AnimatorParameterType::Bool);
+    c->AddParameter("WalkSpeed", engine::AnimatorParameterType::Float, 1);
+    const int base = c->AddLayer("Base");
+    c->AddState(base, "Idle", Clip("ArmsIdle", 2, true));
+    c->AddState(base, "Walk", Clip("ArmsWalk", 0.8f, true));
+    c->AddTransition(base, "Idle", "Walk", {{"isWalking", Mode::If}});
+    c->AddTransition(base, "Walk", "Idle", {{"isWalking", Mode::IfNot}});
+    c->AddState(c->AddLayer("Sway"), "Sway", Clip("ArmsSway", 3, true));
+    const int actions = c->AddLayer("Actions");
+    c->AddState(actions, "Empty");
+    c->AddState(actions, "Throw", Clip("ArmsThrow", 0.5f, false));
+    c->AddState(actions, "Grab", Clip("ArmsGrab", 0.4f, false));
+    c->AddTransition(actions, "Throw", "Empty", {}, true, 1);
+    c->AddTransition(actions, "Grab", "Empty", {}, true, 1);
+    c->AddState(c->AddLayer("CarryPose"), "Carry", Clip("ArmsCarry", 1, true));
+    c->AddState(c->AddLayer("ClosedFists", 0), "Fists", Clip("ArmsFists", 1, true));
+    const int shake = c->AddLayer("HeadShake", 0);
+    c->AddState(shake, "Empty");
+    c->AddState(shake, "No", Clip("HeadNo", 1.2f, false, {{1.2f, "SayNoDisable"}}));
+    c->AddTransition(shake, "No", "Empty", {}, true, 1);
+    return std::shared_ptr<const engine::AnimatorController>(std::move(c));
+  }();
+  return controller;
+}
+
+void BuildArms(GameObject& root, GameObject& camera) {
+  GameObject& arms = AddPoint(camera, "Arms", kArmsPosition);
+  auto* animator = arms.AddComponent<engine::Animator>();
+  animator->SetController(ArmsController());
+  auto* events = arms.AddComponent<game::Pl_AnimationEvents>();
+  const Color sleeve = Color::Hex(0x37474F);
+  const Color skin = Color::Hex(0xE0AC8A);
+  for (float side : {-1.0f, 1.0f}) {
+    GameObject& forearm =
+        AddBox(arms, side < 0 ? "LeftArm" : "RightArm", {side * 0.24f, -0.05f, 0}, {0.09f, 0.09f, 0.42f}, sleeve);
+    AddBox(forearm, "Hand", {0, -0.55f, 0.6f}, {1.1f, 1.1f, 0.25f}, skin);  // in the forearm's units
+  }
+  game::Utilities::ChangeLayersRecursively(arms.transform(), game::ClotheData::kLayerInPlayerHand);
+  auto* anim = root.GetComponent<game::Pl_AnimController>();
+  anim->anim = animator;
+  events->p_AnimController = anim;
+  events->p_InteractionsManager = root.GetComponent<game::Pl_InteractionsManager>();
+}
+
+void BuildPlayer(GameObject& root) {
+  root.layer = engine::Layers::NameToLayer("Player");
+  auto* capsule = root.AddComponent<engine::CharacterController>();
+  capsule->SetHeight(kCapsuleHeight);
+  capsule->SetRadius(kCapsuleRadius);
+  capsule->SetCenter({0, kCapsuleHeight / 2, 0});
+  root.AddComponent<game::Pl_Manager>();
+  auto* controller = root.AddComponent<game::Pl_Controller>();
+  root.AddComponent<game::Pl_AnimController>();
+  root.AddComponent<game::Pl_UIManager>();
+  auto* detector = root.AddComponent<game::Pl_InteractionsDetector>();
+  auto* hands = root.AddComponent<game::Pl_InteractionsManager>();
+
+  GameObject& holder = AddPoint(root, "CameraHolder", Vec3{});
+  GameObject& camera = AddPoint(holder, "Camera", Vec3{0, kEyeHeight, 0});
+  camera.tag = "MainCamera";
+  camera.AddComponent<engine::Camera>()->nearClipPlane = 0.05f;
+  BuildArms(root, camera);
+  GameObject& held = AddPoint(camera, "PickedItemContainer", kHeldPosition);
+  GameObject& stack = AddPoint(camera, "Stack", kStackPosition);
+  GameObject& throwStart = AddPoint(camera, "ThrowStartPoint", kThrowStart);
+
+  controller->controller = capsule;
+  controller->camera = &camera;
+  controller->cameraHolder = &holder;
+  controller->rightFoodClip = engine::AudioClips::Find(kRightFootClip);
+  controller->leftFoodClip = engine::AudioClips::Find(kLeftFootClip);
+  detector->fpsCamera = &camera;
+  detector->rayRange = kAimRange;
+  detector->interactionsLayerMask = AimLayers();
+  detector->throwDetectionMask = ThrowStopLayers();
+  hands->pickedItemContainer = &held;
+  hands->stack = stack.AddComponent<game::StackHandler>();
+  hands->throwStartPoint = &throwStart;
+}
+
+}  // namespace
+
+void RegisterPlayer() {
+  engine::AudioClips::Register(Footstep(kRightFootClip, 0.08f, 17));
+  engine::AudioClips::Register(Footstep(kLeftFootClip, 0.06f, 91));
+  engine::Resources::Register(kPlayerPath, BuildPlayer);
+  RegisterControlsCanvas();
+}
+
+}  // namespace content

@@ -1,0 +1,14 @@
+#pragma once
+// The first-person player and its controls canvas.
+namespace content {
+
+inline constexpr const char* kPlayerPath = "Gameplay/Player/Player";
+inline constexpr const char* kControlsCanvasPath = "Gameplay/Player/UI/ControlsCanvas";
+// The two footstep sounds, synthesized at registration.
+inline constexpr const char* kRightFootClip = "footstepRight";
+inline constexpr const char* kLeftFootClip = "footstepLeft";
+
+void RegisterPlayer();
+void RegisterControlsCanvas();
+
+}  // namespace content

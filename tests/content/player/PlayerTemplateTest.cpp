@@ -1,0 +1,78 @@
+#include <string>
+
+#include "content/Content.h"
+#include "content/layout/ShopLayout.h"
+#include "content/player/PlayerTemplates.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/TouchControls.h"
+#include "game/core/EventsManager.h"
+#include "game/core/GameplayManager.h"
+#include "game/core/GameplayUIManager.h"
+#include "game/player/Pl_Controller.h"
+#include "game/player/Pl_ControlsCanvas.h"
+#include "game/player/Pl_InteractionsDetector.h"
+#include "game/player/Pl_InteractionsManager.h"
+#include "game/player/Pl_Manager.h"
+#include "game/player/Pl_UIManager.h"
+#include "tests/support/TestWorld.h"
+#include "tests/support/UiDriver.h"
+
+namespace {
+
+using game::EventsManager;
+
+class PlayerTemplate : public testing_support::TestWorld {
+ protected:
+  PlayerTemplate() {
+    std::string error;
+    EXPECT_TRUE(content::RegisterAll({}, error)) << error;
+    world().LoadScene("Gameplay");
+    StepFrames(30);
+    game::GameplayManager* gameplay = EventsManager::DoFireGetGameplayManager();
+    player = gameplay ? gameplay->pl_Manager.get() : nullptr;
+  }
+  game::Pl_Manager* player = nullptr;
+  testing_support::UiDriver driver{world()};
+};
+
+TEST_F(PlayerTemplate, TheGameplaySceneSetsThePlayerUpAtItsSpawnPointReadyToPlay) {
+  ASSERT_NE(player, nullptr);
+  ASSERT_TRUE(player->pl_Controller && player->pl_UIManager && player->pl_InteractionsDetector &&
+              player->pl_InteractionsManager && player->pl_AnimController);
+  EXPECT_TRUE(player->pl_Controller->isControllable);
+  EXPECT_TRUE(player->pl_InteractionsDetector->canInteract);
+  EXPECT_EQ(EventsManager::GetPl_InteractionManager(), player->pl_InteractionsManager.get());
+  const engine::Vec3 at = player->transform().position();
+  const engine::Vec3 spawn = content::Shop().playerSpawn.position;
+  EXPECT_NEAR(at.x, spawn.x, 1e-3f);
+  EXPECT_NEAR(at.z, spawn.z, 1e-3f);
+  EXPECT_TRUE(player->pl_Controller->controller->isGrounded());
+  EXPECT_EQ(engine::Camera::main(), player->pl_Controller->camera->GetComponent<engine::Camera>());
+
+  game::Pl_ControlsCanvas* canvas = player->pl_UIManager->controlsCanvas.get();
+  ASSERT_NE(canvas, nullptr);
+  game::GameplayManager* gameplay = EventsManager::DoFireGetGameplayManager();
+  EXPECT_EQ(canvas->transform().parent(), &gameplay->uiManager->uiContainer->transform());
+  for (const char* control : {"JumpBtn", "SprintBtn", "CrouchBtn"})
+    EXPECT_NE(driver.Find(std::string("ControlsCanvas/") + control), nullptr) << control;
+  EXPECT_FALSE(canvas->interactButton->activeSelf());
+  EXPECT_FALSE(canvas->throwBtn->activeSelf());
+}
+
+TEST_F(PlayerTemplate, ThePlayerWalksAndLooksAroundTheShopThroughTheTouchControls) {
+  ASSERT_NE(player, nullptr);
+  const engine::Vec3 start = player->transform().position();
+  const engine::Vec3 ahead = player->transform().forward();
+  driver.SetJoystick({0, 1});
+  StepSeconds(0.5f);
+  driver.Release("Joystick");
+  const engine::Vec3 moved = player->transform().position() - start;
+  EXPECT_GT(moved.x * ahead.x + moved.z * ahead.z, 1.0f);
+  EXPECT_NEAR(player->transform().position().y, start.y, 0.05f) << "walking on the floor";
+  const float yaw = player->transform().eulerAngles().y;
+  driver.MoveTouchpad({200, 0});
+  EXPECT_GT(player->transform().eulerAngles().y, yaw + 10);
+}
+
+}  // namespace
