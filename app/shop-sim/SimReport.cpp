@@ -12,6 +12,7 @@ nlohmann::ordered_json SimReport::Deterministic() const {
   j["frames"] = frames;
   j["simulatedSeconds"] = simulatedSeconds;
   j["objects"] = objects;
+  j["items"] = itemsByPlace;
   j["invariantFailures"] = invariantFailures;
   return j;
 }

@@ -18,6 +18,7 @@ struct SimReport {
   double wallSeconds = 0;
   std::size_t objects = 0;
   int invariantFailures = 0;
+  std::map<std::string, int> itemsByPlace;
 
   // Everything but the wall time: equal for equal seeds and inputs.
   nlohmann::ordered_json Deterministic() const;

@@ -2,11 +2,25 @@
 
 #include <chrono>
 
+#include "app/shop-sim/Invariants.h"
 #include "app/shop-sim/SimSession.h"
 #include "content/scenes/Scenes.h"
+#include "engine/core/Log.h"
 #include "game/core/DB.h"
 
 namespace sim {
+
+namespace {
+constexpr int kMaxLoggedFailures = 20;
+
+void Check(const engine::World& world, SimReport& report) {
+  for (const std::string& failure : CheckInvariants(world).failures) {
+    if (report.invariantFailures < kMaxLoggedFailures)
+      engine::Log::Error("frame {}: {}", world.clock().frameCount, failure);
+    ++report.invariantFailures;
+  }
+}
+}  // namespace
 
 std::optional<SimReport> RunDays(const SimOptions& options, std::string& error) {
   auto wallStart = std::chrono::steady_clock::now();
@@ -21,7 +35,10 @@ std::optional<SimReport> RunDays(const SimOptions& options, std::string& error) 
     const int framesPerDay = static_cast<int>(options.secondsPerDay / options.frameStep + 0.5f);
     for (int day = 0; day < options.days; ++day) {
       world.LoadScene(content::kGameplayScene);
-      for (int frame = 0; frame < framesPerDay; ++frame) world.Step(options.frameStep);
+      for (int frame = 0; frame < framesPerDay; ++frame) {
+        world.Step(options.frameStep);
+        if (options.check) Check(world, report);
+      }
       report.days = day + 1;
     }
     report.cashEnd = game::DB::Cash();
@@ -30,6 +47,7 @@ std::optional<SimReport> RunDays(const SimOptions& options, std::string& error) 
     report.frames = world.clock().frameCount;
     report.simulatedSeconds = world.clock().time;
     report.objects = world.objectCount();
+    report.itemsByPlace = CheckInvariants(world).itemsByPlace;
   }
   report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   return report;

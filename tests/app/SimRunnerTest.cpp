@@ -27,6 +27,7 @@ TEST_F(SimRunner, SameSeedSameReport) {
   options.secondsPerDay = 20;
   options.days = 2;
   options.seed = 42;
+  options.check = true;
   std::string error;
   options.dataDir = NewFolder("a");
   auto first = sim::RunDays(options, error);
@@ -37,6 +38,7 @@ TEST_F(SimRunner, SameSeedSameReport) {
   EXPECT_EQ(first->Deterministic(), second->Deterministic());
   EXPECT_EQ(first->days, 2);
   EXPECT_GT(first->objects, 0u);
+  EXPECT_EQ(first->invariantFailures, 0);
 }
 
 TEST_F(SimRunner, MissingContentIsReportedNotCrashed) {
