@@ -6,10 +6,13 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/UiSystem.h"
+#include "frontend/audio/AudioBridge.h"
 #include "frontend/audio/AudioDevice.h"
 #include "frontend/platform/InputMapper.h"
 #include "frontend/platform/Screenshot.h"
@@ -55,6 +58,12 @@ void NotifyFocus(engine::World& world, AudioDevice& audio, bool focused) {
 
 }  // namespace
 
+void RequestQuit() {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+}
+
 int RunGameLoop(engine::World& world, const LoopOptions& options) {
   std::unique_ptr<Window> window = Window::Open(options.window);
   if (!window) return 1;
@@ -63,6 +72,7 @@ int RunGameLoop(engine::World& world, const LoopOptions& options) {
   if (!renderer) return 1;
   Mixer mixer;
   AudioDevice audio(mixer);
+  AudioBridge sounds(mixer);
   InputMapper input;
 
   const bool screenshot = !options.screenshotPath.empty();
@@ -73,7 +83,7 @@ int RunGameLoop(engine::World& world, const LoopOptions& options) {
   bool running = true, ok = true, focused = true;
   for (int frame = 1; running; ++frame) {
     const Clock::time_point frameStart = Clock::now();
-    input.BeginFrame();
+    engine::UiSystem& ui = world.System<engine::UiSystem>();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) {
@@ -85,7 +95,7 @@ int RunGameLoop(engine::World& world, const LoopOptions& options) {
       } else if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
         window->ToggleFullscreen();
       } else {
-        input.Handle(e);
+        input.Handle(e, ui);
       }
     }
     int width = 0, height = 0, windowWidth = 0, windowHeight = 0;
@@ -97,6 +107,7 @@ int RunGameLoop(engine::World& world, const LoopOptions& options) {
     const double realDelta = std::chrono::duration<double>(frameStart - last).count();
     last = frameStart;
     world.Step(screenshot ? 1.0f / 60.0f : static_cast<float>(realDelta));
+    sounds.Sync(world.System<engine::AudioSystem>());
 
     const bool drawable = !window->minimized() && width > 0 && height > 0;
     if (drawable) renderer->Render(world, width, height);

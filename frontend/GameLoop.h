@@ -20,6 +20,9 @@ struct LoopOptions {
   bool stats = false;          // print frame time and draw calls
 };
 
+// Ends the loop after the current frame (the title menu's Quit button).
+void RequestQuit();
+
 // Returns the process exit code: 0, or 1 when the window, the renderer or the screenshot failed.
 int RunGameLoop(engine::World& world, const LoopOptions& options);
 

@@ -1,17 +1,29 @@
-// The game in a window. Until the game's scenes are registered, the window shows the renderer's
-// showroom scene.
+// The game in a window: registers the game's content, opens the saved preference store and runs
+// the window's frame loop from the title scene.
 #include <CLI/CLI.hpp>
 
+#include "content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/prefs/SqlitePrefsStore.h"
 #include "frontend/GameLoop.h"
 #include "frontend/RenderDemo.h"
+
+namespace {
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+  char x = 0;
+  return std::sscanf(text.c_str(), "%d%c%d", &width, &x, &height) == 3 && (x == 'x' || x == 'X') &&
+         width > 0 && height > 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App cli{"Shop: the clothes-shop game"};
   frontend::LoopOptions options;
-  std::string size;
+  std::string size, dataFolder;
   std::string scene = "Menu";
   bool noVsync = false, noShadows = false;
   cli.add_option("--screenshot", options.screenshotPath, "Render, write this PNG and quit");
@@ -19,31 +31,45 @@ int main(int argc, char** argv) {
       ->check(CLI::NonNegativeNumber);
   cli.add_option("--size", size, "Window size, WxH (e.g. 1280x720)");
   cli.add_flag("--stats", options.stats, "Print frame time and draw calls");
-  cli.add_option("--scene", scene, "Scene to start in");
+  cli.add_option("--scene", scene, "Scene to start in (RenderDemo: the renderer's showroom)");
+  cli.add_option("--data-dir", dataFolder, "Folder of the saved game (default: the user's data folder)");
   cli.add_flag("--fullscreen", options.window.fullscreen, "Start fullscreen (F11 toggles)");
   cli.add_flag("--no-vsync", noVsync, "Do not wait for the display's refresh");
   cli.add_flag("--no-shadows", noShadows, "Draw without the sun's shadow map");
   CLI11_PARSE(cli, argc, argv);
 
-  if (!size.empty()) {
-    int w = 0, h = 0;
-    char x = 0;
-    if (std::sscanf(size.c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') || w <= 0 || h <= 0) {
-      engine::Log::Error("--size wants WIDTHxHEIGHT, such as 1280x720, not '{}'", size);
-      return 2;
-    }
-    options.window.width = w;
-    options.window.height = h;
+  if (!size.empty() && !ParseSize(size, options.window.width, options.window.height)) {
+    engine::Log::Error("--size wants WIDTHxHEIGHT, such as 1280x720, not '{}'", size);
+    return 2;
   }
   options.window.vsync = !noVsync;
   options.renderer.shadows = !noShadows;
 
+  std::unique_ptr<engine::SqlitePrefsStore> store = engine::SqlitePrefsStore::Open(dataFolder);
+  if (!store) {
+    engine::Log::Error("the saved game cannot be opened; choose another folder with --data-dir");
+    return 1;
+  }
+  engine::SetPrefs(std::move(store));
+
+  content::ContentOptions contentOptions;
+  contentOptions.quit = frontend::RequestQuit;
+  std::string error;
+  if (!content::RegisterAll(contentOptions, error)) {
+    engine::Log::Error("the game's data could not be loaded: {}", error);
+    return 1;
+  }
   frontend::RegisterRenderDemo();
   if (!engine::SceneManager::IsRegistered(scene)) {
-    engine::Log::Warning("scene '{}' is not registered: showing the renderer's showroom", scene);
-    scene = frontend::kRenderDemoScene;
+    engine::Log::Error("there is no scene '{}'", scene);
+    return 2;
   }
-  engine::World world;
-  world.LoadScene(scene);
-  return frontend::RunGameLoop(world, options);
+  int result = 0;
+  {
+    engine::World world;
+    world.LoadScene(scene);
+    result = frontend::RunGameLoop(world, options);
+  }
+  engine::Prefs().Flush();
+  return result;
 }

@@ -7,12 +7,13 @@
 
 namespace frontend {
 
-Mixer::VoiceId Mixer::Play(std::shared_ptr<const PcmClip> clip, float volume, bool loop) {
-  if (!clip || clip->frames() == 0 || (clip->channels != 1 && clip->channels != 2) || clip->sampleRate <= 0 ||
-      clip->samples.size() % static_cast<size_t>(clip->channels) != 0) {
-    engine::Log::Warning("an empty or malformed sound clip was not played");
+Mixer::VoiceId Mixer::Play(engine::AudioClipRef clip, float volume, bool loop) {
+  if (!clip || clip->samples.empty() || (clip->channels != 1 && clip->channels != 2) ||
+      clip->sampleRate <= 0 || clip->samples.size() % static_cast<size_t>(clip->channels) != 0) {
+    engine::Log::Warning("sound clip '{}' is empty or malformed: not played", clip ? clip->name : "");
     return 0;
   }
+  const size_t frames = clip->samples.size() / static_cast<size_t>(clip->channels);
   std::lock_guard lock(mutex_);
   if (voices_.size() >= kMaxVoices) {
     auto oldest = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.loop; });
@@ -21,7 +22,7 @@ Mixer::VoiceId Mixer::Play(std::shared_ptr<const PcmClip> clip, float volume, bo
   }
   const VoiceId id = nextId_++;
   if (nextId_ == 0) nextId_ = 1;
-  voices_.push_back({id, std::move(clip), 0.0, std::max(volume, 0.0f), loop});
+  voices_.push_back({id, std::move(clip), frames, 0.0, std::max(volume, 0.0f), loop});
   return id;
 }
 
@@ -55,17 +56,12 @@ size_t Mixer::voiceCount() const {
   return voices_.size();
 }
 
-void Mixer::SetMasterVolume(float volume) {
-  std::lock_guard lock(mutex_);
-  master_ = std::max(volume, 0.0f);
-}
-
 void Mixer::Mix(float* out, size_t frames) {
   std::fill(out, out + frames * 2, 0.0f);
   std::lock_guard lock(mutex_);
   for (Voice& v : voices_) {
-    const PcmClip& clip = *v.clip;
-    const size_t length = clip.frames();
+    const engine::AudioClip& clip = *v.clip;
+    const size_t length = v.frames;
     const double step = static_cast<double>(clip.sampleRate) / static_cast<double>(outputRate_);
     const auto sample = [&](size_t frame, int channel) {
       return clip.samples[frame * static_cast<size_t>(clip.channels) +
@@ -87,9 +83,9 @@ void Mixer::Mix(float* out, size_t frames) {
       v.position += step;
     }
   }
-  std::erase_if(
-      voices_, [](const Voice& v) { return !v.loop && v.position >= static_cast<double>(v.clip->frames()); });
-  for (size_t k = 0; k < frames * 2; ++k) out[k] = std::clamp(out[k] * master_, -1.0f, 1.0f);
+  std::erase_if(voices_,
+                [](const Voice& v) { return !v.loop && v.position >= static_cast<double>(v.frames); });
+  for (size_t k = 0; k < frames * 2; ++k) out[k] = std::clamp(out[k], -1.0f, 1.0f);
 }
 
 }  // namespace frontend

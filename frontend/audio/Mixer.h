@@ -1,19 +1,14 @@
 #pragma once
-// Mixes PCM clips into a stereo float stream: one-shots at a volume and looping music. Commands
-// come from the game thread, Mix runs on the audio device's thread.
+// Mixes the engine's clips (mono or stereo PCM floats) into a stereo float stream: one-shots at a volume and
+// looping music. Commands come from the game thread, Mix runs on the audio device's thread.
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
 
-namespace frontend {
+#include "engine/audio/AudioClip.h"
 
-struct PcmClip {
-  std::vector<float> samples;  // interleaved when stereo
-  int channels = 1;            // 1 or 2
-  int sampleRate = 48000;
-  size_t frames() const { return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0; }
-};
+namespace frontend {
 
 class Mixer {
  public:
@@ -24,13 +19,12 @@ class Mixer {
 
   // Starts a clip; returns 0 (and plays nothing) for an empty or malformed clip. When every
   // voice is busy the oldest one-shot makes room.
-  VoiceId Play(std::shared_ptr<const PcmClip> clip, float volume = 1, bool loop = false);
+  VoiceId Play(engine::AudioClipRef clip, float volume = 1, bool loop = false);
   void Stop(VoiceId voice);
   void StopAll();
   void SetVolume(VoiceId voice, float volume);
   bool IsPlaying(VoiceId voice) const;
   size_t voiceCount() const;
-  void SetMasterVolume(float volume);
 
   // Writes `frames` stereo frames (2 floats each), replacing what is there.
   void Mix(float* out, size_t frames);
@@ -39,7 +33,8 @@ class Mixer {
  private:
   struct Voice {
     VoiceId id;
-    std::shared_ptr<const PcmClip> clip;
+    engine::AudioClipRef clip;
+    size_t frames = 0;
     double position = 0;  // in the clip's frames
     float volume = 1;
     bool loop = false;
@@ -50,7 +45,6 @@ class Mixer {
   mutable std::mutex mutex_;
   std::vector<Voice> voices_;
   VoiceId nextId_ = 1;
-  float master_ = 1;
 };
 
 }  // namespace frontend

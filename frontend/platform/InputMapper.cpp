@@ -2,24 +2,23 @@
 
 #include <SDL2/SDL.h>
 
-#include <algorithm>
+#include "engine/ui/UiSystem.h"
 
 namespace frontend {
 
 namespace {
 
-enum ButtonIndex { kInteract, kJump, kSprint, kCrouch, kPause };
 enum Direction { kUp, kDown, kLeft, kRight };
 
-int ButtonFor(SDL_Scancode key) {
+const char* ControlFor(SDL_Scancode key) {
   switch (key) {
-    case SDL_SCANCODE_E: return kInteract;
-    case SDL_SCANCODE_SPACE: return kJump;
+    case SDL_SCANCODE_E: return "Interact";
+    case SDL_SCANCODE_SPACE: return "JumpBtn";
     case SDL_SCANCODE_LSHIFT:
-    case SDL_SCANCODE_RSHIFT: return kSprint;
-    case SDL_SCANCODE_C: return kCrouch;
-    case SDL_SCANCODE_ESCAPE: return kPause;
-    default: return -1;
+    case SDL_SCANCODE_RSHIFT: return "SprintBtn";
+    case SDL_SCANCODE_C: return "CrouchBtn";
+    case SDL_SCANCODE_ESCAPE: return "Pause";
+    default: return nullptr;
   }
 }
 
@@ -39,12 +38,6 @@ int DirectionFor(SDL_Scancode key) {
 
 }  // namespace
 
-const ControlState::Button* ControlState::Find(std::string_view name) const {
-  for (const Button& b : buttons)
-    if (b.name == name) return &b;
-  return nullptr;
-}
-
 void InputMapper::SetSizes(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight) {
   if (windowWidth <= 0 || windowHeight <= 0 || drawableWidth <= 0 || drawableHeight <= 0) return;
   scaleX_ = static_cast<float>(drawableWidth) / static_cast<float>(windowWidth);
@@ -57,74 +50,73 @@ engine::Vec2 InputMapper::ToPixels(float windowX, float windowY) const {
   return {windowX * scaleX_, static_cast<float>(drawableHeight_) - windowY * scaleY_};
 }
 
-void InputMapper::BeginFrame() {
-  for (auto& b : state_.buttons) b.pressed = b.released = false;
-  state_.touchpad = {};
-  state_.taps.clear();
-  state_.touches.clear();
+void InputMapper::Key(const SDL_Event& event, engine::UiSystem& ui) {
+  const bool down = event.type == SDL_KEYDOWN;
+  const SDL_Scancode key = event.key.keysym.scancode;
+  if (ui.focusedInput()) {  // typing: the characters arrive as text events
+    if (down && key == SDL_SCANCODE_BACKSPACE) ui.Backspace();
+    if (down && (key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER)) ui.Submit();
+    return;
+  }
+  if (event.key.repeat) return;
+  if (const int d = DirectionFor(key); d >= 0) {
+    directions_[static_cast<size_t>(d)] = down;
+    engine::Vec2 v{(directions_[kRight] ? 1.0f : 0.0f) - (directions_[kLeft] ? 1.0f : 0.0f),
+                   (directions_[kUp] ? 1.0f : 0.0f) - (directions_[kDown] ? 1.0f : 0.0f)};
+    ui.KeyAxis("Joystick", v.Length() > 1 ? v.Normalized() : v);
+  } else if (const char* control = ControlFor(key)) {
+    ui.KeyControl(control, down);
+  } else if (key == SDL_SCANCODE_TAB && down) {
+    pointerLocked_ = !pointerLocked_;
+    SDL_SetRelativeMouseMode(pointerLocked_ ? SDL_TRUE : SDL_FALSE);
+  }
 }
 
-void InputMapper::SetButton(int index, bool down) {
-  ControlState::Button& b = state_.buttons[static_cast<size_t>(index)];
-  if (b.held == down) return;
-  b.held = down;
-  (down ? b.pressed : b.released) = true;
-}
-
-void InputMapper::UpdateJoystick() {
-  engine::Vec2 v{(directions_[kRight] ? 1.0f : 0.0f) - (directions_[kLeft] ? 1.0f : 0.0f),
-                 (directions_[kUp] ? 1.0f : 0.0f) - (directions_[kDown] ? 1.0f : 0.0f)};
-  state_.joystick = v.Length() > 1 ? v.Normalized() : v;
-}
-
-void InputMapper::Handle(const SDL_Event& event) {
+void InputMapper::Handle(const SDL_Event& event, engine::UiSystem& ui) {
   switch (event.type) {
     case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-      const bool down = event.type == SDL_KEYDOWN;
-      const SDL_Scancode key = event.key.keysym.scancode;
-      if (down && event.key.repeat) return;
-      if (const int d = DirectionFor(key); d >= 0) {
-        directions_[static_cast<size_t>(d)] = down;
-        UpdateJoystick();
-      } else if (const int b = ButtonFor(key); b >= 0) {
-        SetButton(b, down);
-      } else if (key == SDL_SCANCODE_TAB && down) {
-        pointerLocked_ = !pointerLocked_;
-        SDL_SetRelativeMouseMode(pointerLocked_ ? SDL_TRUE : SDL_FALSE);
-      }
+    case SDL_KEYUP: Key(event, ui); return;
+    case SDL_TEXTINPUT:
+      if (ui.focusedInput()) ui.TypeText(event.text.text);
       return;
-    }
     case SDL_MOUSEMOTION:
-      if (event.motion.which == SDL_TOUCH_MOUSEID) return;  // fingers arrive as touches
-      state_.pointer = ToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+      if (event.motion.which == SDL_TOUCH_MOUSEID) return;  // fingers arrive as themselves
+      if (!pointerLocked_)
+        mouse_ = ToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
       if (lookDrag_ || pointerLocked_)
-        state_.touchpad += engine::Vec2{static_cast<float>(event.motion.xrel) * scaleX_,
-                                        -static_cast<float>(event.motion.yrel) * scaleY_};
+        ui.Look({static_cast<float>(event.motion.xrel) * scaleX_,
+                 -static_cast<float>(event.motion.yrel) * scaleY_});
+      else if (mouseHeld_)
+        ui.PointerMove(kMousePointer, mouse_);
       return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (event.button.which == SDL_TOUCH_MOUSEID) return;
       const bool down = event.type == SDL_MOUSEBUTTONDOWN;
       if (event.button.button == SDL_BUTTON_RIGHT) lookDrag_ = down;
-      if (event.button.button != SDL_BUTTON_LEFT) return;
-      state_.pointer = ToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-      state_.pointerHeld = down;
-      if (!down) state_.taps.push_back(state_.pointer);
+      if (event.button.button != SDL_BUTTON_LEFT || mouseHeld_ == down) return;
+      // With the pointer locked the crosshair, the screen's centre, is what the mouse points at.
+      mouse_ = pointerLocked_
+                   ? engine::Vec2{drawableWidth_ * 0.5f, drawableHeight_ * 0.5f}
+                   : ToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+      mouseHeld_ = down;
+      down ? ui.PointerDown(kMousePointer, mouse_) : ui.PointerUp(kMousePointer, mouse_);
       return;
     }
+    case SDL_MOUSEWHEEL: ui.Scroll(mouse_, event.wheel.preciseY); return;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       // Finger positions are 0..1 of the window, from the top-left corner.
-      const ControlState::Touch::Phase phase =
-          event.type == SDL_FINGERDOWN     ? ControlState::Touch::Phase::Began
-          : event.type == SDL_FINGERMOTION ? ControlState::Touch::Phase::Moved
-                                           : ControlState::Touch::Phase::Ended;
-      state_.touches.push_back({static_cast<long long>(event.tfinger.fingerId),
-                                {event.tfinger.x * static_cast<float>(drawableWidth_),
-                                 (1 - event.tfinger.y) * static_cast<float>(drawableHeight_)},
-                                phase});
+      const engine::Vec2 p{event.tfinger.x * static_cast<float>(drawableWidth_),
+                           (1 - event.tfinger.y) * static_cast<float>(drawableHeight_)};
+      const long long pointer = 1 + static_cast<long long>(event.tfinger.fingerId);
+      if (event.type == SDL_FINGERDOWN)
+        ui.PointerDown(pointer, p);
+      else if (event.type == SDL_FINGERMOTION)
+        ui.PointerMove(pointer, p);
+      else
+        ui.PointerUp(pointer, p);
       return;
     }
     default: return;

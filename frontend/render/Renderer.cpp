@@ -47,7 +47,9 @@ Renderer::Renderer(FontStack& fonts, const RendererOptions& options)
                               shaders::kDepthFragment)),
       sky_(GlProgram::Build("sky", shaders::kFullscreenVertex, shaders::kSkyFragment)),
       shadowMap_(std::make_unique<ShadowMap>(std::max(options.shadowMapSize, 16))),
-      texts_(fonts) {
+      glyphs_(fonts),
+      texts_(glyphs_),
+      ui_(glyphs_, textures_) {
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &emptyVao_);
 }
@@ -57,7 +59,7 @@ Renderer::~Renderer() {
   glDeleteVertexArrays(1, &emptyVao_);
 }
 
-bool Renderer::ready() const { return lit_ && depth_ && sky_ && outlines_.ready(); }
+bool Renderer::ready() const { return lit_ && depth_ && sky_ && outlines_.ready() && ui_.ready(); }
 
 void Renderer::Render(engine::World& world, int width, int height) {
   stats_.Reset();
@@ -79,6 +81,7 @@ void Renderer::Render(engine::World& world, int width, int height) {
     const Color c = Scaled(scene.settings.skyHorizon, scene.settings.skyExposure);
     glClearColor(c.r, c.g, c.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ui_.Draw(world, width, height, stats_);
     return;
   }
 
@@ -91,6 +94,7 @@ void Renderer::Render(engine::World& world, int width, int height) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
   for (size_t i = 0; i < cameras_.size(); ++i) DrawCamera(scene, *cameras_[i], width, height, i == 0);
+  ui_.Draw(world, width, height, stats_);
   glBindVertexArray(0);
 }
 

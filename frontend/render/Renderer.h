@@ -1,6 +1,6 @@
 #pragma once
-// Draws the World's scene with the current GL context: for each enabled camera (by depth), the
-// sun's shadow map, lit instanced meshes, the sky, world text and highlight outlines.
+// Draws the World with the current GL context: for each enabled camera (by depth), the sun's
+// shadow map, lit instanced meshes, the sky, world text and highlight outlines; then the UI.
 #include <epoxy/gl.h>
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "frontend/render/GpuCache.h"
 #include "frontend/render/OutlinePass.h"
 #include "frontend/render/ShadowMap.h"
+#include "frontend/render/UiPass.h"
 #include "frontend/render/WorldTextPass.h"
 
 namespace engine {
@@ -56,7 +57,9 @@ class Renderer {
   TextureCache textures_;
   std::unique_ptr<ShadowMap> shadowMap_;
   OutlinePass outlines_;
+  GlyphTexture glyphs_;
   WorldTextPass texts_;
+  UiPass ui_;
   GLuint instanceBuffer_ = 0, emptyVao_ = 0;
   DrawList drawList_;
   std::vector<engine::Camera*> cameras_;

@@ -151,7 +151,7 @@ void main() {
 }
 )";
 
-// World text: glyph coverage from the atlas's red channel.
+// World text and the UI: glyph coverage from the atlas's red channel, or a picture's colours.
 inline constexpr const char* kTextVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -167,13 +167,15 @@ void main() {
 )";
 inline constexpr const char* kTextFragment = R"(
 uniform sampler2D uAtlas;
+uniform bool uPicture;
 in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
 void main() {
-  float coverage = texture(uAtlas, vUv).r;
-  if (coverage * vColor.a < 0.01) discard;
-  fragColor = vec4(vColor.rgb, vColor.a * coverage);
+  vec4 t = texture(uAtlas, vUv);
+  vec4 c = uPicture ? vColor * t : vec4(vColor.rgb, vColor.a * t.r);
+  if (c.a < 0.004) discard;
+  fragColor = c;
 }
 )";
 

@@ -16,54 +16,22 @@ namespace {
 constexpr float kBackgroundPadding = 0.25f;  // line heights around a text's panel
 constexpr std::uint64_t kForgetAfterFrames = 300;
 
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
 }  // namespace
 
-WorldTextPass::WorldTextPass(FontStack& fonts)
-    : fonts_(fonts),
-      shaper_(fonts),
-      program_(GlProgram::Build("world text", shaders::kTextVertex, shaders::kTextFragment)) {
-  glGenTextures(1, &atlasTexture_);
-  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas_.size(), atlas_.size(), 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glGenVertexArrays(1, &vao_);
-  glBindVertexArray(vao_);
-  glGenBuffers(1, &vertexBuffer_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(Vertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                        reinterpret_cast<void*>(offsetof(Vertex, color)));
-  glBindVertexArray(0);
-}
-
-WorldTextPass::~WorldTextPass() {
-  glDeleteTextures(1, &atlasTexture_);
-  glDeleteBuffers(1, &vertexBuffer_);
-  glDeleteVertexArrays(1, &vao_);
-}
+WorldTextPass::WorldTextPass(GlyphTexture& glyphs) : glyphs_(glyphs) {}
 
 void WorldTextPass::BuildLayout(const WorldText& text, Layout& layout) {
   layout.revision = text.revision();
   layout.alignment = text.alignment;
   layout.quads.clear();
   layout.radius = 0;
-  const ShapedText shaped = shaper_.Shape(text.text(), kPixelSize);
-  layout.atlasGeneration = atlas_.generation();
+  GlyphAtlas& atlas = glyphs_.atlas();
+  const ShapedText shaped = glyphs_.shaper().Shape(text.text(), kPixelSize);
+  layout.atlasGeneration = atlas.generation();
   if (shaped.lines.empty() || shaped.lineHeight <= 0) return;
 
   const float unit = 1.0f / shaped.lineHeight;
-  const float atlasSize = static_cast<float>(atlas_.size());
+  const float atlasSize = static_cast<float>(atlas.size());
   const float blockHeight = static_cast<float>(shaped.lines.size());
   // The block is centred on the object: first baseline below the top by the ascender.
   const float top = blockHeight * 0.5f;
@@ -78,7 +46,7 @@ void WorldTextPass::BuildLayout(const WorldText& text, Layout& layout) {
     minX = std::min(minX, start), maxX = std::max(maxX, start + width);
     const float baseline = firstBaseline - static_cast<float>(l);
     for (const ShapedGlyph& g : line.glyphs) {
-      const AtlasGlyph* a = atlas_.Get(fonts_, g.font, g.glyph, kPixelSize);
+      const AtlasGlyph* a = atlas.Get(glyphs_.fonts(), g.font, g.glyph, kPixelSize);
       if (!a || a->width == 0) continue;
       const float x0 = start + (g.x + static_cast<float>(a->bearingX)) * unit;
       const float y1 = baseline + (g.y + static_cast<float>(a->bearingY)) * unit;
@@ -88,7 +56,7 @@ void WorldTextPass::BuildLayout(const WorldText& text, Layout& layout) {
            static_cast<float>(a->x + a->width) / atlasSize, static_cast<float>(a->y) / atlasSize, false});
     }
   }
-  const float solid = (GlyphAtlas::kSolidSize * 0.5f) / atlasSize;
+  const float solid = glyphs_.solidUv();
   const float p = kBackgroundPadding;
   layout.quads.insert(layout.quads.begin(),
                       {minX - p, -top - p, maxX + p, top + p, solid, solid, solid, solid, true});
@@ -98,7 +66,7 @@ void WorldTextPass::BuildLayout(const WorldText& text, Layout& layout) {
 const WorldTextPass::Layout& WorldTextPass::LayoutOf(const WorldText& text) {
   Layout& layout = layouts_[&text];
   if (layout.revision != text.revision() || layout.alignment != text.alignment ||
-      layout.atlasGeneration != atlas_.generation())
+      layout.atlasGeneration != glyphs_.atlas().generation())
     BuildLayout(text, layout);
   layout.lastUsed = frame_;
   return layout;
@@ -106,8 +74,9 @@ const WorldTextPass::Layout& WorldTextPass::LayoutOf(const WorldText& text) {
 
 bool WorldTextPass::BuildVertices(const engine::RenderScene& scene, unsigned cullingMask,
                                   engine::Quat cameraRotation, const Frustum& frustum, FrameStats& stats) {
-  const std::uint64_t generation = atlas_.generation();
-  vertices_.clear();
+  const std::uint64_t generation = glyphs_.atlas().generation();
+  batch_.Clear();
+  batch_.SetTexture(glyphs_.texture(), false);
   const Vec3 cameraRight = cameraRotation * Vec3::Right(), cameraUp = cameraRotation * Vec3::Up();
   for (const WorldText* text : scene.texts.items()) {
     if (!(cullingMask & engine::LayerMask::Of(text->gameObject().layer)) || text->text().empty()) continue;
@@ -131,39 +100,23 @@ bool WorldTextPass::BuildVertices(const engine::RenderScene& scene, unsigned cul
     for (const Quad& q : layout.quads) {
       const engine::Color c = q.background ? text->background : text->color;
       if (c.a <= 0) continue;
-      const std::uint8_t color[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
       const auto corner = [&](float x, float y, float u, float v) {
         const Vec3 p = origin + right * x + up * y;
-        vertices_.push_back({{p.x, p.y, p.z}, {u, v}, {color[0], color[1], color[2], color[3]}});
+        QuadVertex vertex{{p.x, p.y, p.z}, {u, v}, {}};
+        QuadBatch::SetColor(vertex, c);
+        return vertex;
       };
-      // Clockwise seen from the reading side.
-      corner(q.x0, q.y1, q.u0, q.v1);
-      corner(q.x1, q.y1, q.u1, q.v1);
-      corner(q.x1, q.y0, q.u1, q.v0);
-      corner(q.x0, q.y1, q.u0, q.v1);
-      corner(q.x1, q.y0, q.u1, q.v0);
-      corner(q.x0, q.y0, q.u0, q.v0);
+      batch_.AddQuad(corner(q.x0, q.y1, q.u0, q.v1), corner(q.x1, q.y1, q.u1, q.v1),
+                     corner(q.x1, q.y0, q.u1, q.v0), corner(q.x0, q.y0, q.u0, q.v0));
     }
   }
-  return atlas_.generation() == generation;
-}
-
-void WorldTextPass::UploadAtlas() {
-  if (atlas_.dirtyBottom() <= atlas_.dirtyTop()) return;
-  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  const int top = atlas_.dirtyTop();
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, atlas_.size(), atlas_.dirtyBottom() - top, GL_RED,
-                  GL_UNSIGNED_BYTE,
-                  atlas_.pixels().data() + static_cast<size_t>(top) * static_cast<size_t>(atlas_.size()));
-  glGenerateMipmap(GL_TEXTURE_2D);
-  atlas_.MarkUploaded();
+  return glyphs_.atlas().generation() == generation;
 }
 
 void WorldTextPass::Draw(const engine::RenderScene& scene, unsigned cullingMask, engine::Quat cameraRotation,
                          const engine::Mat4& viewProjection, const Frustum& frustum, FrameStats& stats) {
   ++frame_;
-  if (!program_ || scene.texts.items().empty()) return;
+  if (!batch_.ready() || scene.texts.items().empty()) return;
   // A full atlas restarts while laying out; the second round then finds every glyph in place.
   if (!BuildVertices(scene, cullingMask, cameraRotation, frustum, stats)) {
     stats.texts = 0;
@@ -172,31 +125,14 @@ void WorldTextPass::Draw(const engine::RenderScene& scene, unsigned cullingMask,
   if (frame_ % kForgetAfterFrames == 0)
     std::erase_if(layouts_,
                   [&](const auto& entry) { return frame_ - entry.second.lastUsed > kForgetAfterFrames; });
-  if (vertices_.empty()) return;
-  UploadAtlas();
-
-  program_.Use();
-  glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-  glUniform1i(program_.Uniform("uAtlas"), 0);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  const auto bytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex));
-  glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices_.data());
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  if (batch_.empty()) return;
+  glyphs_.Upload();
   glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);  // a fixed label reads backwards from behind, like a sign's print
   glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(-1, -2);  // text sits on the face of its label
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-  ++stats.drawCalls;
+  glPolygonOffset(-1, -2);  // text sits on the face of its label; fixed labels read from both sides
+  batch_.Draw(viewProjection, stats);
   glDisable(GL_POLYGON_OFFSET_FILL);
-  glEnable(GL_CULL_FACE);
   glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
 }
 
 }  // namespace frontend

@@ -10,10 +10,9 @@
 #include "engine/render/RenderScene.h"
 #include "engine/render/WorldText.h"
 #include "frontend/render/DrawList.h"
-#include "frontend/render/GlProgram.h"
+#include "frontend/render/GlyphTexture.h"
+#include "frontend/render/QuadBatch.h"
 #include "frontend/render/ViewMath.h"
-#include "frontend/text/GlyphAtlas.h"
-#include "frontend/text/TextShaper.h"
 
 namespace frontend {
 
@@ -21,8 +20,7 @@ class WorldTextPass {
  public:
   static constexpr int kPixelSize = 48;  // raster size of world glyphs
 
-  explicit WorldTextPass(FontStack& fonts);
-  ~WorldTextPass();
+  explicit WorldTextPass(GlyphTexture& glyphs);
   WorldTextPass(const WorldTextPass&) = delete;
   WorldTextPass& operator=(const WorldTextPass&) = delete;
 
@@ -43,25 +41,15 @@ class WorldTextPass {
     float radius = 0;  // of a circle around the block, in line heights
     std::uint64_t lastUsed = 0;
   };
-  struct Vertex {
-    float position[3];
-    float uv[2];
-    std::uint8_t color[4];
-  };
 
   const Layout& LayoutOf(const engine::WorldText& text);
   void BuildLayout(const engine::WorldText& text, Layout& layout);
   bool BuildVertices(const engine::RenderScene& scene, unsigned cullingMask, engine::Quat cameraRotation,
                      const Frustum& frustum, FrameStats& stats);
-  void UploadAtlas();
 
-  FontStack& fonts_;
-  TextShaper shaper_;
-  GlyphAtlas atlas_;
-  GlProgram program_;
-  GLuint atlasTexture_ = 0, vao_ = 0, vertexBuffer_ = 0;
+  GlyphTexture& glyphs_;
+  QuadBatch batch_;
   std::unordered_map<const engine::WorldText*, Layout> layouts_;
-  std::vector<Vertex> vertices_;
   std::uint64_t frame_ = 0;
 };
 

@@ -4,14 +4,19 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "frontend/audio/AudioBridge.h"
 #include "frontend/audio/AudioDevice.h"
 #include "frontend/audio/Mixer.h"
+#include "tests/support/TestWorld.h"
 
 namespace frontend {
 namespace {
 
-std::shared_ptr<const PcmClip> Constant(float value, size_t frames, int channels = 1, int rate = 48000) {
-  auto clip = std::make_shared<PcmClip>();
+engine::AudioClipRef Constant(float value, size_t frames, int channels = 1, int rate = 48000) {
+  auto clip = std::make_shared<engine::AudioClip>();
+  clip->name = "constant";
   clip->samples.assign(frames * static_cast<size_t>(channels), value);
   clip->channels = channels;
   clip->sampleRate = rate;
@@ -44,15 +49,14 @@ TEST(MixerTest, VoicesAddUpAndTheSumIsClamped) {
   EXPECT_FLOAT_EQ(Pull(mixer, 1)[0], 0.8f);
   mixer.Play(Constant(0.9f, 10), 1);
   EXPECT_FLOAT_EQ(Pull(mixer, 1)[0], 1.0f);
-  mixer.SetMasterVolume(0.5f);
-  EXPECT_FLOAT_EQ(Pull(mixer, 1)[0], 0.5f * (0.4f + 0.4f + 0.9f));
 }
 
 TEST(MixerTest, MusicLoopsUntilStoppedAndFollowsItsVolume) {
   Mixer mixer;
-  auto clip = std::make_shared<PcmClip>();
+  auto clip = std::make_shared<engine::AudioClip>();
   clip->samples = {0.1f, -0.1f, 0.2f, -0.2f};  // stereo, two frames
   clip->channels = 2;
+  clip->sampleRate = 48000;
   const auto music = mixer.Play(clip, 1, true);
   auto out = Pull(mixer, 5);
   EXPECT_FLOAT_EQ(out[0], 0.1f);
@@ -67,7 +71,7 @@ TEST(MixerTest, MusicLoopsUntilStoppedAndFollowsItsVolume) {
 
 TEST(MixerTest, ClipsAtAnotherRateAreResampled) {
   Mixer mixer(48000);
-  auto clip = std::make_shared<PcmClip>();
+  auto clip = std::make_shared<engine::AudioClip>();
   clip->sampleRate = 24000;
   clip->samples = {0.0f, 1.0f, 1.0f};
   mixer.Play(clip);
@@ -80,10 +84,10 @@ TEST(MixerTest, ClipsAtAnotherRateAreResampled) {
 
 TEST(MixerTest, MalformedClipsAreRefused) {
   Mixer mixer;
-  auto odd = std::make_shared<PcmClip>();
+  auto odd = std::make_shared<engine::AudioClip>();
   odd->samples = {0.1f, 0.2f, 0.3f};
   odd->channels = 2;
-  auto surround = std::make_shared<PcmClip>(*Constant(0.1f, 4, 6));
+  auto surround = std::make_shared<engine::AudioClip>(*Constant(0.1f, 4, 6));
   EXPECT_EQ(mixer.Play(nullptr), 0u);
   EXPECT_EQ(mixer.Play(Constant(0.1f, 0)), 0u);
   EXPECT_EQ(mixer.Play(odd), 0u);
@@ -103,6 +107,39 @@ TEST(MixerTest, ABusyMixerDropsTheOldestOneShotButNeverTheMusic) {
   EXPECT_TRUE(mixer.IsPlaying(music));
   EXPECT_FALSE(mixer.IsPlaying(first));
   EXPECT_TRUE(mixer.IsPlaying(latest));
+}
+
+class AudioBridgeTest : public testing_support::TestWorld {
+ protected:
+  // The level the mixer puts out now (every test clip is a constant 0.5).
+  float Level() { return Pull(mixer, 1)[0]; }
+  Mixer mixer;
+  AudioBridge bridge{mixer};
+};
+
+TEST_F(AudioBridgeTest, MixerFollowsTheEngineVoices) {
+  auto* music = engine::NewObject("Music")->AddComponent<engine::AudioSource>();
+  music->clip = Constant(0.5f, 48000);
+  music->loop = true;
+  music->Play();
+  auto* effects = engine::NewObject("Effects")->AddComponent<engine::AudioSource>();
+  effects->PlayOneShot(Constant(0.5f, 48000), 0.5f);
+  auto& audio = world().System<engine::AudioSystem>();
+  bridge.Sync(audio);
+  EXPECT_EQ(mixer.voiceCount(), 2u);
+  EXPECT_FLOAT_EQ(Level(), 0.5f + 0.25f);
+
+  music->SetVolume(0.2f);
+  bridge.Sync(audio);
+  EXPECT_FLOAT_EQ(Level(), 0.1f + 0.25f);
+  bridge.Sync(audio);  // nothing changed: nothing restarts
+  EXPECT_EQ(mixer.voiceCount(), 2u);
+
+  music->Stop();
+  effects->SetEnabled(false);  // a source switched off stops what it plays
+  bridge.Sync(audio);
+  EXPECT_EQ(mixer.voiceCount(), 0u);
+  EXPECT_FLOAT_EQ(Level(), 0.0f);
 }
 
 // SDL_AUDIODRIVER=dummy: a device that pulls the stream in real time without sound.

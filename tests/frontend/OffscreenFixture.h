@@ -10,6 +10,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/Screen.h"
 #include "frontend/platform/Screenshot.h"
 #include "frontend/platform/Window.h"
 #include "frontend/render/Renderer.h"
@@ -45,7 +46,13 @@ class OffscreenRender : public testing_support::TestWorld {
     renderer_ = frontend::Renderer::Create(*fonts_, options);
   }
 
-  void SetUp() override { ASSERT_TRUE(renderer_) << "no offscreen GL window or renderer"; }
+  ~OffscreenRender() override {
+    engine::Screen::SetSize(engine::Screen::kHeadlessWidth, engine::Screen::kHeadlessHeight);
+  }
+  void SetUp() override {
+    ASSERT_TRUE(renderer_) << "no offscreen GL window or renderer";
+    engine::Screen::SetSize(kWidth, kHeight);  // the UI lays out to the window
+  }
 
   frontend::Image Render() {
     renderer_->Render(world(), kWidth, kHeight);

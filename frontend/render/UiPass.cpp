@@ -1,0 +1,279 @@
+#include "frontend/render/UiPass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
+#include "frontend/render/ViewMath.h"
+
+namespace frontend {
+
+using engine::Color;
+using engine::UiRect;
+using engine::Vec2;
+
+namespace {
+
+constexpr std::uint64_t kForgetAfterFrames = 300;
+constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+QuadVertex Corner(float x, float y, float u, float v, Color c) {
+  QuadVertex vertex{{x, y, 0}, {u, v}, {}};
+  QuadBatch::SetColor(vertex, c);
+  return vertex;
+}
+
+bool Horizontal(engine::TextAnchor a, int column) { return static_cast<int>(a) % 3 == column; }
+bool Vertical(engine::TextAnchor a, int row) { return static_cast<int>(a) / 3 == row; }
+
+}  // namespace
+
+void UiPass::AddImage(const engine::Image& image) {
+  const Color color = Multiply(image.color, image.tint);
+  const float amount = image.type == engine::Image::Type::Filled ? image.fillAmount() : 1;
+  if (amount <= 0 || color.a <= 0) return;
+  UiRect rect = image.screenRect();
+  const engine::Picture* picture = image.sprite && image.sprite->IsValid() ? image.sprite.get() : nullptr;
+  if (picture && image.preserveAspect && rect.width > 0 && rect.height > 0) {
+    // The largest rectangle of the picture's shape inside, centred.
+    const float aspect = static_cast<float>(picture->width) / static_cast<float>(picture->height);
+    const float width = std::min(rect.width, rect.height * aspect), height = width / aspect;
+    rect = {rect.x + (rect.width - width) * 0.5f, rect.y + (rect.height - height) * 0.5f, width, height};
+  }
+  if (rect.width <= 0 || rect.height <= 0) return;
+  batch_.SetTexture(picture ? pictures_.Get(image.sprite) : glyphs_.texture(), picture != nullptr);
+  const float solid = glyphs_.solidUv();
+  // Pictures span the whole rectangle whatever part of it is filled (rows run top to bottom).
+  const auto vertex = [&](float x, float y) {
+    return picture ? Corner(x, y, (x - rect.x) / rect.width, 1 - (y - rect.y) / rect.height, color)
+                   : Corner(x, y, solid, solid, color);
+  };
+
+  if (amount >= 1 || image.fillMethod != engine::Image::FillMethod::Radial360) {
+    UiRect part = rect;
+    if (amount < 1 && image.fillMethod == engine::Image::FillMethod::Horizontal) {
+      part.width *= amount;
+      if (image.fillOrigin == 1) part.x += rect.width - part.width;
+    } else if (amount < 1) {
+      part.height *= amount;
+      if (image.fillOrigin == 1) part.y += rect.height - part.height;
+    }
+    const UiRect r = part.Intersect(image.clipRect());
+    if (r.width <= 0 || r.height <= 0) return;
+    batch_.AddQuad(vertex(r.x, r.y + r.height), vertex(r.x + r.width, r.y + r.height),
+                   vertex(r.x + r.width, r.y), vertex(r.x, r.y));
+    return;
+  }
+  // A ring filling around the centre: a fan out to the rectangle's edge, from the origin side
+  // (0 bottom, 1 right, 2 top, 3 left), clockwise or not.
+  const Vec2 c = rect.center();
+  const float hw = rect.width * 0.5f, hh = rect.height * 0.5f;
+  const float start = (static_cast<float>(image.fillOrigin) - 1) * (std::numbers::pi_v<float> / 2);
+  const float direction = image.fillClockwise ? -1.0f : 1.0f;
+  const int steps = std::max(4, static_cast<int>(64 * amount));
+  const auto edge = [&](float angle) {
+    const float dx = std::cos(angle), dy = std::sin(angle);
+    const float t = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f,
+                             std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f);
+    return Vec2{c.x + dx * t, c.y + dy * t};
+  };
+  Vec2 previous = edge(start);
+  for (int i = 1; i <= steps; ++i) {
+    const Vec2 p =
+        edge(start + direction * kTwoPi * amount * static_cast<float>(i) / static_cast<float>(steps));
+    batch_.AddTriangle(vertex(c.x, c.y), vertex(previous.x, previous.y), vertex(p.x, p.y));
+    previous = p;
+  }
+}
+
+void UiPass::Lay(const engine::Text& text, TextLayout& layout) {
+  layout.text = text.text();
+  layout.fontSize = text.fontSize;
+  layout.width = text.screenRect().width;
+  layout.height = text.screenRect().height;
+  layout.scale = text.pixelsPerUnit().y;
+  layout.alignment = text.alignment;
+  layout.wrap = text.wrap;
+  layout.glyphs.clear();
+  GlyphAtlas& atlas = glyphs_.atlas();
+  layout.atlasGeneration = atlas.generation();
+  const auto& runs = text.runs();
+  if (runs.empty() || layout.scale <= 0) return;
+
+  const auto pixelsFor = [&](float units) {
+    return std::max(1, static_cast<int>(std::lround(units * layout.scale)));
+  };
+  const float fontSize = text.fontSize;
+  const engine::TextMeasure measure = [&](std::string_view utf8, float size) {
+    return glyphs_.Measure(utf8, pixelsFor(size)) / layout.scale;
+  };
+  const std::vector<engine::TextLine> lines =
+      engine::WrapText(runs, fontSize, text.wrap ? layout.width / layout.scale : 0, measure);
+  const ShapedText metrics = glyphs_.shaper().Shape("", pixelsFor(fontSize));
+  const float lineHeight = metrics.lineHeight, ascender = metrics.ascender;
+
+  const float blockHeight = lineHeight * static_cast<float>(lines.size());
+  float top = layout.height;  // first line's top, from the rectangle's bottom
+  if (Vertical(text.alignment, 1)) top = (layout.height + blockHeight) * 0.5f;
+  if (Vertical(text.alignment, 2)) top = blockHeight;
+  const float atlasSize = static_cast<float>(atlas.size());
+  for (size_t l = 0; l < lines.size(); ++l) {
+    // Shape each piece in its own style, then place the line by its shaped width.
+    struct Placed {
+      ShapedText shaped;
+      int run;
+      int pixels;
+    };
+    std::vector<Placed> pieces;
+    float lineWidth = 0;
+    for (const engine::TextLine::Piece& piece : lines[l].pieces) {
+      const engine::TextRun& run = runs[static_cast<size_t>(piece.run)];
+      const int pixels = pixelsFor(run.size > 0 ? run.size : fontSize);
+      ShapedText shaped = glyphs_.shaper().Shape(
+          std::string_view(run.text).substr(piece.begin, piece.end - piece.begin), pixels);
+      lineWidth += shaped.width();
+      pieces.push_back({std::move(shaped), piece.run, pixels});
+    }
+    float pen = 0;
+    if (Horizontal(text.alignment, 1)) pen = (layout.width - lineWidth) * 0.5f;
+    if (Horizontal(text.alignment, 2)) pen = layout.width - lineWidth;
+    const float baseline = top - ascender - lineHeight * static_cast<float>(l);
+    for (const Placed& p : pieces) {
+      if (p.shaped.lines.empty()) continue;
+      for (const ShapedGlyph& g : p.shaped.lines[0].glyphs) {
+        const AtlasGlyph* a = atlas.Get(glyphs_.fonts(), g.font, g.glyph, p.pixels);
+        if (!a || a->width == 0) continue;
+        // Whole pixels keep the glyphs as sharp as they were rasterised.
+        const float x0 = std::round(pen + g.x + static_cast<float>(a->bearingX));
+        const float y1 = std::round(baseline + g.y + static_cast<float>(a->bearingY));
+        layout.glyphs.push_back(
+            {x0, y1 - static_cast<float>(a->height), x0 + static_cast<float>(a->width), y1,
+             static_cast<float>(a->x) / atlasSize, static_cast<float>(a->y + a->height) / atlasSize,
+             static_cast<float>(a->x + a->width) / atlasSize, static_cast<float>(a->y) / atlasSize, p.run});
+      }
+      pen += p.shaped.width();
+    }
+  }
+}
+
+const UiPass::TextLayout& UiPass::LayoutOf(const engine::Text& text) {
+  TextLayout& layout = layouts_[&text];
+  const UiRect& r = text.screenRect();
+  if (layout.text != text.text() || layout.fontSize != text.fontSize || layout.width != r.width ||
+      layout.height != r.height || layout.scale != text.pixelsPerUnit().y ||
+      layout.alignment != text.alignment || layout.wrap != text.wrap ||
+      layout.atlasGeneration != glyphs_.atlas().generation())
+    Lay(text, layout);
+  layout.lastUsed = frame_;
+  return layout;
+}
+
+void UiPass::AddText(const engine::Text& text) {
+  if (text.text().empty()) return;
+  batch_.SetTexture(glyphs_.texture(), false);
+  const TextLayout& layout = LayoutOf(text);
+  const UiRect& rect = text.screenRect();
+  const UiRect& clip = text.clipRect();
+  const Color own = Multiply(text.color, text.tint);
+  for (const Glyph& g : layout.glyphs) {
+    const engine::TextRun& run = text.runs()[static_cast<size_t>(g.run)];
+    const Color c = run.hasColor ? Multiply(run.color, text.tint) : own;
+    float x0 = rect.x + g.x0, y0 = rect.y + g.y0, x1 = rect.x + g.x1, y1 = rect.y + g.y1;
+    float u0 = g.u0, v0 = g.v0, u1 = g.u1, v1 = g.v1;
+    // Cut against the mask, moving the texture coordinates with the edges.
+    const float cx0 = clip.x, cy0 = clip.y, cx1 = clip.x + clip.width, cy1 = clip.y + clip.height;
+    if (x1 <= cx0 || x0 >= cx1 || y1 <= cy0 || y0 >= cy1) continue;
+    const auto cut = [](float& a, float& ua, float b, float ub, float limit) {
+      ua += (ub - ua) * (limit - a) / (b - a);
+      a = limit;
+    };
+    if (x0 < cx0) cut(x0, u0, x1, u1, cx0);
+    if (x1 > cx1) cut(x1, u1, x0, u0, cx1);
+    if (y0 < cy0) cut(y0, v0, y1, v1, cy0);
+    if (y1 > cy1) cut(y1, v1, y0, v0, cy1);
+    batch_.AddQuad(Corner(x0, y1, u0, v1, c), Corner(x1, y1, u1, v1, c), Corner(x1, y0, u1, v0, c),
+                   Corner(x0, y0, u0, v0, c));
+  }
+}
+
+void UiPass::AddLabel(std::string_view utf8, Vec2 centre, int pixelSize, Color color) {
+  const ShapedText shaped = glyphs_.shaper().Shape(utf8, pixelSize);
+  if (shaped.lines.empty()) return;
+  GlyphAtlas& atlas = glyphs_.atlas();
+  const float atlasSize = static_cast<float>(atlas.size());
+  const float left = std::round(centre.x - shaped.lines[0].width * 0.5f);
+  const float baseline = std::round(centre.y - (shaped.ascender - shaped.descender) * 0.5f);
+  for (const ShapedGlyph& g : shaped.lines[0].glyphs) {
+    const AtlasGlyph* a = atlas.Get(glyphs_.fonts(), g.font, g.glyph, pixelSize);
+    if (!a || a->width == 0) continue;
+    const float x0 = left + std::round(g.x) + static_cast<float>(a->bearingX);
+    const float y1 = baseline + static_cast<float>(a->bearingY);
+    const float x1 = x0 + static_cast<float>(a->width), y0 = y1 - static_cast<float>(a->height);
+    const float u0 = static_cast<float>(a->x) / atlasSize,
+                u1 = static_cast<float>(a->x + a->width) / atlasSize;
+    const float vTop = static_cast<float>(a->y) / atlasSize,
+                vBottom = static_cast<float>(a->y + a->height) / atlasSize;
+    batch_.AddQuad(Corner(x0, y1, u0, vTop, color), Corner(x1, y1, u1, vTop, color),
+                   Corner(x1, y0, u1, vBottom, color), Corner(x0, y0, u0, vBottom, color));
+  }
+}
+
+void UiPass::AddWaypoints(const engine::WaypointList& waypoints, int width, int height) {
+  const engine::Camera* camera = engine::Camera::main();
+  if (!camera || waypoints.items().empty()) return;
+  const float scale = static_cast<float>(height) / 1080.0f;
+  const float size = 26 * scale, margin = 48 * scale;
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  const float s = glyphs_.solidUv();
+  batch_.SetTexture(glyphs_.texture(), false);
+  for (const engine::WaypointIndicator* marker : waypoints.items()) {
+    engine::Vec3 p = camera->WorldToScreenPoint(marker->targetPosition());
+    if (p.z < 0) {  // behind: point the other way, pinned to the bottom edge
+      p.x = w - p.x;
+      p.y = 0;
+    }
+    const Vec2 at{std::clamp(p.x, margin, w - margin), std::clamp(p.y, margin, h - margin)};
+    const Color c = marker->color;
+    // A diamond, corners clockwise from the top.
+    batch_.AddQuad(Corner(at.x, at.y + size, s, s, c), Corner(at.x + size, at.y, s, s, c),
+                   Corner(at.x, at.y - size, s, s, c), Corner(at.x - size, at.y, s, s, c));
+    if (!marker->counterText.empty())
+      AddLabel(marker->counterText, {at.x, at.y - size - 20 * scale},
+               std::max(8, static_cast<int>(std::lround(30 * scale))), c);
+  }
+}
+
+bool UiPass::Build(engine::World& world, int width, int height) {
+  const std::uint64_t generation = glyphs_.atlas().generation();
+  batch_.Clear();
+  engine::UiSystem& ui = world.System<engine::UiSystem>();
+  for (const engine::Graphic* g : ui.drawList()) {
+    if (g->kind() == engine::Graphic::Kind::Image)
+      AddImage(static_cast<const engine::Image&>(*g));
+    else
+      AddText(static_cast<const engine::Text&>(*g));
+  }
+  AddWaypoints(ui.waypoints(), width, height);
+  return glyphs_.atlas().generation() == generation;
+}
+
+void UiPass::Draw(engine::World& world, int width, int height, FrameStats& stats) {
+  ++frame_;
+  if (!ready()) return;
+  // A full atlas restarts while laying out; the second round then finds every glyph in place.
+  if (!Build(world, width, height)) Build(world, width, height);
+  if (frame_ % kForgetAfterFrames == 0)
+    std::erase_if(layouts_,
+                  [&](const auto& entry) { return frame_ - entry.second.lastUsed > kForgetAfterFrames; });
+  if (batch_.empty()) return;
+  glyphs_.Upload();
+  glDisable(GL_DEPTH_TEST);
+  batch_.Draw(Orthographic(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1), stats);
+  glEnable(GL_DEPTH_TEST);
+}
+
+}  // namespace frontend

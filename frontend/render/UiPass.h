@@ -1,0 +1,63 @@
+#pragma once
+// Draws the UI over the scene: the canvases' graphics in their draw-list order (coloured
+// rectangles and pictures, filled bars and rings, rich-text labels) and the waypoint markers,
+// in as few calls as the pictures allow. Label layouts are kept until their text, size or rectangle change.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "frontend/render/DrawList.h"
+#include "frontend/render/GlyphTexture.h"
+#include "frontend/render/GpuCache.h"
+#include "frontend/render/QuadBatch.h"
+
+namespace engine {
+class Image;
+class WaypointList;
+}  // namespace engine
+
+namespace frontend {
+
+class UiPass {
+ public:
+  UiPass(GlyphTexture& glyphs, TextureCache& pictures) : glyphs_(glyphs), pictures_(pictures) {}
+  bool ready() const { return batch_.ready(); }
+
+  void Draw(engine::World& world, int width, int height, FrameStats& stats);
+
+ private:
+  struct Glyph {
+    float x0, y0, x1, y1;  // pixels from the rectangle's bottom-left corner
+    float u0, v0, u1, v1;
+    int run;
+  };
+  struct TextLayout {
+    // What the layout was made from.
+    std::string text;
+    float fontSize = 0, width = 0, height = 0, scale = 0;
+    engine::TextAnchor alignment{};
+    bool wrap = false;
+    std::uint64_t atlasGeneration = 0;
+    std::uint64_t lastUsed = 0;
+    std::vector<Glyph> glyphs;
+  };
+
+  bool Build(engine::World& world, int width, int height);
+  void AddImage(const engine::Image& image);
+  void AddText(const engine::Text& text);
+  void AddWaypoints(const engine::WaypointList& waypoints, int width, int height);
+  void AddLabel(std::string_view utf8, engine::Vec2 centre, int pixelSize, engine::Color color);
+  const TextLayout& LayoutOf(const engine::Text& text);
+  void Lay(const engine::Text& text, TextLayout& layout);
+
+  GlyphTexture& glyphs_;
+  TextureCache& pictures_;
+  QuadBatch batch_;
+  std::unordered_map<const engine::Text*, TextLayout> layouts_;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace frontend
