@@ -13,7 +13,8 @@ namespace game {
 
 inline engine::RoutineId MoveInArc(engine::Transform& trans, const CR_Data& data,
                                    std::function<void(bool)> arrived) {
-  if (Utilities* utils = Utilities::_utils()) return utils->StartLerpingInArc(trans, data, std::move(arrived));
+  if (Utilities* utils = Utilities::_utils())
+    return utils->StartLerpingInArc(trans, data, std::move(arrived));
   Utilities::OnLerpComplete(trans, data);
   if (arrived) arrived(true);
   return 0;

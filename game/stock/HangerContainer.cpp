@@ -1,10 +1,14 @@
 #include "game/stock/HangerContainer.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/Collider.h"
 #include "game/core/DB.h"
 #include "game/core/EventsManager.h"
+#include "game/core/Utilities.h"
+#include "game/player/PickableItem.h"
+#include "game/player/Pl_InteractionsManager.h"
 #include "game/stock/ArcMove.h"
 #include "game/stock/ClotheData.h"
 #include "game/stock/InfoLabel.h"
@@ -29,13 +33,20 @@ bool Occupied(const engine::Handle<engine::GameObject>& point) {
 }  // namespace
 
 void HangerContainer::OnEnable() {
+  EventsManager::OnItemInteract.Add(this, &HangerContainer::OnItemCrosshair);
   EventsManager::SetPriceLabelsActiveState.Add(this, &HangerContainer::SetPriceLabelActiveState);
   EventsManager::UpdatePriceLabelPrice.Add(this, &HangerContainer::UpdatePriceLabelPrice);
 }
 
 void HangerContainer::OnDisable() {
+  EventsManager::OnItemInteract.Remove(this, &HangerContainer::OnItemCrosshair);
   EventsManager::SetPriceLabelsActiveState.Remove(this, &HangerContainer::SetPriceLabelActiveState);
   EventsManager::UpdatePriceLabelPrice.Remove(this, &HangerContainer::UpdatePriceLabelPrice);
+}
+
+void HangerContainer::OnItemCrosshair(Item* item) {
+  const Pl_InteractionsManager* hands = item == this ? EventsManager::GetPl_InteractionManager() : nullptr;
+  SetHighlighter(hands && !hands->singleItem);
 }
 
 void HangerContainer::SetData() {
@@ -134,8 +145,10 @@ void HangerContainer::SpawnToRack(ClotheData& product, bool isloaded, engine::Ve
     engine::Handle<ClotheData> item = &product;
     engine::Handle<engine::GameObject> hanger =
         point->transform().parent() ? &point->transform().parent()->gameObject() : nullptr;
-    MoveInArc(trans, CR_Data{{}, {}, {1, 1, 1}, kPlaceDuration, 0}, [self, item, hanger](bool) {
-      if (!self || !item) return;
+    engine::Handle<engine::GameObject> target = point;
+    MoveInArc(trans, CR_Data{{}, {}, {1, 1, 1}, kPlaceDuration, 0}, [self, item, hanger, target](bool) {
+      // Taken again on the way: it is someone else's now.
+      if (!self || !item || !target || item->transform().parent() != &target->transform()) return;
       self->AnimateHanger(hanger.get(), *item);
       self->ShowShoeSample(*item);
     });
@@ -154,6 +167,8 @@ void HangerContainer::ShowShoeSample(ClotheData& product) {
 }
 
 void HangerContainer::SetProductOnLerpStart(ClotheData& product) {
+  if (product.pickable && product.pickable->meshContainer)
+    Utilities::ChangeLayersRecursively(product.pickable->meshContainer->transform(), ClotheData::kLayerLight);
   SetProductType(product.ClotheDataType);
   if (!foldClothe) product.AnimateClothe(true);
   if (!DB::IsBasePriceAlreadyAssigned(product.ClotheDataType))
@@ -173,9 +188,14 @@ void HangerContainer::SetInfoLabel(ClotheData& product) {
   infoLabel->SetIcons(product);
 }
 
-void HangerContainer::AnimateHanger(engine::GameObject* /*hanger*/, ClotheData& clothe) {
+void HangerContainer::AnimateHanger(engine::GameObject* hanger, ClotheData& clothe) {
   if (foldClothe) return;
-  if (mannequin) mannequin->SetClothe(clothe);
+  if (mannequin) {
+    mannequin->SetClothe(clothe);
+    return;
+  }
+  if (auto* animator = hanger ? hanger->GetComponent<engine::Animator>() : nullptr)
+    animator->Play(kMoveState, 0, 0);
 }
 
 void HangerContainer::RemoveFromStorage(ClotheData& clothe) {

@@ -20,6 +20,7 @@ class Storage;
 class HangerContainer : public Item {
  public:
   static constexpr float kPlaceDuration = 0.25f;
+  static constexpr std::string_view kMoveState = "Move";  // the hanger's swing when an item arrives
 
   ClotheDataType clotheType = ClotheDataType::None;
   engine::Handle<InfoLabel> infoLabel;
@@ -51,6 +52,8 @@ class HangerContainer : public Item {
   void RemoveFromStorage(ClotheData& clothe);
   void SpawnToRack(ClotheData& product, bool isloaded, engine::Vec3 scale);
 
+  // Outline on while the player aims at this rack with no single object in the hands.
+  void OnItemCrosshair(Item* item);
   void SetPriceLabelActiveState();
   void UpdatePriceLabelPrice();
   void Interact() override {}  // racks are used through the context buttons

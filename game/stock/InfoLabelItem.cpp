@@ -2,6 +2,7 @@
 
 #include "game/core/DB.h"
 #include "game/core/EventsManager.h"
+#include "game/stock/Sound.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ void InfoLabelItem::OnItemCrosshair(Item* item) {
 void InfoLabelItem::Interact() {
   SetHighlighter(false);
   EventsManager::DOFireOnEditPrice(product.get());
+  PlayClip(&SFX::click_clip);
   if (DB::TutorialStep() == kTutorialStepOpenPricePanel) DB::SetTutorialStep(kTutorialStepOpenPricePanel + 1);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/core/DB.h"
 #include "game/core/EventsManager.h"
+#include "game/stock/StackPick.h"
 #include "game/stock/StockItem.h"
 #include "game/stock/StockItemStack.h"
 
@@ -59,6 +60,20 @@ void StockBox::AddToStack(ClotheData& clothe) {
 
 void StockBox::UpdateQuantity() {
   if (items) DB::SetStockAmount(type, items->GetCurrentStackCount());
+}
+
+ClotheData* StockBox::RemoveFromBox(bool pickable) {
+  ClotheData* top = items ? items->Top() : nullptr;
+  if (!top) return nullptr;
+  if (pickable) {
+    if (!PickOntoStack(*top)) return nullptr;
+    items->Forget(*top);
+  } else {
+    items->RemoveFromStack(nullptr);
+  }
+  UpdateQuantity();
+  EventsManager::DoFireOnUpdateStoreClotheList(top, false);
+  return top;
 }
 
 void StockBox::AddToBox(ClotheData& clothe) {

@@ -34,6 +34,9 @@ class StockBox : public engine::Component {
   // Stores the pile's size as the type's stock amount (every stock box then refreshes).
   void UpdateQuantity();
   void AddToBox(ClotheData& clothe);
+  // The top item out of the box; with `pickable` it goes to the player's carry stack, and stays
+  // in the box (null is returned) when the stack refuses it.
+  ClotheData* RemoveFromBox(bool pickable);
 };
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #include "game/stock/StockItemStack.h"
 
+#include <algorithm>
+
 #include "game/core/Utilities.h"
+#include "game/player/PickableItem.h"
 #include "game/stock/ArcMove.h"
 #include "game/stock/ClotheData.h"
 
@@ -13,7 +16,9 @@ void StockItemStack::AddToStack(ClotheData& item, CR_Data data) {
   MoveInArc(item.transform(), data, [handle](bool) {
     if (!handle) return;
     handle->transform().SetLocalPosition({});
-    Utilities::ChangeLayersRecursively(handle->transform(), ClotheData::kLayerStored);
+    if (handle->pickable && handle->pickable->meshContainer)
+      Utilities::ChangeLayersRecursively(handle->pickable->meshContainer->transform(),
+                                         ClotheData::kLayerStored);
   });
   _stack.emplace_back(&item);
 }
@@ -33,6 +38,11 @@ ClotheData* StockItemStack::RemoveFromStack(engine::Transform* parent) {
     return top.get();
   }
   return nullptr;
+}
+
+void StockItemStack::Forget(const ClotheData& item) {
+  auto it = std::find(_stack.begin(), _stack.end(), &item);
+  if (it != _stack.end()) _stack.erase(it);
 }
 
 std::vector<ClotheData*> StockItemStack::GetStackAsList() const {

@@ -23,6 +23,9 @@ class StockItemStack : public engine::Component {
   // when the pile is empty.
   ClotheData* RemoveFromStack(engine::Transform* parent);
   ClotheData* Top() const;
+  // Drops the item from the pile wherever it stands in it, leaving its parent alone (it has been
+  // taken out by whoever picked it).
+  void Forget(const ClotheData& item);
   bool IsStackEmpty() const { return GetCurrentStackCount() == 0; }
   int GetCurrentStackCount() const { return transform().childCount(); }
   std::vector<ClotheData*> GetStackAsList() const;  // top first

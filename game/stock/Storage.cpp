@@ -7,6 +7,7 @@
 #include "game/stock/ClotheData.h"
 #include "game/stock/HangerContainer.h"
 #include "game/stock/PlayerMessage.h"
+#include "game/stock/Sound.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ constexpr int kTutorialStepRackFirstItem = 4;
 
 void Storage::AddToStorage(ClotheData& product) {
   products.emplace_back(&product);
+  PlayClip(&SFX::prodOnShelf_clip);
   if (DB::TutorialStep() == kTutorialStepRackFirstItem) {
     ShowPlayerMessage(kFirstPriceMessage);
     DB::SetTutorialStep(kTutorialStepRackFirstItem + 1);
