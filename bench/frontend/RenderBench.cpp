@@ -1,0 +1,97 @@
+// What a drawn frame costs on this machine's GL (offscreen Mesa when there is no display): the
+// renderer's showroom at shop size and the game's own shop scene, with draw calls, instances and
+// triangles as counters. Frame time here is CPU time for the World step plus the draw, read back
+// with glFinish so the GPU's (llvmpipe's) work is counted too.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "content/Content.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/render/Screen.h"
+#include "frontend/RenderDemo.h"
+#include "frontend/platform/Window.h"
+#include "frontend/render/Renderer.h"
+#include "frontend/text/FontStack.h"
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+// One window and renderer for every benchmark of the run.
+struct Gl {
+  Gl() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    frontend::WindowOptions options;
+    options.width = kWidth, options.height = kHeight, options.hidden = true, options.vsync = false;
+    window = frontend::Window::Open(options);
+    if (window) renderer = frontend::Renderer::Create(fonts);
+    if (!renderer) {
+      engine::Log::Error("no GL window for the benchmarks");
+      std::abort();
+    }
+    engine::Screen::SetSize(kWidth, kHeight);
+  }
+  std::unique_ptr<frontend::Window> window;
+  frontend::FontStack fonts{frontend::FontStack::DebianSlots()};
+  std::unique_ptr<frontend::Renderer> renderer;
+};
+
+Gl& TheGl() {
+  static Gl gl;
+  return gl;
+}
+
+void DrawFrames(benchmark::State& state, engine::World& world) {
+  Gl& gl = TheGl();
+  for (int i = 0; i < 3; ++i) {  // warm the caches: meshes uploaded, glyphs rasterised
+    world.Step(1.0f / 60);
+    gl.renderer->Render(world, kWidth, kHeight);
+  }
+  glFinish();
+  for (auto _ : state) {
+    world.Step(1.0f / 60);
+    gl.renderer->Render(world, kWidth, kHeight);
+    glFinish();
+  }
+  const frontend::FrameStats& s = gl.renderer->stats();
+  state.counters["draw_calls"] = s.drawCalls;
+  state.counters["instances"] = s.instances;
+  state.counters["triangles"] = static_cast<double>(s.triangles);
+  state.counters["shadow_casters"] = s.shadowCasters;
+  state.counters["texts"] = s.texts;
+}
+
+void BM_ShowroomFrame(benchmark::State& state) {
+  engine::World world;
+  frontend::BuildRenderDemo(world, static_cast<int>(state.range(0)));
+  DrawFrames(state, world);
+}
+BENCHMARK(BM_ShowroomFrame)->Arg(6)->Arg(60)->Unit(benchmark::kMillisecond);
+
+void BM_ShopSceneFrame(benchmark::State& state) {
+  static const bool registered = [] {
+    std::string error;
+    if (!content::RegisterAll({}, error)) {
+      engine::Log::Error("{}", error);
+      std::abort();
+    }
+    return true;
+  }();
+  (void)registered;
+  auto previous = engine::SetPrefs(std::make_unique<engine::MemoryPrefsStore>());
+  {
+    engine::World world;
+    world.LoadScene("Gameplay");
+    DrawFrames(state, world);
+  }
+  engine::SetPrefs(std::move(previous));
+}
+BENCHMARK(BM_ShopSceneFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
