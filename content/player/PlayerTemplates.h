@@ -1,5 +1,9 @@
 #pragma once
 // The first-person player and its controls canvas.
+namespace engine {
+class GameObject;
+}
+
 namespace content {
 
 inline constexpr const char* kPlayerPath = "Gameplay/Player/Player";
@@ -10,5 +14,7 @@ inline constexpr const char* kLeftFootClip = "footstepLeft";
 
 void RegisterPlayer();
 void RegisterControlsCanvas();
+// Puts the context buttons and their manager on the gameplay canvas being built.
+void AddContextButtons(engine::GameObject& canvas);
 
 }  // namespace content

@@ -1,5 +1,6 @@
 // The gameplay canvases, the HUD canvas and the title screen.
 #include "content/Content.h"
+#include "content/player/PlayerTemplates.h"
 #include "content/templates/Templates.h"
 #include "content/templates/UiBuilder.h"
 #include "engine/core/Resources.h"
@@ -80,6 +81,8 @@ void BuildGenericCanvas(GameObject& root) {
       Hidden(ui::Panel(root, "ThiefAlarmPanel", {{0.5f, 1}, {700, 110}, {0, -330}}, kAlertColor));
   ui::Label(thief, "Message", {{0.5f, 0.5f}, {680, 100}}, "Thief! Stop them before they get away!", 42);
   m->thiefAlarmPanel.Reset(&thief);
+
+  AddContextButtons(root);
 }
 
 }  // namespace
