@@ -2,6 +2,7 @@
 // A small shop for the box, spawner, stand-carrying and store-room tests: the player of the
 // player tests, an item spawner with product, box and stand templates built in code, a truck and
 // the stands' container.
+#include <memory>
 #include <string>
 
 #include "engine/core/Layers.h"
@@ -11,6 +12,7 @@
 #include "game/customers/CustomersManager.h"
 #include "game/player/PickableItem.h"
 #include "game/player/Throwable.h"
+#include "game/premises/OpenCloseAnimation.h"
 #include "game/purchasing/TruckDelivery.h"
 #include "game/stock/ClothBox.h"
 #include "game/stock/ClothSpawner.h"
@@ -74,6 +76,13 @@ inline void BuildDeliveryBox(GameObject& root, int points) {
 }
 
 inline void BuildFurnitureBox(GameObject& root) {
+  auto* lid = root.AddComponent<game::OpenCloseAnimation>();
+  lid->anim = root.AddComponent<engine::ClipPlayer>();
+  for (const char* name : {"Open", "Close"}) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = name;
+    lid->anim->AddClip(clip);
+  }
   auto* box = root.AddComponent<game::FurnitureBox>();
   box->boxType = game::BoxType::OpenClose;
   box->spawner = BuildBoxBody(root, 1);
