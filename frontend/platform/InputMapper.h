@@ -24,7 +24,6 @@ class InputMapper {
   // Sizes for turning window coordinates into drawable pixels.
   void SetSizes(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight);
   void Handle(const SDL_Event& event, engine::UiSystem& ui);
-  bool pointerLocked() const { return pointerLocked_; }
 
  private:
   engine::Vec2 ToPixels(float windowX, float windowY) const;

@@ -75,10 +75,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   w->context_ = context;
   SDL_GL_MakeCurrent(w->window_, context);
   KeepLibrariesLoaded();
-  // Adaptive vsync first (tears instead of stalling when a frame is late), then plain vsync.
-  if (options.vsync)
-    w->vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
-  else
+  // Adaptive vsync first (tears instead of stalling when a frame is late), then plain vsync;
+  // without either the frame loop's pacing alone keeps the rate.
+  if (!options.vsync || (SDL_GL_SetSwapInterval(-1) != 0 && SDL_GL_SetSwapInterval(1) != 0))
     SDL_GL_SetSwapInterval(0);
   engine::Log::Info("GL: {} on {} ({})", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                     reinterpret_cast<const char*>(glGetString(GL_RENDERER)), SDL_GetCurrentVideoDriver());
@@ -106,7 +105,5 @@ void Window::WindowSize(int& width, int& height) const { SDL_GetWindowSize(windo
 bool Window::minimized() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
 
 void Window::Swap() { SDL_GL_SwapWindow(window_); }
-
-unsigned Window::id() const { return SDL_GetWindowID(window_); }
 
 }  // namespace frontend

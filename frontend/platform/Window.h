@@ -26,22 +26,18 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   void ToggleFullscreen();
-  bool fullscreen() const { return fullscreen_; }
   // Size of the drawable in pixels (may differ from the window size on high-density screens).
   void DrawableSize(int& width, int& height) const;
   // Size in window coordinates (what mouse positions are given in).
   void WindowSize(int& width, int& height) const;
   bool minimized() const;
-  bool vsync() const { return vsync_; }
   void Swap();
-  unsigned id() const;
 
  private:
   Window() = default;
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool fullscreen_ = false;
-  bool vsync_ = false;
   bool startedVideo_ = false;
 };
 

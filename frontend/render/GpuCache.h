@@ -36,7 +36,6 @@ class MeshCache {
   // Null for an empty or invalid mesh (logged once).
   const GpuMesh* Get(const std::shared_ptr<const engine::Mesh>& mesh);
   void Sweep();
-  size_t size() const { return entries_.size(); }
 
  private:
   struct Entry {

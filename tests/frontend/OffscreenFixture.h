@@ -1,6 +1,7 @@
 #pragma once
 // A small offscreen window with the renderer over a fresh test world (SDL_VIDEODRIVER=offscreen:
 // Mesa renders without a display).
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -54,9 +55,13 @@ class OffscreenRender : public testing_support::TestWorld {
     engine::Screen::SetSize(kWidth, kHeight);  // the UI lays out to the window
   }
 
-  frontend::Image Render() {
-    renderer_->Render(world(), kWidth, kHeight);
-    return frontend::ReadFramebuffer(kWidth, kHeight);
+  // Draws a frame of the given size (the window's by default); any GL error fails the test.
+  frontend::Image Render(int width = kWidth, int height = kHeight) {
+    renderer_->Render(world(), width, height);
+    frontend::Image image = frontend::ReadFramebuffer(width, height);
+    for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError())
+      ADD_FAILURE() << "GL error 0x" << std::hex << e;
+    return image;
   }
   const frontend::FrameStats& stats() const { return renderer_->stats(); }
 

@@ -148,6 +148,20 @@ TEST_F(RendererTest, WorldTextDrawsLatinAndChineseGlyphs) {
   }
 }
 
+// A resized window draws at its new size from the next frame, outlines included.
+TEST_F(RendererTest, FollowsTheDrawableSize) {
+  AddCamera({0, 0, -5});
+  AddSun(Quat::Euler(30, 20, 0));
+  AddMesh(Primitives::Box({1, 1, 1}), {0, 0, 0}, Color::White())
+      ->gameObject()
+      .AddComponent<engine::Highlight>();
+  for (auto [w, h] : {std::pair{kWidth, kHeight}, {kWidth / 2, kHeight / 2}, {kWidth, kHeight / 3}}) {
+    const frontend::Image image = Render(w, h);
+    EXPECT_FALSE(Pixel(image, w / 2, h / 2).Near(Background())) << w << "x" << h;
+    EXPECT_TRUE(Pixel(image, 1, 1).Near(Background())) << w << "x" << h;
+  }
+}
+
 TEST_F(RendererTest, MalformedMeshIsSkippedWithALogLine) {
   std::vector<std::string> lines;
   auto previous =
