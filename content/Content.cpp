@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/player/PlayerTemplates.h"
+#include "content/progression/ProgressionTemplates.h"
 #include "content/scenes/Scenes.h"
 #include "content/stock/StockTemplates.h"
 #include "content/templates/Templates.h"
@@ -22,6 +23,7 @@ bool RegisterAll(const ContentOptions& options, std::string& error) {
   RegisterTemplates();
   RegisterStock();
   RegisterPlayer();
+  RegisterProgression();
   RegisterScenes();
   return true;
 }

@@ -1,5 +1,6 @@
 // The gameplay canvases, the HUD canvas and the title screen.
 #include "content/Content.h"
+#include "content/checkout/CheckoutTemplates.h"
 #include "content/player/PlayerTemplates.h"
 #include "content/templates/Templates.h"
 #include "content/templates/UiBuilder.h"
@@ -43,9 +44,10 @@ void BuildGenericCanvas(GameObject& root) {
 
   m->leaveCounterBtn.Reset(
       &HiddenButton(root, "LeaveCounterBtn", {{0, 1}, {260, 110}, {160, -200}}, "Leave", kNeutralButton));
-  // The payment panels are filled by the card pad and the change panel.
   m->cardPaymentUI.Reset(&Hidden(ui::Panel(root, "CardPaymentUI", {{0.75f, 0.5f}, {700, 860}}, kPanelColor)));
+  BuildCardPad(*m->cardPaymentUI);
   m->cashPaymentUI.Reset(&Hidden(ui::Panel(root, "CashPaymentUI", {{0.75f, 0.5f}, {800, 860}}, kPanelColor)));
+  BuildChangePanel(*m->cashPaymentUI);
 
   m->rotateLeft.Reset(
       &HiddenButton(root, "RotateLeftBtn", {{1, 0}, {150, 150}, {-520, 260}}, "<", kNeutralButton));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/Content.h"
+#include "content/checkout/CheckoutTemplates.h"
 #include "content/layout/ShopLayout.h"
 #include "content/templates/Geometry.h"
 #include "content/templates/Templates.h"
@@ -94,6 +95,7 @@ void BuildCounter(GameObject& root, const CounterLayout& c) {
   AddPoint(tray, "SpawnPoint", c.changeSpawnPoint);
   AddPoint(tray, "CashCenter", c.cashCenter);
   AddPoint(tray, "CoinCenter", c.coinCenter);
+  BuildTill(counter, c);
 }
 
 void BuildFloorFixtures(GameObject& root, const ShopLayout& shop) {

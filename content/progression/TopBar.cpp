@@ -1,0 +1,49 @@
+// The top bar: cash and energy at the top left, the store level and its bar at the top right.
+#include "content/progression/ProgressionTemplates.h"
+#include "content/templates/UiBuilder.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/progression/TopBarCanvas.h"
+
+namespace content {
+
+using engine::Color;
+using engine::GameObject;
+
+namespace {
+
+const Color kStripColor = Color::Hex(0x263238, 0.85f);
+const Color kCaptionColor = Color::Hex(0xB0BEC5);
+
+// A box with a caption over its value.
+engine::Text& AddCounter(GameObject& root, const char* name, const ui::Place& place, const char* caption) {
+  GameObject& box = ui::Panel(root, name, place, kStripColor);
+  ui::Label(box, "Caption", {{0.5f, 1}, {place.size.x, 34}, {0, -6}}, caption, 26).color = kCaptionColor;
+  return ui::Label(box, "Value", {{0.5f, 0}, {place.size.x - 20, 60}, {0, 6}}, "", 44);
+}
+
+void BuildTopBar(GameObject& root) {
+  ui::MakeCanvas(root, 5);
+  auto* bar = root.AddComponent<game::TopBarCanvas>();
+  bar->cashText.Reset(&AddCounter(root, "Cash", {{0, 1}, {300, 100}, {20, -15}}, "Cash"));
+  bar->energyText.Reset(&AddCounter(root, "Energy", {{0, 1}, {220, 100}, {340, -15}}, "Energy"));
+
+  GameObject& level = ui::Panel(root, "StoreLevel", {{1, 1}, {520, 100}, {-20, -15}}, kStripColor);
+  ui::Label(level, "Caption", {{0, 1}, {120, 34}, {15, -6}}, "Level", 26).color = kCaptionColor;
+  bar->storeLevelText.Reset(&ui::Label(level, "Value", {{0, 0}, {120, 60}, {15, 6}}, "", 44));
+  GameObject& track = ui::Panel(level, "Bar", {{1, 0.5f}, {360, 36}, {-20, 0}}, Color::Hex(0x37474F));
+  GameObject& fill = ui::Panel(track, "Fill", {}, Color::Hex(0x66BB6A));
+  fill.GetComponent<engine::RectTransform>()->Stretch();
+  auto* image = fill.GetComponent<engine::Image>();
+  image->type = engine::Image::Type::Filled;
+  image->fillMethod = engine::Image::FillMethod::Horizontal;
+  image->SetFillAmount(0);
+  bar->storeLevelFill.Reset(image);
+}
+
+}  // namespace
+
+void RegisterProgression() { engine::Resources::Register(kTopBarCanvasPath, BuildTopBar); }
+
+}  // namespace content

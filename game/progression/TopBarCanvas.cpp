@@ -1,0 +1,105 @@
+#include "game/progression/TopBarCanvas.h"
+
+#include <string>
+
+#include "engine/core/Time.h"
+#include "engine/prefs/PrefsStore.h"
+#include "game/checkout/Money.h"
+#include "game/core/ClotheDataType.h"
+#include "game/core/DB.h"
+#include "game/core/EventsManager.h"
+#include "game/core/GameplayCanvasManager.h"
+#include "game/core/GameplayManager.h"
+#include "game/core/GameplayUIManager.h"
+
+namespace game {
+
+using E = EventsManager;
+using T = TopBarCanvas;
+
+void T::OnEnable() {
+  E::OnUpdateCash.Add(this, &T::UpdateCashText);
+  E::OnUpdateEnergy.Add(this, &T::UpdateEnergy);
+  E::OnUpdateStoreLevel.Add(this, &T::UpdateStoreLevel);
+  E::OnUpdateStoreLevelBar.Add(this, &T::UpdateStoreLevelBar);
+  // Changes made while the bar was hidden did not reach it.
+  RefreshAll();
+}
+
+void T::OnDisable() {
+  E::OnUpdateCash.Remove(this, &T::UpdateCashText);
+  E::OnUpdateEnergy.Remove(this, &T::UpdateEnergy);
+  E::OnUpdateStoreLevel.Remove(this, &T::UpdateStoreLevel);
+  E::OnUpdateStoreLevelBar.Remove(this, &T::UpdateStoreLevelBar);
+  // Hiding stops the bar's animation; the level-up it was heading for still shows.
+  if (levelUpPending_) ShowLevelUpPopup();
+}
+
+void T::Start() {
+  instance = this;
+  if (!engine::Prefs().HasKey(DB::kFreeCurrencyKey)) GiveFirstRunGrant();
+  RefreshAll();
+}
+
+void T::GiveFirstRunGrant() {
+  DB::SetStoreLevel(kStartLevel);
+  DB::PurchaseLicense(kStartLicense);
+  DB::SetCash(kStartCash);
+  DB::SetEnergy(kStartEnergy);
+  DB::SetMopState(1);
+  DB::SetMopUsedCount(0);
+  E::DOFireOnSpawnItem(static_cast<ClotheDataType>(1));
+  engine::Prefs().SetString(DB::kFreeCurrencyKey, "Free");
+}
+
+void T::RefreshAll() {
+  SetFill(DB::StrLvlBar_Amount());
+  UpdateStoreLevel();
+  UpdateEnergy();
+  UpdateCashText();
+}
+
+void T::UpdateCashText() {
+  if (cashText) cashText->SetText(FormatMoney(DB::Cash()));
+}
+
+void T::UpdateEnergy() {
+  if (!energyText) return;
+  const int energy = DB::Energy();
+  energyText->SetText(std::to_string(energy));
+  energyText->color = energy > kLowEnergy ? kEnergyColor : kLowEnergyColor;
+}
+
+void T::UpdateStoreLevel() {
+  if (storeLevelText) storeLevelText->SetText(std::to_string(DB::StoreLevel()));
+}
+
+void T::SetFill(float amount) {
+  if (storeLevelFill) storeLevelFill->SetFillAmount(amount);
+}
+
+void T::UpdateStoreLevelBar(float start, float end) {
+  if (end >= 1) levelUpPending_ = true;
+  StopCoroutine(Cor_StoreLevelBar);
+  Cor_StoreLevelBar = StartCoroutine(AnimateStoreLevelBar(start, end));
+}
+
+// Fills at one whole bar per second of game time.
+engine::Routine T::AnimateStoreLevelBar(float start, float end) {
+  for (float value = start; value < end; value += engine::Time::deltaTime()) {
+    SetFill(value);
+    co_await engine::NextFrame{};
+  }
+  SetFill(end);
+  if (storeLevelFill && storeLevelFill->fillAmount() >= 1) SetFill(0);
+  if (levelUpPending_) ShowLevelUpPopup();
+}
+
+void T::ShowLevelUpPopup() {
+  levelUpPending_ = false;
+  GameplayManager* manager = E::DoFireGetGameplayManager();
+  GameplayUIManager* ui = manager ? manager->uiManager.get() : nullptr;
+  if (GameplayCanvasManager* canvas = ui ? ui->genCanvas.get() : nullptr) canvas->StoreLevelUpdate();
+}
+
+}  // namespace game
