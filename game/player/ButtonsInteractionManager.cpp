@@ -11,9 +11,12 @@
 #include "game/player/Pl_InteractionsManager.h"
 #include "game/player/StackHandler.h"
 #include "game/player/Throwable.h"
+#include "game/premises/OpenCloseAnimation.h"
 #include "game/stock/ClotheData.h"
+#include "game/stock/FurnitureBox.h"
 #include "game/stock/HangerContainer.h"
 #include "game/stock/PlayerMessage.h"
+#include "game/stock/StackPick.h"
 #include "game/stock/Storage.h"
 
 namespace game {
@@ -38,12 +41,16 @@ void OnClick(const engine::Handle<engine::Button>& button, ButtonsInteractionMan
 void ButtonsInteractionManager::OnEnable() {
   if (text) text->SetText("Open");
   EventsManager::OnItemInteract.Add(this, &ButtonsInteractionManager::OnItemInteract);
+  EventsManager::OnItemPickSingle.Add(this, &ButtonsInteractionManager::OnItemPickSingle);
+  EventsManager::OnItemThrow.Add(this, &ButtonsInteractionManager::OnItemThrow);
   EventsManager::OnDestroyBox.Add(this, &ButtonsInteractionManager::OnDestroyBox);
   EventsManager::OnUpdateStoreItemBtn.Add(this, &ButtonsInteractionManager::UpdateStoreItemBtn);
 }
 
 void ButtonsInteractionManager::OnDisable() {
   EventsManager::OnItemInteract.Remove(this, &ButtonsInteractionManager::OnItemInteract);
+  EventsManager::OnItemPickSingle.Remove(this, &ButtonsInteractionManager::OnItemPickSingle);
+  EventsManager::OnItemThrow.Remove(this, &ButtonsInteractionManager::OnItemThrow);
   EventsManager::OnDestroyBox.Remove(this, &ButtonsInteractionManager::OnDestroyBox);
   EventsManager::OnUpdateStoreItemBtn.Remove(this, &ButtonsInteractionManager::UpdateStoreItemBtn);
 }
@@ -51,6 +58,7 @@ void ButtonsInteractionManager::OnDisable() {
 void ButtonsInteractionManager::Start() {
   OnClick(placeButton, this, &ButtonsInteractionManager::OnPlaceBtnTapped);
   OnClick(takeButton, this, &ButtonsInteractionManager::OnTakeBtnTapped);
+  OnClick(openCloseButton, this, &ButtonsInteractionManager::OnOpenBtnTapped);
   Hands();
 }
 
@@ -77,6 +85,48 @@ void ButtonsInteractionManager::OnItemInteract(Item* item) {
 }
 
 void ButtonsInteractionManager::OnDestroyBox(ClothBox*) { EnableOpenCloseBtn(false); }
+
+namespace {
+bool IsLiddedFurnitureBox(const engine::GameObject& object) {
+  const auto* box = object.GetComponent<FurnitureBox>();
+  return box && box->boxType == BoxType::OpenClose;
+}
+}  // namespace
+
+void ButtonsInteractionManager::OnItemPickSingle(PickableItem* item) {
+  if (!item || !IsLiddedFurnitureBox(item->gameObject())) return;
+  EnableOpenCloseBtn(true);
+  SetTextOnBtn();
+}
+
+void ButtonsInteractionManager::OnItemThrow(Throwable* throwable) {
+  if (throwable && IsLiddedFurnitureBox(throwable->gameObject())) EnableOpenCloseBtn(false);
+}
+
+OpenCloseAnimation* ButtonsInteractionManager::HeldLid() {
+  Pl_InteractionsManager* hands = Hands();
+  return hands && hands->singleItem ? hands->singleItem->gameObject().GetComponent<OpenCloseAnimation>() : nullptr;
+}
+
+void ButtonsInteractionManager::SetTextOnBtn() {
+  const OpenCloseAnimation* lid = HeldLid();
+  if (text) text->SetText(!lid || lid->animState == AnimState::Close ? "Open" : "Close");
+}
+
+void ButtonsInteractionManager::OnOpenBtnTapped() {
+  OpenCloseAnimation* lid = HeldLid();
+  if (!lid) return;
+  if (lid->animState == AnimState::Close) {
+    lid->animState = AnimState::Open;
+    lid->PlayAnimation();  // a furniture box lets its stand out and leaves the hands
+    if (rack) EnablePlaceBtn(true);
+  } else {
+    lid->animState = AnimState::Close;
+    lid->PlayAnimation();
+    EnablePlaceBtn(false);
+  }
+  SetTextOnBtn();
+}
 
 void ButtonsInteractionManager::OnPlaceBtnTapped() {
   HangerContainer* target = rack.get();
@@ -158,11 +208,7 @@ void ButtonsInteractionManager::OnTakeBtnTapped() {
     ShowPlayerMessage("All Products Taken");
     return;
   }
-  PickableItem* pickable = candidate->pickable ? candidate->pickable.get()
-                                               : candidate->gameObject().GetComponent<PickableItem>();
-  if (!pickable) return;
-  pickable->Interact();
-  if (hands->stack->GetClotheData() != candidate) return;  // refused: the pick told the player why
+  if (!PickOntoStack(*candidate)) return;  // refused: the pick told the player why
   candidate->AnimateClothe(false);
   target->RemoveFromStorage(*candidate);
   EnablePlaceBtn(true);

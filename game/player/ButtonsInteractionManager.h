@@ -15,7 +15,10 @@ namespace game {
 class ClothBox;
 class HangerContainer;
 class Item;
+class OpenCloseAnimation;
+class PickableItem;
 class Pl_InteractionsManager;
+class Throwable;
 
 class ButtonsInteractionManager : public engine::Component {
  public:
@@ -32,10 +35,15 @@ class ButtonsInteractionManager : public engine::Component {
   void OnDisable() override;
 
   void OnItemInteract(Item* item);
+  void OnItemPickSingle(PickableItem* item);
+  void OnItemThrow(Throwable* throwable);
   void OnDestroyBox(ClothBox* box);
 
   void OnPlaceBtnTapped();
   void OnTakeBtnTapped();
+  void OnOpenBtnTapped();
+  // "Open" while the held box's lid is closed, "Close" otherwise.
+  void SetTextOnBtn();
 
   void EnablePlaceBtn(bool enable);
   void EnableTakeBtn(bool enable);
@@ -46,6 +54,8 @@ class ButtonsInteractionManager : public engine::Component {
   Pl_InteractionsManager* Hands();
   void PlaceInRack(HangerContainer& target);
   void AddItemToRack(HangerContainer& target);
+  // The lid of the single held object, or null.
+  OpenCloseAnimation* HeldLid();
 };
 
 }  // namespace game

@@ -5,7 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "game/player/PickableItem.h"
 #include "game/player/Pl_InteractionsManager.h"
+#include "game/stock/ClothBox.h"
 #include "game/stock/Item.h"
+#include "game/stock/StorageItem.h"
 
 namespace game {
 
@@ -28,12 +30,13 @@ bool InteractButtonShown(const Item* item, const Pl_InteractionsManager* hands) 
     if (pickable.NeedsEmptyStack()) return !holdingSingle && (!hands || hands->IsStackEmpty());
     return true;
   }
+  if (IsExactly<ClothBox>(*item)) return !holdingSingle && !stackFull;
   return false;
 }
 
 bool InstructionShown(const Item* item, const Pl_InteractionsManager* hands) {
   if (!item) return false;
-  if (IsExactly<PickableItem>(*item)) return !(hands && hands->IsStackFull());
+  if (IsExactly<PickableItem>(*item) || IsExactly<StorageItem>(*item)) return !(hands && hands->IsStackFull());
   return true;
 }
 

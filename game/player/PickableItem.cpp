@@ -13,6 +13,7 @@
 #include "game/player/Throwable.h"
 #include "game/settings/SFX.h"
 #include "game/stock/ClotheData.h"
+#include "game/stock/FurnitureBox.h"
 
 namespace game {
 
@@ -40,7 +41,7 @@ Pl_InteractionsManager* PickableItem::Hands() {
 
 bool PickableItem::IsProductItem() const { return gameObject().GetComponent<ClotheData>() != nullptr; }
 
-bool PickableItem::NeedsEmptyStack() const { return false; }
+bool PickableItem::NeedsEmptyStack() const { return gameObject().GetComponent<FurnitureBox>() != nullptr; }
 
 void PickableItem::OnItemCrosshair(Item* item) {
   Pl_InteractionsManager* hands = Hands();

@@ -49,8 +49,7 @@ class PickableItem : public Item {
   void StopHandFlight();
 
   bool IsProductItem() const;
-  // Whether the object may only be picked while the carry stack is empty (furniture boxes and
-  // shop tools).
+  // Whether the object may only be picked while the carry stack is empty (furniture boxes).
   bool NeedsEmptyStack() const;
 
   // The player's hands, asked for again when the remembered ones have gone.

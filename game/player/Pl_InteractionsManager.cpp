@@ -7,6 +7,8 @@
 #include "game/player/StackHandler.h"
 #include "game/player/Throwable.h"
 #include "game/stock/ClotheData.h"
+#include "game/stock/FurnitureBox.h"
+#include "game/stock/StorageItem.h"
 
 namespace game {
 
@@ -53,6 +55,14 @@ void Pl_InteractionsManager::ItemThrow() {
   }
   stack->RemoveFromStack(nullptr);
   throwable->ThrowItem();
+}
+
+StorageItem* Pl_InteractionsManager::GetStorageItem() const {
+  return singleItem ? singleItem->gameObject().GetComponent<StorageItem>() : nullptr;
+}
+
+FurnitureBox* Pl_InteractionsManager::GetFurnitureBox() const {
+  return singleItem ? singleItem->gameObject().GetComponent<FurnitureBox>() : nullptr;
 }
 
 bool Pl_InteractionsManager::IsStackEmpty() const { return !stack || stack->IsStackEmpty(); }

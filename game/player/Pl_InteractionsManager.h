@@ -6,8 +6,10 @@
 
 namespace game {
 
+class FurnitureBox;
 class PickableItem;
 class StackHandler;
+class StorageItem;
 
 class Pl_InteractionsManager : public engine::Component {
  public:
@@ -27,6 +29,10 @@ class Pl_InteractionsManager : public engine::Component {
   void ItemPickSingle(PickableItem* item);
   // Throws the single object when it can be thrown, else the top of the stack.
   void ItemThrow();
+
+  // Parts of the single held object, or null.
+  StorageItem* GetStorageItem() const;
+  FurnitureBox* GetFurnitureBox() const;
 
   bool IsStackEmpty() const;
   bool IsStackFull() const;

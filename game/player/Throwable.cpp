@@ -13,6 +13,7 @@
 #include "game/player/Pl_InteractionsManager.h"
 #include "game/settings/SFX.h"
 #include "game/stock/ClotheData.h"
+#include "game/stock/ItemSpawner.h"
 
 namespace game {
 
@@ -36,7 +37,11 @@ engine::CharacterController* Throwable::PlayerCapsule() const {
   return p_Controller ? p_Controller->controller.get() : nullptr;
 }
 
-engine::Transform* Throwable::LandingParent() const { return nullptr; }
+engine::Transform* Throwable::LandingParent() const {
+  if (!gameObject().GetComponent<ClotheData>()) return nullptr;
+  ItemSpawner* spawner = EventsManager::DOFireGetItemSpawner();
+  return spawner && spawner->clotheDataParent ? &spawner->clotheDataParent->transform() : nullptr;
+}
 
 void Throwable::ThrowItem() {
   EventsManager::DoFireOnItemThrow(this);
