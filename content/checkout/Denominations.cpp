@@ -43,16 +43,18 @@ engine::Picture Blank(int width, int height) {
   return p;
 }
 
-// A bill with a dark border and a dark oval in the middle.
+// A bill with a dark border and a thin dark frame inside it, its middle left free for the value.
 std::shared_ptr<const engine::Picture> NotePicture(unsigned rgb) {
-  constexpr int kW = 64, kH = 32, kBorder = 3;
+  constexpr int kW = 64, kH = 32, kBorder = 3, kFrame = 5;
   const engine::Color face = engine::Color::Hex(rgb), dark = Darker(face);
   engine::Picture p = Blank(kW, kH);
+  const auto within = [](int x, int y, int inset) {
+    return x >= inset && y >= inset && x < kW - inset && y < kH - inset;
+  };
   for (int y = 0; y < kH; ++y)
     for (int x = 0; x < kW; ++x) {
-      const bool border = x < kBorder || y < kBorder || x >= kW - kBorder || y >= kH - kBorder;
-      const float dx = (x - kW * 0.5f) / 10.0f, dy = (y - kH * 0.5f) / 8.0f;
-      Put(p, x, y, border || dx * dx + dy * dy < 1.0f ? dark : face);
+      const bool frame = within(x, y, kFrame) && !within(x, y, kFrame + 1);
+      Put(p, x, y, !within(x, y, kBorder) || frame ? dark : face);
     }
   return std::make_shared<const engine::Picture>(std::move(p));
 }

@@ -20,6 +20,7 @@ const Color kOkColor = Color::Hex(0x2E7D32);
 const Color kResetColor = Color::Hex(0xC62828);
 const Color kDisplayColor = Color::Hex(0x102027);
 const Color kCaptionColor = Color::Hex(0x212121);  // dark on the light note and coin pictures
+constexpr float kCaptionSize = 42;
 
 // Keys in rows from the top of the panel (places are of the edge at the anchor); the last row holds the
 // point, zero and remove.
@@ -30,7 +31,7 @@ constexpr const char* kPadRows[4][3] = {
 
 void BuildCardPad(GameObject& panel) {
   auto* pad = panel.AddComponent<game::CardPaymentUI>();
-  ui::Label(panel, "Title", {{0.5f, 1}, {640, 80}, {0, -20}}, "Card payment: type the amount", 40);
+  ui::Label(panel, "Title", {{0.5f, 1}, {640, 80}, {0, -20}}, "Card payment", 44);
   GameObject& display = ui::Panel(panel, "Display", {{0.5f, 1}, {600, 110}, {0, -110}}, kDisplayColor);
   pad->totalText.Reset(
       &ui::Label(display, "Amount", {{0.5f, 0.5f}, {560, 100}}, "", 64, engine::TextAnchor::MiddleRight));
@@ -68,7 +69,9 @@ void BuildChangePanel(GameObject& panel) {
       engine::Button& button = ui::Button(panel, name, {{0.5f, 1}, size, {x, top - row * (size.y + 20)}},
                                           list[i].caption, Color::White());
       button.gameObject().GetComponent<engine::Image>()->sprite = pictures[i];
-      button.transform().Find("Label")->gameObject().GetComponent<engine::Text>()->color = kCaptionColor;
+      auto* caption = button.transform().Find("Label")->gameObject().GetComponent<engine::Text>();
+      caption->color = kCaptionColor;
+      caption->fontSize = kCaptionSize;
       auto* cash = button.gameObject().AddComponent<game::Cash>();
       cash->Cashbtn.Reset(&button);
       cash->Amount = list[i].amount;
