@@ -1,6 +1,6 @@
 #pragma once
-// The till: its monitor and change tray on the shop's counter, and the card pad and change panel
-// filled into the gameplay canvases' payment panels.
+// The till: its monitor and change tray on the shop's counter, and its controls on the gameplay
+// canvases (the leave-till button, the card pad and the change panel).
 namespace engine {
 class GameObject;
 }
@@ -9,6 +9,8 @@ namespace content {
 
 struct CounterLayout;
 
+// Makes the gameplay canvas's leave-counter button leave the till.
+void BuildLeaveButton(engine::GameObject& button);
 // Fills the card pad panel (its keys, remove and OK) and the change panel (a button per note and
 // coin, reset and OK). Each component sits on the panel object, so accepting a payment hides it.
 void BuildCardPad(engine::GameObject& panel);

@@ -44,6 +44,7 @@ void BuildGenericCanvas(GameObject& root) {
 
   m->leaveCounterBtn.Reset(
       &HiddenButton(root, "LeaveCounterBtn", {{0, 1}, {260, 110}, {160, -200}}, "Leave", kNeutralButton));
+  BuildLeaveButton(*m->leaveCounterBtn);
   m->cardPaymentUI.Reset(&Hidden(ui::Panel(root, "CardPaymentUI", {{0.75f, 0.5f}, {700, 860}}, kPanelColor)));
   BuildCardPad(*m->cardPaymentUI);
   m->cashPaymentUI.Reset(&Hidden(ui::Panel(root, "CashPaymentUI", {{0.75f, 0.5f}, {800, 860}}, kPanelColor)));

@@ -113,6 +113,23 @@ TEST_F(Till, ChangeHandedBackWithNotesAndCoins) {
   EXPECT_TRUE(tray->change.empty());
 }
 
+TEST_F(Till, TheLeaveButtonLeavesTheTillAndHides) {
+  struct Listener : engine::Component {
+    int left = 0;
+    void OnEnable() override { E::OnLeaveCheckoutCounter.Add(this, &Listener::Left); }
+    void OnDisable() override { E::OnLeaveCheckoutCounter.Remove(this, &Listener::Left); }
+    void Left() { ++left; }
+  };
+  auto* listener = world().CreateObject("Listener")->AddComponent<Listener>();
+  E::DOFireOnCheckoutCounterBtn(true);
+  driver.Tap("GenericCanvas/LeaveCounterBtn");
+  EXPECT_EQ(listener->left, 1);
+  EXPECT_EQ(driver.Find("GenericCanvas/LeaveCounterBtn"), nullptr);
+  E::DOFireOnCheckoutCounterBtn(true);
+  driver.Tap("GenericCanvas/LeaveCounterBtn");
+  EXPECT_EQ(listener->left, 2) << "shown again, it works again";
+}
+
 TEST_F(Till, EveryButtonOfThePanelsLiesInsideItsPanelApartFromTheOthers) {
   E::DOFireOnEnablePaymentUI(PaymentMethod::Card);
   E::DOFireOnEnablePaymentUI(PaymentMethod::Cash);

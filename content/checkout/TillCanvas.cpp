@@ -1,4 +1,5 @@
-// The card pad and the change panel inside the gameplay canvases' payment panels.
+// The till's controls on the gameplay canvases: the leave-till button, the card pad and the
+// change panel.
 #include <string>
 
 #include "content/checkout/CheckoutTemplates.h"
@@ -6,6 +7,7 @@
 #include "content/templates/UiBuilder.h"
 #include "game/checkout/CardPaymentUI.h"
 #include "game/checkout/CashPaymentUI.h"
+#include "game/checkout/CheckoutButton.h"
 
 namespace content {
 
@@ -28,6 +30,10 @@ constexpr const char* kPadRows[4][3] = {
     {"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}, {".", "0", nullptr}};
 
 }  // namespace
+
+void BuildLeaveButton(GameObject& button) {
+  button.AddComponent<game::CheckoutButton>()->button.Reset(button.GetComponent<engine::Button>());
+}
 
 void BuildCardPad(GameObject& panel) {
   auto* pad = panel.AddComponent<game::CardPaymentUI>();
