@@ -3,6 +3,9 @@
 namespace engine {
 class GameObject;
 }
+namespace game {
+class ClotheData;
+}
 
 namespace content {
 
@@ -16,5 +19,7 @@ void RegisterPlayer();
 void RegisterControlsCanvas();
 // Puts the context buttons and their manager on the gameplay canvas being built.
 void AddContextButtons(engine::GameObject& canvas);
+// Makes a product template pickable into the carry stack and throwable.
+void AddPickableParts(engine::GameObject& root, game::ClotheData& data);
 
 }  // namespace content

@@ -4,6 +4,7 @@
 
 #include "content/Content.h"
 #include "content/models/ProductModels.h"
+#include "content/player/PlayerTemplates.h"
 #include "content/templates/Templates.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Resources.h"
@@ -69,6 +70,7 @@ void BuildProduct(GameObject& root, const ProductEntry& product) {
   tap.SetActive(false);
   counter->touchInputObject.Reset(&tap);
   data->clothe.Reset(counter);
+  AddPickableParts(root, *data);
 }
 
 }  // namespace
