@@ -18,8 +18,8 @@ using engine::WorldText;
 
 namespace {
 
-// On the monitor's screen, just in front of it as the player at the till sees it (the screen
-// faces the till along its local -z).
+// On the monitor's screen (0.15 to 0.43 above the monitor's point), just in front of it as the
+// player at the till sees it: the screen faces the till along its local -z.
 constexpr float kScreenFront = -0.025f;
 constexpr float kLine = 0.032f;
 constexpr float kCaptionX = -0.17f, kValueX = 0.17f;
@@ -51,18 +51,18 @@ void BuildMonitor(GameObject& monitor) {
   auto* screen = monitor.AddComponent<game::MonitorUI>();
   GameObject& total = AddPoint(monitor, "TotalPanel", Vec3{});
   screen->totalPanel.Reset(&total);
-  screen->totalBillText.Reset(&AddRow(total, "TotalBill", 0.25f, "Total"));
+  screen->totalBillText.Reset(&AddRow(total, "TotalBill", 0.39f, "Total"));
 
   GameObject& cash = AddPoint(monitor, "CashPanel", Vec3{});
-  screen->recievedText.Reset(&AddRow(cash, "Recieved", 0.19f, "Received"));
-  screen->ChangeText.Reset(&AddRow(cash, "Change", 0.13f, "Change"));
-  screen->ReturnedText.Reset(&AddRow(cash, "Returned", 0.07f, "Given"));
+  screen->recievedText.Reset(&AddRow(cash, "Recieved", 0.33f, "Received"));
+  screen->ChangeText.Reset(&AddRow(cash, "Change", 0.27f, "Change"));
+  screen->ReturnedText.Reset(&AddRow(cash, "Returned", 0.21f, "Given"));
   screen->ReturnedText->color = game::MonitorUI::kRefusedColor;
   cash.SetActive(false);
   screen->cashPanel.Reset(&cash);
 
   GameObject& card = AddPoint(monitor, "CardPanel", Vec3{});
-  AddText(card, "Message", {0, 0.13f, kScreenFront}, "Card: type the total on the pad",
+  AddText(card, "Message", {0, 0.29f, kScreenFront}, "Card: type the total on the pad",
           WorldText::Alignment::Center);
   card.SetActive(false);
   screen->cardPanel.Reset(&card);

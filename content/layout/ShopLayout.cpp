@@ -88,7 +88,7 @@ CounterLayout MakeCounter() {
   c.bag = {{-6.95f, top, 3.35f}, {0, 90, 0}};
   c.bagPoint = {0, 0.18f, 0};
   c.cardPoint = {{-6.8f, top + 0.01f, 3.8f}, {90, 90, 0}};
-  c.monitor = {{-7.3f, top, 3.75f}, {0, 90, 0}};
+  c.monitor = {{-7.3f, top, 3.75f}, {0, 135, 0}};  // turned to the player at the till
   c.changeSpawnPoint = {{-7.3f, top + 0.1f, 3.55f}, {}};
   c.cashCenter = {-7.2f, top + 0.01f, 4.0f};
   c.cashArea = {0.25f, 0, 0.12f};
