@@ -3,12 +3,14 @@
 #include "content/Content.h"
 #include "content/layout/ShopLayout.h"
 #include "content/player/PlayerTemplates.h"
+#include "engine/anim/Animator.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/TouchControls.h"
 #include "game/core/EventsManager.h"
 #include "game/core/GameplayManager.h"
 #include "game/core/GameplayUIManager.h"
+#include "game/player/Pl_AnimController.h"
 #include "game/player/Pl_Controller.h"
 #include "game/player/Pl_ControlsCanvas.h"
 #include "game/player/Pl_InteractionsDetector.h"
@@ -73,6 +75,22 @@ TEST_F(PlayerTemplate, ThePlayerWalksAndLooksAroundTheShopThroughTheTouchControl
   const float yaw = player->transform().eulerAngles().y;
   driver.MoveTouchpad({200, 0});
   EXPECT_GT(player->transform().eulerAngles().y, yaw + 10);
+}
+
+TEST_F(PlayerTemplate, TheArmsHaveTheStatesAndLayersTheirCodePlays) {
+  ASSERT_NE(player, nullptr);
+  engine::Animator* arms = player->pl_AnimController->anim.get();
+  ASSERT_NE(arms, nullptr);
+  EXPECT_EQ(arms->layerCount(), 6);
+  EventsManager::DoFireOnItemThrowBtnPress();
+  EXPECT_TRUE(arms->GetCurrentAnimatorStateInfo(2).IsName("Throw"));
+  StepSeconds(1);
+  EXPECT_FALSE(arms->GetCurrentAnimatorStateInfo(2).IsName("Throw")) << "back to rest after the clip";
+  player->pl_AnimController->SayNoActive(true);
+  EXPECT_TRUE(arms->GetCurrentAnimatorStateInfo(5).IsName("No"));
+  StepSeconds(1.5f);
+  EXPECT_EQ(arms->GetLayerWeight(5), 0) << "the shake's clip switches it off at its end";
+  EXPECT_EQ(arms->GetLayerWeight(4), 0) << "fists open while nothing is carried";
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // The player at work in the gameplay scene with the real templates: picking garments, hanging
 // them on a clothes rack with the context buttons and taking them back.
-#include <cmath>
 #include <string>
 
 #include "content/Content.h"
@@ -10,14 +9,13 @@
 #include "game/core/EventsManager.h"
 #include "game/core/GameplayManager.h"
 #include "game/player/PickableItem.h"
-#include "game/player/Pl_Controller.h"
-#include "game/player/Pl_InteractionsDetector.h"
 #include "game/player/Pl_InteractionsManager.h"
 #include "game/player/Pl_Manager.h"
 #include "game/player/StackHandler.h"
 #include "game/stock/ClotheData.h"
 #include "game/stock/HangerContainer.h"
 #include "game/stock/Storage.h"
+#include "tests/support/PlayerDriver.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/UiDriver.h"
 
@@ -53,17 +51,6 @@ class ShopFloor : public testing_support::TestWorld {
     StepFrames(2);
     return stand ? stand->GetComponent<game::Storage>() : nullptr;
   }
-  // Turns the body and pitches the camera so that the crosshair rests on the point.
-  void AimAt(Vec3 point) {
-    game::Pl_Controller& controller = *player->pl_Controller;
-    const Vec3 eye = controller.camera->transform().position();
-    const Vec3 d = point - eye;
-    player->transform().SetEulerAngles({0, std::atan2(d.x, d.z) * engine::kRad2Deg, 0});
-    controller.rotation = std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * engine::kRad2Deg;
-    controller.camera->transform().SetLocalEulerAngles({-controller.rotation, 0, 0});
-    StepFrames(2);
-  }
-
   game::Pl_Manager* player = nullptr;
   testing_support::UiDriver driver{world()};
 };
@@ -81,8 +68,7 @@ TEST_F(ShopFloor, GarmentsGoOnTheRackWithPlaceAndComeBackWithTake) {
   game::Storage* stand = Rack();
   ASSERT_NE(stand, nullptr);
   game::HangerContainer* rack = stand->HangerContainers[0].get();
-  AimAt(rack->Points[1]->transform().position());
-  ASSERT_EQ(player->pl_InteractionsDetector->interactionObject.get(), rack);
+  ASSERT_EQ(testing_support::PlayerDriver(world(), *player).AimAt(*rack->Points[1]), rack);
   EXPECT_EQ(driver.Find("GenericCanvas/TakeBtn"), nullptr) << "an empty rack has nothing to take";
 
   driver.Tap("GenericCanvas/PlaceBtn");
@@ -108,8 +94,8 @@ TEST_F(ShopFloor, TheInteractButtonPicksUpTheAimedGarment) {
   garment->transform().SetPosition(body.position() + body.forward() * 1.2f + Vec3{0, 0.8f, 0});
   garment->pickable->UpdatePhysics(true);  // lying loose
   StepSeconds(1);
-  AimAt(garment->transform().position() + Vec3{0, 0.05f, 0});
-  ASSERT_EQ(player->pl_InteractionsDetector->interactionObject.get(), garment->pickable.get());
+  ASSERT_EQ(testing_support::PlayerDriver(world(), *player).AimAt(garment->transform().position() + Vec3{0, 0.05f, 0}),
+            garment->pickable.get());
   driver.Tap("ControlsCanvas/Interact");
   EXPECT_EQ(player->pl_InteractionsManager->stack->GetClotheData(), garment);
   EXPECT_NE(driver.Find("ControlsCanvas/ThrowBtn"), nullptr);
