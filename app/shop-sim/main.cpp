@@ -2,7 +2,9 @@
 // The last line of standard output is the run's report as one line of JSON.
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <iostream>
 
+#include "app/shop-sim/ScriptRunner.h"
 #include "app/shop-sim/SimBench.h"
 #include "app/shop-sim/SimRunner.h"
 
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
   app.add_flag("--check", options.check, "Check the game's invariants every frame");
   bool bench = false;
   app.add_flag("--bench", bench, "Measure the cost of a simulated frame (use a Release build)");
+  std::string scriptFile;
+  app.add_option("--script", scriptFile, "Play a scenario: a text file of player actions and checks");
   CLI11_PARSE(app, argc, argv);
   options.dataDir = dataDir;
   options.contentDir = contentDir;
@@ -35,6 +39,21 @@ int main(int argc, char** argv) {
       std::printf("%-12s median %.4f ms  p99 %.4f ms  (%d frames)\n", line.scenario.c_str(), line.medianMs,
                   line.p99Ms, line.frames);
     return 0;
+  }
+  if (!scriptFile.empty()) {
+    sim::Script script;
+    std::vector<std::string> errors;
+    if (!sim::LoadScript(scriptFile, script, errors)) {
+      for (const auto& e : errors) std::fprintf(stderr, "shop-sim: %s\n", e.c_str());
+      return 1;
+    }
+    auto result = sim::RunScript(script, options, std::cout, error);
+    if (!result) {
+      std::fprintf(stderr, "shop-sim: %s\n", error.c_str());
+      return 1;
+    }
+    std::cout << result->ToJson(script).dump() << std::endl;
+    return result->failures == 0 ? 0 : 2;
   }
   auto report = sim::RunDays(options, error);
   if (!report) {

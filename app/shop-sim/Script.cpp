@@ -1,0 +1,279 @@
+#include "app/shop-sim/Script.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "app/shop-sim/ScriptCounts.h"
+
+namespace sim {
+
+namespace {
+
+enum class Arg {
+  Text,
+  Seconds,  // a time, 0 or more
+  Count,    // a whole number, 0 or more
+  Int,
+  Float,
+  Bool,        // true or false
+  Kind,        // a name known to expect-count
+  CardAmount,  // digits and points, as typed on the card pad
+  Distance,    // metres, more than 0
+};
+
+struct CommandSpec {
+  std::string_view name;
+  ScriptOp op;
+  bool check;
+  int required;
+  std::array<Arg, 3> args;
+  int total;
+  std::string_view usage;
+};
+
+constexpr Arg T = Arg::Text;
+
+// Every command a script may use; the runner follows the same ops.
+constexpr std::array kCommands{
+    CommandSpec{"wait", ScriptOp::Wait, false, 1, {Arg::Seconds}, 1, "wait <seconds>"},
+    CommandSpec{"frames", ScriptOp::Frames, false, 1, {Arg::Count}, 1, "frames <n>"},
+    CommandSpec{"load-scene", ScriptOp::LoadScene, false, 1, {T}, 1, "load-scene <scene name>"},
+    CommandSpec{"look-at", ScriptOp::LookAt, false, 1, {T}, 1, "look-at <object name>"},
+    CommandSpec{"walk-to",
+                ScriptOp::WalkTo,
+                false,
+                1,
+                {T, Arg::Distance},
+                2,
+                "walk-to <object name> [stop distance]"},
+    CommandSpec{"aim", ScriptOp::Aim, false, 1, {T}, 1, "aim <object name>"},
+    CommandSpec{"press", ScriptOp::Press, false, 1, {T}, 1, "press <control>"},
+    CommandSpec{"hold", ScriptOp::Hold, false, 1, {T, Arg::Seconds}, 2, "hold <control> [seconds]"},
+    CommandSpec{"release", ScriptOp::Release, false, 1, {T}, 1, "release <control>"},
+    CommandSpec{"tap", ScriptOp::Tap, false, 1, {T}, 1, "tap <widget path>"},
+    CommandSpec{"type-card", ScriptOp::TypeCard, false, 1, {Arg::CardAmount}, 1, "type-card <digits>"},
+    CommandSpec{"set-int", ScriptOp::SetInt, false, 2, {T, Arg::Int}, 2, "set-int <key> <value>"},
+    CommandSpec{"set-float", ScriptOp::SetFloat, false, 2, {T, Arg::Float}, 2, "set-float <key> <value>"},
+    CommandSpec{"set-string", ScriptOp::SetString, false, 2, {T, T}, 2, "set-string <key> <value>"},
+    CommandSpec{"expect-int", ScriptOp::ExpectInt, true, 2, {T, Arg::Int}, 2, "expect-int <key> <value>"},
+    CommandSpec{
+        "expect-float", ScriptOp::ExpectFloat, true, 2, {T, Arg::Float}, 2, "expect-float <key> <value>"},
+    CommandSpec{"expect-string", ScriptOp::ExpectString, true, 2, {T, T}, 2, "expect-string <key> <value>"},
+    CommandSpec{"expect-unset", ScriptOp::ExpectUnset, true, 1, {T}, 1, "expect-unset <key>"},
+    CommandSpec{"expect-count",
+                ScriptOp::ExpectCount,
+                true,
+                2,
+                {Arg::Kind, Arg::Count},
+                2,
+                "expect-count <kind> <n>"},
+    CommandSpec{"expect-text", ScriptOp::ExpectText, true, 2, {T, T}, 2, "expect-text <widget path> <text>"},
+    CommandSpec{"expect-active",
+                ScriptOp::ExpectActive,
+                true,
+                2,
+                {T, Arg::Bool},
+                2,
+                "expect-active <object path> true|false"},
+    CommandSpec{"expect-sound", ScriptOp::ExpectSound, true, 1, {T}, 1, "expect-sound <clip name>"},
+    CommandSpec{"expect-customer-state",
+                ScriptOp::ExpectCustomerState,
+                true,
+                2,
+                {T, T},
+                2,
+                "expect-customer-state <customer name> <state name>"},
+    CommandSpec{"expect-scene", ScriptOp::ExpectScene, true, 1, {T}, 1, "expect-scene <scene name>"},
+};
+
+const CommandSpec* FindCommand(std::string_view name) {
+  for (const CommandSpec& spec : kCommands)
+    if (spec.name == name) return &spec;
+  return nullptr;
+}
+
+template <class N>
+bool ParseWhole(std::string_view text, N& value) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc{} && ptr == end;
+}
+
+// Checks one argument and keeps its value in the command; the reason on refusal.
+bool ReadArg(Arg type, const std::string& text, ScriptCommand& command, std::string& error) {
+  switch (type) {
+    case Arg::Text: return true;
+    case Arg::Int: {
+      int value = 0;
+      if (!ParseWhole(text, value)) {
+        error = "\"" + text + "\" is not a whole number";
+        return false;
+      }
+      command.number = value;
+      break;
+    }
+    case Arg::Count: {
+      int value = 0;
+      if (!ParseWhole(text, value) || value < 0) {
+        error = "\"" + text + "\" is not a count (a whole number, 0 or more)";
+        return false;
+      }
+      command.number = value;
+      break;
+    }
+    case Arg::Float:
+    case Arg::Seconds:
+    case Arg::Distance: {
+      double value = 0;
+      if (!ParseWhole(text, value) || !std::isfinite(value)) {
+        error = "\"" + text + "\" is not a number";
+        return false;
+      }
+      if (type == Arg::Seconds && value < 0) {
+        error = "a time cannot be negative (" + text + ")";
+        return false;
+      }
+      if (type == Arg::Distance && value <= 0) {
+        error = "a distance must be more than 0 (" + text + ")";
+        return false;
+      }
+      command.number = value;
+      break;
+    }
+    case Arg::Bool:
+      if (text != "true" && text != "false") {
+        error = "\"" + text + "\" is neither true nor false";
+        return false;
+      }
+      command.flag = text == "true";
+      return true;
+    case Arg::Kind:
+      if (!FindCountableKind(text)) {
+        error = "no countable kind \"" + text + "\" (known: " + CountableKindNames() + ")";
+        return false;
+      }
+      return true;
+    case Arg::CardAmount:
+      if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) {
+        error = "the card pad has only digits and a point (\"" + text + "\")";
+        return false;
+      }
+      return true;
+  }
+  command.hasNumber = true;
+  return true;
+}
+
+bool ParseCommand(const std::vector<std::string>& words, ScriptCommand& command, std::string& error) {
+  const CommandSpec* spec = FindCommand(words[0]);
+  if (!spec) {
+    error = "unknown command \"" + words[0] + "\"";
+    return false;
+  }
+  const int given = static_cast<int>(words.size()) - 1;
+  if (given < spec->required || given > spec->total) {
+    error = "expected " + std::string(spec->usage);
+    return false;
+  }
+  command.op = spec->op;
+  command.check = spec->check;
+  command.args.assign(words.begin() + 1, words.end());
+  for (int i = 0; i < given; ++i)
+    if (!ReadArg(spec->args[static_cast<size_t>(i)], command.args[static_cast<size_t>(i)], command, error))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+bool SplitScriptLine(std::string_view line, std::vector<std::string>& words, std::string& error) {
+  words.clear();
+  size_t i = 0;
+  auto blank = [&](size_t at) { return line[at] == ' ' || line[at] == '\t'; };
+  while (i < line.size()) {
+    if (blank(i)) {
+      ++i;
+      continue;
+    }
+    if (line[i] == '#') break;
+    std::string word;
+    if (line[i] == '"') {
+      bool closed = false;
+      for (++i; i < line.size(); ++i) {
+        if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+          word += line[++i];
+        } else if (line[i] == '"') {
+          closed = true;
+          ++i;
+          break;
+        } else {
+          word += line[i];
+        }
+      }
+      if (!closed) {
+        error = "unterminated quote";
+        return false;
+      }
+      if (i < line.size() && !blank(i)) {
+        error = "a closing quote must be followed by a space";
+        return false;
+      }
+    } else {
+      for (; i < line.size() && !blank(i); ++i) {
+        if (line[i] == '"') {
+          error = "a quote inside a word (quote the whole argument)";
+          return false;
+        }
+        word += line[i];
+      }
+    }
+    words.push_back(std::move(word));
+  }
+  return true;
+}
+
+bool ParseScript(std::string_view text, std::string name, Script& script, std::vector<std::string>& errors) {
+  script.name = std::move(name);
+  script.commands.clear();
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  const size_t errorsBefore = errors.size();
+  int lineNumber = 0;
+  std::vector<std::string> words;
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    ++lineNumber;
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    std::string error;
+    ScriptCommand command;
+    const bool split = SplitScriptLine(line, words, error);
+    if (split && words.empty()) continue;
+    if (!split || !ParseCommand(words, command, error)) {
+      errors.push_back(script.name + ":" + std::to_string(lineNumber) + ": " + error + "\n  > " +
+                       std::string(line));
+      continue;
+    }
+    command.line = lineNumber;
+    command.source = line;
+    script.commands.push_back(std::move(command));
+  }
+  return errors.size() == errorsBefore;
+}
+
+bool LoadScript(const std::filesystem::path& file, Script& script, std::vector<std::string>& errors) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    errors.push_back("cannot read the script " + file.string());
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ParseScript(text.str(), file.filename().string(), script, errors);
+}
+
+}  // namespace sim

@@ -1,0 +1,71 @@
+#pragma once
+// Play scripts: plain-text scenarios of player actions and checks, one command a line.
+//
+//   # comment                      blank lines and comments are ignored
+//   tap "MenuCanvas/NewGameBtn"    arguments are separated by spaces; quote any with spaces
+//   expect-text MenuCanvas/Title "Thread & Till"   (\" and \\ inside quotes)
+//
+// A whole script is checked before anything runs: an unknown command, a missing or surplus
+// argument or a malformed number is refused with its line number.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sim {
+
+enum class ScriptOp {
+  Wait,
+  Frames,
+  LoadScene,
+  LookAt,
+  WalkTo,
+  Aim,
+  Press,
+  Hold,
+  Release,
+  Tap,
+  TypeCard,
+  SetInt,
+  SetFloat,
+  SetString,
+  ExpectInt,
+  ExpectFloat,
+  ExpectString,
+  ExpectUnset,
+  ExpectCount,
+  ExpectText,
+  ExpectActive,
+  ExpectSound,
+  ExpectCustomerState,
+  ExpectScene,
+};
+
+struct ScriptCommand {
+  int line = 0;
+  std::string source;  // the line as written, for messages
+  ScriptOp op = ScriptOp::Wait;
+  bool check = false;  // a check (failing it lets the script go on); otherwise an action
+  std::vector<std::string> args;
+  // The command's numeric argument (seconds, frames, an int or float value, a count, a distance),
+  // when it has one and it was given.
+  bool hasNumber = false;
+  double number = 0;
+  bool flag = false;  // expect-active's true/false
+};
+
+struct Script {
+  std::string name;  // file name, for messages
+  std::vector<ScriptCommand> commands;
+};
+
+// False with one message per faulty line ("name:line: ...") when any line is refused.
+bool ParseScript(std::string_view text, std::string name, Script& script, std::vector<std::string>& errors);
+// Reads and parses a file; a missing or unreadable file is one error.
+bool LoadScript(const std::filesystem::path& file, Script& script, std::vector<std::string>& errors);
+
+// Splits a line into words and quoted strings, a '#' outside quotes ending it. False with the
+// reason on an unterminated or misplaced quote.
+bool SplitScriptLine(std::string_view line, std::vector<std::string>& words, std::string& error);
+
+}  // namespace sim

@@ -1,0 +1,42 @@
+#pragma once
+// Moves the player for a script through the touch controls only, as a finger would: swipes on
+// the touchpad to look and the joystick to walk a path on the navigation mesh. Every action
+// finds the player afresh (a scene load replaces it) and fails with a reason, never a crash.
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+class UiDriver;
+class World;
+}  // namespace engine
+
+namespace sim {
+
+class ScriptPlayer {
+ public:
+  static constexpr float kDefaultStopDistance = 1.0f;
+
+  // frame: the real length of each frame the driver steps.
+  ScriptPlayer(engine::World& world, engine::UiDriver& driver, float frame)
+      : world_(world), driver_(driver), frame_(frame) {}
+
+  // Turns the camera until it faces the middle of the object's drawn shape.
+  bool LookAt(engine::GameObject& target, std::string& error);
+  // Walks the mesh path to the object until its position is within stopDistance (horizontally),
+  // or the path ends close enough to it.
+  bool WalkTo(engine::GameObject& target, float stopDistance, std::string& error);
+  // Looks at the object and waits until the crosshair has found it.
+  bool Aim(engine::GameObject& target, std::string& error);
+
+  // Where looking at an object aims: the middle of its renderers' bounds, else its position.
+  static engine::Vec3 AimPoint(const engine::GameObject& target);
+
+ private:
+  engine::World& world_;
+  engine::UiDriver& driver_;
+  float frame_;
+};
+
+}  // namespace sim

@@ -1,0 +1,360 @@
+#include "app/shop-sim/ScriptRunner.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <set>
+
+#include "app/shop-sim/ScriptCounts.h"
+#include "app/shop-sim/ScriptPlayer.h"
+#include "app/shop-sim/SimSession.h"
+#include "content/scenes/Scenes.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Scene.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
+#include "game/core/DB.h"
+
+namespace sim {
+
+namespace {
+
+// A scene is built at the end of the frame that loads it; its objects start in the next frame
+// and what they create in the one after.
+constexpr int kSceneStartFrames = 3;
+// The card pad lives in this panel of the gameplay canvas, one key per character.
+constexpr const char* kCardPad = "CardPaymentUI";
+
+struct Outcome {
+  bool ok = true;
+  std::string expected, found;  // for a check
+  std::string reason;           // for an action
+};
+
+Outcome Pass() { return {}; }
+Outcome Refused(std::string reason) { return {false, {}, {}, std::move(reason)}; }
+Outcome Mismatch(std::string expected, std::string found) {
+  return {false, std::move(expected), std::move(found), {}};
+}
+Outcome Compare(const std::string& expected, const std::string& found) {
+  return expected == found ? Pass() : Mismatch(expected, found);
+}
+std::string Quoted(std::string_view text) { return fmt::format("\"{}\"", text); }
+
+// An object by path: the first name among all objects, the rest a path below it. Inactive
+// objects count only when asked for.
+engine::GameObject* FindByPath(engine::World& world, std::string_view path, bool includeInactive) {
+  const size_t slash = path.find('/');
+  const std::string_view rootName = path.substr(0, slash);
+  const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  auto usable = [&](const engine::GameObject& o) {
+    return !o.destroyed() && (includeInactive || o.activeInHierarchy());
+  };
+  engine::GameObject* found = nullptr;
+  world.ForEachObject([&](engine::GameObject& o) {
+    if (found || o.name != rootName || !usable(o)) return;
+    if (rest.empty()) {
+      found = &o;
+    } else if (engine::Transform* t = o.transform().Find(rest); t && usable(t->gameObject())) {
+      found = &t->gameObject();
+    }
+  });
+  return found;
+}
+
+// The text a widget shows: its own label or input, else the first label below it.
+const std::string* ShownText(engine::GameObject& object) {
+  if (auto* text = object.GetComponent<engine::Text>()) return &text->plainText();
+  if (auto* input = object.GetComponent<engine::InputField>()) return &input->text();
+  if (auto* text = object.GetComponentInChildren<engine::Text>(true)) return &text->plainText();
+  return nullptr;
+}
+
+// A key read with two different defaults gives both only when it holds another type.
+std::optional<int> StoredInt(const std::string& key) {
+  const int value = engine::Prefs().GetInt(key, INT_MIN);
+  return engine::Prefs().HasKey(key) && value == engine::Prefs().GetInt(key, INT_MAX) ? std::optional(value)
+                                                                                      : std::nullopt;
+}
+std::optional<float> StoredFloat(const std::string& key) {
+  const float value = engine::Prefs().GetFloat(key, -1e30f);
+  return engine::Prefs().HasKey(key) && value == engine::Prefs().GetFloat(key, 1e30f) ? std::optional(value)
+                                                                                      : std::nullopt;
+}
+std::optional<std::string> StoredString(const std::string& key) {
+  std::string value = engine::Prefs().GetString(key, "\x01");
+  return engine::Prefs().HasKey(key) && value == engine::Prefs().GetString(key, "\x02") ? std::optional(value)
+                                                                                        : std::nullopt;
+}
+
+// What a key holds, for messages.
+std::string StoredText(const std::string& key) {
+  if (auto i = StoredInt(key)) return "the int " + std::to_string(*i);
+  if (auto f = StoredFloat(key)) return fmt::format("the float {:.2f}", *f);
+  if (auto s = StoredString(key)) return "the string " + Quoted(*s);
+  return "no stored value";
+}
+
+std::string ObjectPath(const engine::GameObject& object) {
+  std::string path = object.name;
+  for (const engine::Transform* t = object.transform().parent(); t; t = t->parent())
+    path = t->gameObject().name + "/" + path;
+  return path;
+}
+
+bool StartScene(engine::World& world, const std::string& name, float frameStep) {
+  if (!engine::SceneManager::IsRegistered(name)) return false;
+  world.LoadScene(name);
+  for (int i = 0; i < kSceneStartFrames; ++i) world.Step(frameStep);
+  return true;
+}
+
+class ScriptRun {
+ public:
+  ScriptRun(engine::World& world, const Script& script, float frameStep, std::ostream& out)
+      : world_(world),
+        script_(script),
+        frameStep_(frameStep),
+        out_(out),
+        driver_(world, frameStep),
+        player_(world, driver_, frameStep) {}
+
+  void Run(ScriptResult& result) {
+    for (const ScriptCommand& command : script_.commands) {
+      if (!command.check) BeginAction();
+      const Outcome outcome = Execute(command);
+      ++result.commandsRun;
+      if (command.check) ++result.checks;
+      if (outcome.ok) continue;
+      ++result.failures;
+      Print(command, outcome);
+      if (!command.check) {
+        result.stopped = true;
+        return;
+      }
+    }
+  }
+
+ private:
+  void Print(const ScriptCommand& command, const Outcome& outcome) {
+    out_ << script_.name << ":" << command.line << ": FAILED " << command.source << "\n";
+    if (command.check)
+      out_ << "    expected " << outcome.expected << ", found " << outcome.found << "\n";
+    else
+      out_ << "    " << outcome.reason << "; the rest of the script did not run\n";
+  }
+
+  int FramesFor(double seconds) const { return static_cast<int>(std::lround(seconds / frameStep_)); }
+  void Steps(int frames) { driver_.Step(frames); }
+
+  Outcome Execute(const ScriptCommand& c) {
+    const std::string& first = c.args[0];
+    switch (c.op) {
+      case ScriptOp::Wait: Steps(FramesFor(c.number)); return Pass();
+      case ScriptOp::Frames: Steps(static_cast<int>(c.number)); return Pass();
+      case ScriptOp::LoadScene: return LoadScene(first);
+      case ScriptOp::LookAt:
+      case ScriptOp::WalkTo:
+      case ScriptOp::Aim: return MovePlayer(c);
+      case ScriptOp::Press: return Press(first);
+      case ScriptOp::Hold: return Hold(first, c.hasNumber ? std::optional<double>(c.number) : std::nullopt);
+      case ScriptOp::Release:
+        return driver_.Release(first) ? Pass() : Refused(Quoted(first) + " is not held");
+      case ScriptOp::Tap: return Tap(first);
+      case ScriptOp::TypeCard: return TypeCard(first);
+      case ScriptOp::SetInt: engine::Prefs().SetInt(first, static_cast<int>(c.number)); return Pass();
+      case ScriptOp::SetFloat: engine::Prefs().SetFloat(first, static_cast<float>(c.number)); return Pass();
+      case ScriptOp::SetString: engine::Prefs().SetString(first, c.args[1]); return Pass();
+      case ScriptOp::ExpectInt: return ExpectInt(first, static_cast<int>(c.number));
+      case ScriptOp::ExpectFloat: return ExpectFloat(first, c.number);
+      case ScriptOp::ExpectString: return ExpectString(first, c.args[1]);
+      case ScriptOp::ExpectUnset: return Compare("no stored value", StoredText(first));
+      case ScriptOp::ExpectCount: {
+        const int count = FindCountableKind(first)(world_);
+        return Compare(std::to_string(static_cast<int>(c.number)), std::to_string(count));
+      }
+      case ScriptOp::ExpectText: return ExpectText(first, c.args[1]);
+      case ScriptOp::ExpectActive: return ExpectActive(first, c.flag);
+      case ScriptOp::ExpectSound: return ExpectSound(first);
+      case ScriptOp::ExpectCustomerState:
+        return Mismatch(Quoted(first) + " " + Quoted(c.args[1]), "no customers: they are not available yet");
+      case ScriptOp::ExpectScene: return Compare(Quoted(first), Quoted(world_.activeSceneName()));
+    }
+    return Refused("unknown command");
+  }
+
+  Outcome LoadScene(const std::string& name) {
+    return StartScene(world_, name, frameStep_) ? Pass() : Refused("no scene named " + Quoted(name));
+  }
+
+  Outcome MovePlayer(const ScriptCommand& c) {
+    engine::GameObject* target = FindByPath(world_, c.args[0], false);
+    if (!target) return Refused("no active object " + Quoted(c.args[0]));
+    std::string error;
+    bool done = false;
+    if (c.op == ScriptOp::LookAt) done = player_.LookAt(*target, error);
+    if (c.op == ScriptOp::Aim) done = player_.Aim(*target, error);
+    if (c.op == ScriptOp::WalkTo)
+      done = player_.WalkTo(
+          *target, c.hasNumber ? static_cast<float>(c.number) : ScriptPlayer::kDefaultStopDistance, error);
+    return done ? Pass() : Refused(error);
+  }
+
+  Outcome Press(const std::string& control) {
+    if (!driver_.Hold(control)) return Refused("no live control " + Quoted(control));
+    driver_.Release(control);
+    return Pass();
+  }
+
+  Outcome Hold(const std::string& control, std::optional<double> seconds) {
+    if (!driver_.Hold(control)) return Refused("no live control " + Quoted(control));
+    if (!seconds) return Pass();                  // held until its release line
+    Steps(std::max(0, FramesFor(*seconds) - 1));  // holding took a frame
+    driver_.Release(control);
+    return Pass();
+  }
+
+  Outcome Tap(const std::string& path) {
+    engine::Vec2 centre;
+    if (!driver_.CenterOf(path, centre))
+      return Refused(Quoted(path) + (FindByPath(world_, path, false) ? " is not on screen"
+                                                                     : " does not exist or is hidden"));
+    const engine::Handle<engine::GameObject> target(driver_.Find(path));
+    engine::Widget* reached = driver_.TapAt(centre);
+    if (!reached)
+      return Refused("the tap on " + Quoted(path) + " reached nothing (it is covered or takes no taps)");
+    engine::GameObject& hit = reached->gameObject();
+    const bool onTarget = target && (&hit == target.get() || hit.transform().IsChildOf(target->transform()) ||
+                                     target->transform().IsChildOf(hit.transform()));
+    if (!onTarget)
+      return Refused("the tap on " + Quoted(path) + " reached " + Quoted(ObjectPath(hit)) + " instead");
+    return Pass();
+  }
+
+  Outcome TypeCard(const std::string& amount) {
+    if (!FindByPath(world_, kCardPad, false))
+      return Refused(fmt::format("the card pad ({}) is not open", kCardPad));
+    for (char c : amount) {
+      const std::string key = c == '.' ? "Key_Point" : std::string("Key_") + c;
+      if (Outcome typed = Tap(std::string(kCardPad) + "/" + key); !typed.ok) return typed;
+    }
+    return Pass();
+  }
+
+  Outcome ExpectInt(const std::string& key, int expected) {
+    const std::string wanted = std::to_string(expected);
+    const auto value = StoredInt(key);
+    return value ? Compare(wanted, std::to_string(*value)) : Mismatch(wanted, StoredText(key));
+  }
+
+  Outcome ExpectFloat(const std::string& key, double expected) {
+    const std::string wanted = fmt::format("{:.2f}", expected);
+    const auto value = StoredFloat(key);
+    if (!value) return Mismatch(wanted, StoredText(key));
+    // To two decimals, as prices and balances are shown.
+    if (std::llround(*value * 100.0) == std::llround(expected * 100.0)) return Pass();
+    return Mismatch(wanted, fmt::format("{:.2f}", *value));
+  }
+
+  Outcome ExpectString(const std::string& key, const std::string& expected) {
+    const auto value = StoredString(key);
+    return value ? Compare(Quoted(expected), Quoted(*value)) : Mismatch(Quoted(expected), StoredText(key));
+  }
+
+  Outcome ExpectText(const std::string& path, const std::string& expected) {
+    engine::GameObject* object = FindByPath(world_, path, true);
+    if (!object) return Mismatch(Quoted(expected), "no object " + Quoted(path));
+    const std::string* text = ShownText(*object);
+    if (!text) return Mismatch(Quoted(expected), "no text on " + Quoted(path));
+    return Compare(Quoted(expected), Quoted(*text));
+  }
+
+  Outcome ExpectActive(const std::string& path, bool expected) {
+    engine::GameObject* object = FindByPath(world_, path, true);
+    auto word = [](bool active) { return std::string(active ? "active" : "inactive"); };
+    if (!object) return Mismatch(word(expected), "no object " + Quoted(path));
+    return Compare(word(expected), word(object->activeInHierarchy()));
+  }
+
+  // Sounds count from the start, or from the first action after the last sound check, so a row
+  // of sound checks after one action all look at what that action played.
+  void BeginAction() {
+    if (!soundChecked_) return;
+    soundsFrom_ = world_.clock().frameCount + 1;
+    soundChecked_ = false;
+  }
+
+  Outcome ExpectSound(const std::string& clip) {
+    soundChecked_ = true;
+    std::set<std::string> heard;
+    for (const engine::PlayRecord& r : world_.System<engine::AudioSystem>().played()) {
+      if (r.frame < soundsFrom_) continue;
+      if (r.clip == clip) return Pass();
+      heard.insert(Quoted(r.clip));
+    }
+    return Mismatch(Quoted(clip), heard.empty() ? "no sound" : fmt::format("{}", fmt::join(heard, ", ")));
+  }
+
+  engine::World& world_;
+  const Script& script_;
+  float frameStep_;
+  std::ostream& out_;
+  engine::UiDriver driver_;
+  ScriptPlayer player_;
+  std::uint64_t soundsFrom_ = 0;
+  bool soundChecked_ = false;
+};
+
+}  // namespace
+
+nlohmann::ordered_json ScriptResult::ToJson(const Script& script) const {
+  nlohmann::ordered_json j = report.ToJson();
+  j["script"] = {{"name", script.name},  {"commands", script.commands.size()},
+                 {"run", commandsRun},   {"checks", checks},
+                 {"failures", failures}, {"stopped", stopped}};
+  return j;
+}
+
+void PlayScript(engine::World& world, const Script& script, float frameStep, std::ostream& out,
+                ScriptResult& result) {
+  ScriptRun(world, script, frameStep, out).Run(result);
+}
+
+std::optional<ScriptResult> RunScript(const Script& script, const SimOptions& options, std::ostream& out,
+                                      std::string& error) {
+  const auto wallStart = std::chrono::steady_clock::now();
+  ScriptResult result;
+  SimReport& report = result.report;
+  {
+    SimSession session;
+    if (!session.Open(options, error)) return std::nullopt;
+    engine::World& world = session.world();
+    report.seed = options.seed;
+    report.cashStart = game::DB::Cash();
+    report.energyStart = game::DB::Energy();
+    // A script that does not load a scene first plays in the gameplay scene.
+    const auto& commands = script.commands;
+    if (!commands.empty() && commands.front().op == ScriptOp::LoadScene) {
+      PlayScript(world, script, options.frameStep, out, result);
+    } else if (StartScene(world, content::kGameplayScene, options.frameStep)) {
+      PlayScript(world, script, options.frameStep, out, result);
+    } else {
+      error = "the gameplay scene is not registered";
+      return std::nullopt;
+    }
+    report.cashEnd = game::DB::Cash();
+    report.energyEnd = game::DB::Energy();
+    report.storeLevel = game::DB::StoreLevel();
+    report.frames = world.clock().frameCount;
+    report.simulatedSeconds = world.clock().time;
+    report.objects = world.objectCount();
+  }
+  report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  return result;
+}
+
+}  // namespace sim

@@ -1,0 +1,44 @@
+#pragma once
+// Plays a script against the real game without a window, at the fixed frame step. It starts in
+// the "Gameplay" scene unless its first command loads another. Every action goes through the
+// inputs a person uses (touch controls, taps on widgets); checks read the game's state.
+//
+// A failed check is printed (file, line, the line itself, what was expected and what was found)
+// and the script goes on; an action that cannot be carried out (nothing to tap, no player) is
+// printed the same way and ends the run, as everything after it would test nothing.
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "app/shop-sim/Script.h"
+#include "app/shop-sim/SimOptions.h"
+#include "app/shop-sim/SimReport.h"
+
+namespace engine {
+class World;
+}
+
+namespace sim {
+
+struct ScriptResult {
+  SimReport report;
+  int commandsRun = 0;
+  int checks = 0;
+  int failures = 0;      // failed checks and the failed action, if any
+  bool stopped = false;  // an action failed and the rest of the script did not run
+
+  // The run's report with the script's outcome under "script".
+  nlohmann::ordered_json ToJson(const Script& script) const;
+};
+
+// Carries out the commands in a World whose scene is already running, adding to result's counts
+// (its report is left alone).
+void PlayScript(engine::World& world, const Script& script, float frameStep, std::ostream& out,
+                ScriptResult& result);
+
+// Null when the game could not start (the reason is in error). Failure messages go to out.
+std::optional<ScriptResult> RunScript(const Script& script, const SimOptions& options, std::ostream& out,
+                                      std::string& error);
+
+}  // namespace sim

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "app/shop-sim/Script.h"
+
+namespace {
+
+using sim::ScriptOp;
+
+struct GoodLine {
+  const char* line;
+  ScriptOp op;
+  std::vector<std::string> args;
+  bool hasNumber = false;
+  double number = 0;
+  bool flag = false;
+};
+
+// The line as a test name: quotes and control characters would garble it.
+std::string NameOf(std::string_view line) {
+  std::string name;
+  for (char c : line) name += (c == '"' || c == '\\' || static_cast<unsigned char>(c) < ' ') ? '_' : c;
+  return name;
+}
+
+void PrintTo(const GoodLine& c, std::ostream* os) { *os << NameOf(c.line); }
+
+class ScriptGoodLine : public ::testing::TestWithParam<GoodLine> {};
+
+TEST_P(ScriptGoodLine, ParsesToItsCommand) {
+  const GoodLine& c = GetParam();
+  sim::Script script;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(sim::ParseScript(c.line, "t.play", script, errors)) << (errors.empty() ? "" : errors[0]);
+  ASSERT_EQ(script.commands.size(), 1u);
+  const sim::ScriptCommand& command = script.commands[0];
+  EXPECT_EQ(command.op, c.op);
+  EXPECT_EQ(command.args, c.args);
+  EXPECT_EQ(command.hasNumber, c.hasNumber);
+  if (c.hasNumber) {
+    EXPECT_DOUBLE_EQ(command.number, c.number);
+  }
+  EXPECT_EQ(command.flag, c.flag);
+  EXPECT_EQ(command.line, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScriptGoodLine,
+    ::testing::Values(
+        GoodLine{"wait 1.5", ScriptOp::Wait, {"1.5"}, true, 1.5},
+        GoodLine{"frames 10", ScriptOp::Frames, {"10"}, true, 10},
+        GoodLine{"tap \"ShopCanvas/Cart/BuyBtn\"", ScriptOp::Tap, {"ShopCanvas/Cart/BuyBtn"}},
+        GoodLine{"expect-text Shop/Title \"两件 衬衫\"", ScriptOp::ExpectText, {"Shop/Title", "两件 衬衫"}},
+        GoodLine{R"(expect-string Note "say \"hi\" \\ bye")",
+                 ScriptOp::ExpectString,
+                 {"Note", R"(say "hi" \ bye)"}},
+        GoodLine{"expect-text Panel/Amount \"\"", ScriptOp::ExpectText, {"Panel/Amount", ""}},
+        GoodLine{"set-int CashCurrency -5", ScriptOp::SetInt, {"CashCurrency", "-5"}, true, -5},
+        GoodLine{"set-float sensitivity 0.75", ScriptOp::SetFloat, {"sensitivity", "0.75"}, true, 0.75},
+        GoodLine{"expect-active A/B false", ScriptOp::ExpectActive, {"A/B", "false"}},
+        GoodLine{"expect-active A/B true", ScriptOp::ExpectActive, {"A/B", "true"}, false, 0, true},
+        GoodLine{"hold SprintBtn", ScriptOp::Hold, {"SprintBtn"}},
+        GoodLine{"hold Interact 2", ScriptOp::Hold, {"Interact", "2"}, true, 2},
+        GoodLine{"walk-to Counter 0.5", ScriptOp::WalkTo, {"Counter", "0.5"}, true, 0.5},
+        GoodLine{"type-card 12.50", ScriptOp::TypeCard, {"12.50"}},
+        GoodLine{
+            "\texpect-count  Button 3   # trailing comment", ScriptOp::ExpectCount, {"Button", "3"}, true, 3},
+        GoodLine{"tap Pad/Key_#", ScriptOp::Tap, {"Pad/Key_#"}},  // '#' inside a word is not a comment
+        GoodLine{"press Interact\r", ScriptOp::Press, {"Interact"}},
+        GoodLine{"expect-customer-state Customer_1 Browsing",
+                 ScriptOp::ExpectCustomerState,
+                 {"Customer_1", "Browsing"}},
+        GoodLine{"load-scene Menu", ScriptOp::LoadScene, {"Menu"}}));
+
+struct BadLine {
+  const char* line;
+  const char* reason;
+};
+
+void PrintTo(const BadLine& c, std::ostream* os) { *os << NameOf(c.line); }
+
+class ScriptBadLine : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(ScriptBadLine, IsRefusedWithItsLineNumber) {
+  const BadLine& c = GetParam();
+  sim::Script script;
+  std::vector<std::string> errors;
+  // The faulty line is the third; good lines around it do not hide it.
+  const std::string text = std::string("# a scenario\nwait 1\n") + c.line + "\nframes 2\n";
+  EXPECT_FALSE(sim::ParseScript(text, "t.play", script, errors));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("t.play:3: "), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find(c.line), std::string::npos) << "the message quotes the line: " << errors[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScriptBadLine,
+                         ::testing::Values(BadLine{"jump 3", "unknown command \"jump\""},
+                                           BadLine{"wait", "expected wait <seconds>"},
+                                           BadLine{"tap A B", "expected tap <widget path>"},
+                                           BadLine{"wait -1", "cannot be negative"},
+                                           BadLine{"wait soon", "is not a number"},
+                                           BadLine{"wait inf", "is not a number"},
+                                           BadLine{"frames 2.5", "is not a count"},
+                                           BadLine{"set-int Key 1.5", "is not a whole number"},
+                                           BadLine{"set-int Key 99999999999", "is not a whole number"},
+                                           BadLine{"expect-active A maybe", "neither true nor false"},
+                                           BadLine{"expect-count Dragon 1", "no countable kind \"Dragon\""},
+                                           BadLine{"walk-to Counter 0", "must be more than 0"},
+                                           BadLine{"type-card 12a", "only digits and a point"},
+                                           BadLine{"tap \"Canvas/Button", "unterminated quote"},
+                                           BadLine{"tap \"Canvas\"Button", "followed by a space"},
+                                           BadLine{"tap Canvas\"Button\"", "a quote inside a word"}));
+
+TEST(ScriptParse, EveryFaultyLineIsReportedAndNothingIsKept) {
+  sim::Script script;
+  std::vector<std::string> errors;
+  EXPECT_FALSE(sim::ParseScript("jump\nwait 1\n\nframes x\n", "t.play", script, errors));
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[0].rfind("t.play:1: ", 0), 0u);
+  EXPECT_EQ(errors[1].rfind("t.play:4: ", 0), 0u);
+}
+
+TEST(ScriptParse, KeepsLineNumbersAndTextOfCommands) {
+  sim::Script script;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(sim::ParseScript("\xEF\xBB\xBF# start\r\n\r\nwait 1\r\n  tap \"A B\"  # go\n", "t.play", script,
+                               errors));
+  ASSERT_EQ(script.commands.size(), 2u);
+  EXPECT_EQ(script.commands[0].line, 3);
+  EXPECT_EQ(script.commands[1].line, 4);
+  EXPECT_EQ(script.commands[1].source, "  tap \"A B\"  # go");
+  EXPECT_FALSE(script.commands[1].check);
+  EXPECT_EQ(script.name, "t.play");
+}
+
+TEST(ScriptParse, MissingFileIsAClearError) {
+  sim::Script script;
+  std::vector<std::string> errors;
+  EXPECT_FALSE(sim::LoadScript("/nonexistent/scenario.play", script, errors));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("cannot read the script /nonexistent/scenario.play"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/shop-sim/ScriptRunner.h"
+#include "app/shop-sim/SimSession.h"
+#include "content/scenes/Scenes.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+
+namespace {
+
+class ScriptRunner : public ::testing::Test {
+ protected:
+  ScriptRunner() {
+    options_.dataDir = std::filesystem::temp_directory_path() /
+                       ("script-test-" + std::to_string(::getpid()) + "-" +
+                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(options_.dataDir);
+    std::filesystem::create_directories(options_.dataDir);
+  }
+  ~ScriptRunner() override { std::filesystem::remove_all(options_.dataDir); }
+
+  sim::Script Parse(const std::string& text) {
+    sim::Script script;
+    std::vector<std::string> errors;
+    EXPECT_TRUE(sim::ParseScript(text, "t.play", script, errors)) << (errors.empty() ? "" : errors[0]);
+    return script;
+  }
+  sim::ScriptResult Run(const std::string& text) {
+    std::string error;
+    auto result = sim::RunScript(Parse(text), options_, out_, error);
+    EXPECT_TRUE(result) << error;
+    return result ? *result : sim::ScriptResult{};
+  }
+  std::string Output() const { return out_.str(); }
+
+  sim::SimOptions options_;
+  std::ostringstream out_;
+};
+
+TEST_F(ScriptRunner, PassingScriptRunsEveryCommandQuietly) {
+  auto result = Run(R"(load-scene Menu
+expect-scene Menu
+expect-text MenuCanvas/PlayBtn Play
+expect-active MenuCanvas/ConfirmPanel false
+tap MenuCanvas/NewGameBtn
+expect-active MenuCanvas/ConfirmPanel true
+expect-text MenuCanvas/ConfirmPanel/Box/Question "Start a new game? Your shop and its progress will be lost."
+tap MenuCanvas/ConfirmPanel/Box/NoBtn
+expect-active MenuCanvas/ConfirmPanel false
+expect-count Canvas 1
+expect-count Button 5
+set-int Total_Customer 7
+expect-int Total_Customer 7
+set-float CashCurrency 12.345
+expect-float CashCurrency 12.35
+set-string WriteText "店 Shop"
+expect-string WriteText "店 Shop"
+expect-unset NeverWritten
+wait 0.5
+frames 3
+)");
+  EXPECT_EQ(result.failures, 0) << Output();
+  EXPECT_EQ(result.checks, 12);
+  EXPECT_EQ(result.commandsRun, 20);
+  EXPECT_FALSE(result.stopped);
+  EXPECT_EQ(Output(), "");
+  // The values went to the run's store, which the report reads.
+  EXPECT_FLOAT_EQ(result.report.cashEnd, 12.345f);
+  EXPECT_EQ(result.report.frames, 3u + 2 * 2 + 30 + 3);  // start, two taps of two frames, wait, frames
+}
+
+TEST_F(ScriptRunner, FailedChecksSayWhatWasExpectedAndFoundAndTheRunGoesOn) {
+  auto result = Run(R"(set-int Key 4
+expect-int Key 3
+expect-float Key 4
+expect-string Missing "x"
+expect-text GenericCanvas/EndDayBtn "Close Day"
+expect-active GenericCanvas/EndDayBtn true
+expect-active No/Such/Thing false
+expect-count Canvas 99
+expect-scene Menu
+expect-customer-state Customer_1 Browsing
+expect-unset Key
+expect-int Key 4
+)");
+  EXPECT_EQ(result.failures, 10);
+  EXPECT_EQ(result.checks, 11);
+  EXPECT_FALSE(result.stopped);
+  const std::string out = Output();
+  for (const char* expected : {
+           "t.play:2: FAILED expect-int Key 3\n    expected 3, found 4\n",
+           "t.play:3: FAILED expect-float Key 4\n    expected 4.00, found the int 4\n",
+           "t.play:4: FAILED expect-string Missing \"x\"\n    expected \"x\", found no stored value\n",
+           "expected \"Close Day\", found \"End Day\"",
+           "t.play:6: FAILED expect-active GenericCanvas/EndDayBtn true\n    expected active, found "
+           "inactive\n",
+           "expected inactive, found no object \"No/Such/Thing\"",
+           "expected 99, found ",
+           "expected \"Menu\", found \"Gameplay\"",
+           "found no customers: they are not available yet",
+           "t.play:11: FAILED expect-unset Key\n    expected no stored value, found the int 4\n",
+       })
+    EXPECT_NE(out.find(expected), std::string::npos) << "missing: " << expected << "\nin:\n" << out;
+  EXPECT_EQ(out.find("t.play:12"), std::string::npos) << out;
+}
+
+TEST_F(ScriptRunner, AFailedActionEndsTheRun) {
+  auto result = Run("wait 0.1\ntap GenericCanvas/NoSuchBtn\nexpect-int Never 1\n");
+  EXPECT_TRUE(result.stopped);
+  EXPECT_EQ(result.failures, 1);
+  EXPECT_EQ(result.commandsRun, 2);
+  EXPECT_NE(
+      Output().find("t.play:2: FAILED tap GenericCanvas/NoSuchBtn\n    \"GenericCanvas/NoSuchBtn\" does not "
+                    "exist or is hidden; the rest of the script did not run\n"),
+      std::string::npos)
+      << Output();
+}
+
+struct RefusedAction {
+  const char* line;
+  const char* reason;
+};
+
+void PrintTo(const RefusedAction& c, std::ostream* os) { *os << c.line; }
+
+class ScriptRefusedAction : public ScriptRunner, public ::testing::WithParamInterface<RefusedAction> {};
+
+// What each action says when what it needs is missing from the scene.
+TEST_P(ScriptRefusedAction, NamesWhatIsMissing) {
+  auto result = Run(GetParam().line);
+  EXPECT_TRUE(result.stopped);
+  EXPECT_NE(Output().find(GetParam().reason), std::string::npos) << Output();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScriptRefusedAction,
+    ::testing::Values(RefusedAction{"look-at Nowhere", "no active object \"Nowhere\""},
+                      RefusedAction{"walk-to GenericCanvas/EndDayBtn", "no active object"},
+                      RefusedAction{"press NoSuchControl", "no live control \"NoSuchControl\""},
+                      RefusedAction{"hold NoSuchControl 1", "no live control \"NoSuchControl\""},
+                      RefusedAction{"release Interact", "\"Interact\" is not held"},
+                      RefusedAction{"tap GenericCanvas/EndDayBtn",
+                                    "\"GenericCanvas/EndDayBtn\" does not exist or is hidden"},
+                      RefusedAction{"type-card 12", "the card pad (CardPaymentUI) is not open"},
+                      RefusedAction{"load-scene Nowhere", "no scene named \"Nowhere\""}));
+
+TEST_F(ScriptRunner, ATapOnACoveredButtonIsRefused) {
+  auto result =
+      Run("load-scene Menu\ntap MenuCanvas/NewGameBtn\ntap MenuCanvas/PlayBtn\nexpect-scene Menu\n");
+  EXPECT_TRUE(result.stopped);
+  // The confirmation's full-screen blocker takes the press.
+  EXPECT_NE(Output().find("the tap on \"MenuCanvas/PlayBtn\" reached nothing (it is covered"),
+            std::string::npos)
+      << Output();
+}
+
+TEST_F(ScriptRunner, SoundChecksLookAtWhatTheLastActionsPlayed) {
+  sim::SimSession session;
+  std::string error;
+  ASSERT_TRUE(session.Open(options_, error)) << error;
+  engine::World& world = session.world();
+  world.LoadScene(content::kGameplayScene);
+  world.Step(1.0f / 60);
+  auto clip = std::make_shared<engine::AudioClip>();
+  clip->name = "beep";
+  clip->samples.assign(441, 0.0f);
+  auto* source = world.CreateObject("Speaker")->AddComponent<engine::AudioSource>();
+  world.Step(1.0f / 60);
+  source->PlayOneShot(clip);
+
+  sim::ScriptResult result;
+  // Both checks after the start see the beep; after the next action it is old news.
+  sim::PlayScript(world, Parse("expect-sound beep\nexpect-sound beep\nframes 1\nexpect-sound beep\n"),
+                  1.0f / 60, out_, result);
+  EXPECT_EQ(result.checks, 3);
+  EXPECT_EQ(result.failures, 1);
+  EXPECT_NE(Output().find("t.play:4: FAILED expect-sound beep\n    expected \"beep\", found no sound\n"),
+            std::string::npos)
+      << Output();
+}
+
+}  // namespace
