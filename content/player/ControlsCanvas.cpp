@@ -1,6 +1,7 @@
-// The player's controls canvas: the joystick bottom left, the look touchpad over the right half
+// The player's controls canvas: the joystick bottom left, the look touchpad over the right part
 // with the buttons on it, the crosshair with the aimed object's name and the hold ring in the
-// middle, and the instruction line at the bottom.
+// middle, and the instruction line at the bottom. A place's position is that of the corner or
+// edge it is anchored to.
 #include <memory>
 
 #include "content/player/PlayerTemplates.h"
@@ -29,7 +30,7 @@ const Color kAction = Color::Hex(0x2E7D32, 0.85f);
 GameObject& Control(GameObject& parent, const char* name, const Place& place, const char* caption,
                     Color color = kControl) {
   GameObject& panel = ui::Panel(parent, name, place, color);
-  ui::Label(panel, "Label", {{0.5f, 0.5f}, place.size}, caption, place.size.y * 0.3f);
+  ui::Label(panel, "Label", {{0.5f, 0.5f}, place.size}, caption, place.size.y * 0.24f);
   panel.AddComponent<engine::TouchButton>(name);
   return panel;
 }
@@ -57,20 +58,20 @@ void BuildControlsCanvas(GameObject& root) {
   padRect->sizeDelta = {0, 0};
   canvas->touchPad = pad.AddComponent<engine::Touchpad>();
 
-  GameObject& stick = ui::Panel(root, game::Pl_Controller::kJoystick, {{0, 0}, {340, 340}, {260, 260}}, kControl);
+  GameObject& stick = ui::Panel(root, game::Pl_Controller::kJoystick, {{0, 0}, {340, 340}, {90, 90}}, kControl);
   auto* joystick = stick.AddComponent<engine::Joystick>();
   joystick->handle = ui::Panel(stick, "Handle", {{0.5f, 0.5f}, {140, 140}}, Color::Hex(0xFFFFFF, 0.6f))
                          .GetComponent<engine::RectTransform>();
   canvas->joystick = &stick;
 
-  Control(root, game::Pl_Controller::kSprintButton, {{0, 0}, {150, 150}, {560, 120}}, "Run");
-  Control(root, game::Pl_Controller::kJumpButton, {{1, 0}, {170, 170}, {-120, 120}}, "Jump");
-  Control(root, game::Pl_Controller::kCrouchButton, {{1, 0}, {120, 120}, {-120, 300}}, "Crouch");
+  Control(root, game::Pl_Controller::kSprintButton, {{0, 0}, {150, 150}, {480, 80}}, "Run");
+  Control(root, game::Pl_Controller::kJumpButton, {{1, 0}, {170, 170}, {-60, 60}}, "Jump");
+  Control(root, game::Pl_Controller::kCrouchButton, {{1, 0}, {150, 120}, {-70, 260}}, "Crouch");
   canvas->interactButton =
-      &Control(root, game::Pl_InteractionsDetector::kInteractButton, {{1, 0.5f}, {200, 200}, {-150, 60}}, "Use",
+      &Control(root, game::Pl_InteractionsDetector::kInteractButton, {{1, 0.5f}, {200, 200}, {-60, 40}}, "Use",
                kAction);
   canvas->interactButton->SetActive(false);
-  GameObject& throwBtn = ui::Button(root, "ThrowBtn", {{1, 0.5f}, {160, 160}, {-150, 280}}, "Throw",
+  GameObject& throwBtn = ui::Button(root, "ThrowBtn", {{1, 0.5f}, {160, 160}, {-80, 260}}, "Throw",
                                     Color::Hex(0xEF6C00, 0.85f))
                              .gameObject();
   throwBtn.SetActive(false);

@@ -39,7 +39,7 @@ constexpr float kEyeHeight = 1.6f;
 constexpr float kAimRange = 3.5f;
 
 // Where things sit in front of the camera (camera space).
-constexpr Vec3 kArmsPosition{0, -0.42f, 0.32f};
+constexpr Vec3 kArmsPosition{0, -0.26f, 0.42f};
 constexpr Vec3 kHeldPosition{0, -0.38f, 0.8f};
 constexpr Vec3 kStackPosition{0, -0.62f, 0.62f};
 constexpr Vec3 kThrowStart{0, -0.15f, 0.9f};
@@ -120,8 +120,8 @@ void BuildArms(GameObject& root, GameObject& camera) {
   const Color skin = Color::Hex(0xE0AC8A);
   for (float side : {-1.0f, 1.0f}) {
     GameObject& forearm =
-        AddBox(arms, side < 0 ? "LeftArm" : "RightArm", {side * 0.24f, -0.05f, 0}, {0.09f, 0.09f, 0.42f}, sleeve);
-    AddBox(forearm, "Hand", {0, -0.55f, 0.6f}, {1.1f, 1.1f, 0.25f}, skin);  // in the forearm's units
+        AddBox(arms, side < 0 ? "LeftArm" : "RightArm", {side * 0.22f, -0.05f, 0}, {0.09f, 0.09f, 0.42f}, sleeve);
+    AddBox(forearm, "Hand", {0, -0.45f, 0.6f}, {0.9f, 0.9f, 0.2f}, skin);  // in the forearm's units
   }
   game::Utilities::ChangeLayersRecursively(arms.transform(), game::ClotheData::kLayerInPlayerHand);
   auto* anim = root.GetComponent<game::Pl_AnimController>();
