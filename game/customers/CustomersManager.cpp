@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/core/DB.h"
 #include "game/core/EventsManager.h"
+#include "game/customers/CustomerAI.h"
+#include "game/customers/UniqueRandom.h"
 #include "game/stock/Storage.h"
 
 namespace game {
@@ -19,7 +24,11 @@ void CustomersManager::OnDisable() {
   EventsManager::OnUpdateStorages.Remove(this, &CustomersManager::SetStorages);
 }
 
-void CustomersManager::Start() { SetStorages(); }
+void CustomersManager::Start() {
+  SetStorages();
+  StartSpawnRoutine();
+  SetThiefCount();
+}
 
 void CustomersManager::SetStorages() {
   storages.clear();
@@ -39,6 +48,43 @@ void CustomersManager::UpdateStorages(bool add, Storage& storage) {
 
 engine::Transform* CustomersManager::GetStrgContainer() const {
   return storageContainer ? &storageContainer->transform() : nullptr;
+}
+
+int CustomersManager::UniqueRandomInt(int min, int max) {
+  return game::UniqueRandomInt(usedValues, min, max);
+}
+
+void CustomersManager::SetThiefCount() {
+  DB::ThiefCstmrsTarget = engine::Random::Range(kMinThiefTarget, kMaxThiefTarget + 1);
+  DB::ThiefCstmrEnabled = false;
+}
+
+void CustomersManager::StartSpawnRoutine() {
+  if (Cor_Spawning) StopCoroutine(Cor_Spawning);
+  Cor_Spawning = StartCoroutine(SpawnCustomers());
+}
+
+engine::Routine CustomersManager::SpawnCustomers() {
+  for (int i = 0; i < spawnLimit; ++i) {
+    const int number = UniqueRandomInt(0, spawnLimit) + 1;
+    if (number <= 0) break;
+    const std::string path = customerResPath + " " + std::to_string(number);
+    const engine::Template* tmpl = engine::Resources::Load(path);
+    engine::Transform* container = AiContainer ? &AiContainer->transform() : nullptr;
+    engine::GameObject* spawned = spawnPoint
+                                      ? engine::Instantiate(tmpl, spawnPoint->transform().position(),
+                                                            spawnPoint->transform().rotation(), container)
+                                      : engine::Instantiate(tmpl, container);
+    CustomerAI* customer = spawned ? spawned->GetComponent<CustomerAI>() : nullptr;
+    if (customer) {
+      customer->SetData(*this);
+      ai.emplace_back(customer);
+    } else {
+      engine::Log::Error("No customer template at \"{}\"", path);
+    }
+    co_await engine::WaitForSeconds{engine::Random::Range(spawnDelayRange.x, spawnDelayRange.y)};
+  }
+  Cor_Spawning = 0;
 }
 
 }  // namespace game

@@ -1,0 +1,168 @@
+#include "game/customers/CheckoutStates.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "game/checkout/CheckoutItem.h"
+#include "game/customers/CustomerAI.h"
+#include "game/customers/CustomerStateManager.h"
+
+namespace game {
+
+using Travel = CustomerAI::Travel;
+
+namespace {
+
+constexpr int kMaxWaitPose = 4;
+
+void Walk(CustomerAI& ai, const engine::Handle<engine::GameObject>& point) {
+  ai.AgentAnimUpdate(true, CustomerAI::kWalking,
+                     point ? point->transform().position() : ai.transform().position(), ai.walkSpeed);
+}
+
+void Stop(CustomerAI& ai) { ai.AgentAnimUpdate(false, CustomerAI::kWalking, {}, 0); }
+
+float AngleBetween(const engine::Quat& a, const engine::Quat& b) {
+  return 2 * std::acos(std::min(std::abs(engine::Dot(a, b)), 1.0f)) * engine::kRad2Deg;
+}
+
+}  // namespace
+
+// ---- HeadChat ----
+
+void HeadChat::Begin(const CheckoutItem* counter, const CustomerAI& self) {
+  ai.Reset(counter ? counter->Head() : nullptr);
+  timer = 0;
+  firstOnCounter = ai.get() == &self;
+  chatActivated = false;
+  timerTarget = engine::Random::Range(kMinDelay, kMaxDelay + 1);
+}
+
+void HeadChat::Update(float dt) {
+  if (!firstOnCounter || chatActivated) return;
+  timer += dt;
+  if (timer <= static_cast<float>(timerTarget)) return;
+  if (ai) ai->SetChat();
+  firstOnCounter = false;
+  chatActivated = true;
+}
+
+// ---- GoToCounter ----
+
+void C_GoToCounterState::EnterState(CustomerStateManager& m) {
+  CustomerAI& ai = *m.AI;
+  if (!ai.checkoutCounter) {
+    ai.LeaveShop();
+    return;
+  }
+  standPoint = ai.checkoutCounter->frontPoint;
+  Walk(ai, standPoint);
+}
+
+void C_GoToCounterState::UpdateState(CustomerStateManager& m) {
+  switch (m.AI->TravelStatus()) {
+    case Travel::Arrived: m.SwitchState(m.GoToCounterLineState); return;
+    case Travel::Blocked: m.AI->LeaveShop(); return;
+    case Travel::Walking: return;
+  }
+}
+
+void C_GoToCounterState::ExitState(CustomerStateManager& m) { Stop(*m.AI); }
+
+// ---- GoToCounterLine ----
+
+void C_GoToCounterLineState::EnterState(CustomerStateManager& m) {
+  CustomerAI& ai = *m.AI;
+  lerp = 0;
+  if (!ai.isInLine) {
+    counter = ai.checkoutCounter;
+    if (!counter || !counter->HasFreeQueuePlace()) {
+      engine::Log::Warning("No free queue place at the counter for \"{}\"", ai.gameObject().name);
+      ai.LeaveShop();
+      return;
+    }
+    ai.checkoutCounterPoint = counter->customerStandPoints[static_cast<size_t>(counter->cusStandPointsCount)];
+    ++counter->cusStandPointsCount;
+    counter->UpdateWaitingList(ai, true);
+  }
+  standPoint = ai.checkoutCounterPoint;
+  standPointReached = false;
+  Walk(ai, standPoint);
+  ai.isInLine = true;
+}
+
+void C_GoToCounterLineState::UpdateState(CustomerStateManager& m) {
+  CustomerAI& ai = *m.AI;
+  if (!standPointReached) {
+    switch (ai.TravelStatus()) {
+      case Travel::Walking: return;
+      case Travel::Blocked: ai.LeaveShop(); return;
+      case Travel::Arrived:
+        standPointReached = true;
+        Stop(ai);
+        return;
+    }
+  }
+  lerp += engine::Time::deltaTime();
+  const engine::Quat goal = standPoint ? standPoint->transform().rotation() : ai.transform().rotation();
+  ai.TurnTowards(goal, lerp);
+  const engine::Quat now = ai.transform().rotation();
+  if (now == goal || AngleBetween(now, goal) < kFacedDegrees) m.SwitchState(m.CheckoutWaitState);
+}
+
+void C_GoToCounterLineState::ExitState(CustomerStateManager& m) { Stop(*m.AI); }
+
+// ---- CheckoutWait ----
+
+void C_CheckoutWaitState::EnterState(CustomerStateManager& m) {
+  CustomerAI& ai = *m.AI;
+  counter = ai.checkoutCounter;
+  if (counter) counter->SetCustomer();
+  const bool atTill = counter && !counter->customerStandPoints.empty() &&
+                      ai.checkoutCounterPoint == counter->customerStandPoints.front();
+  waitType = atTill ? 0 : engine::Random::Range(1, kMaxWaitPose + 1);
+  if (ai.anim) {
+    ai.anim->SetInteger(CustomerAI::kWaitType, waitType);
+    ai.anim->SetBool(CustomerAI::kWaiting, true);
+  }
+  chat.Begin(counter.get(), ai);
+}
+
+void C_CheckoutWaitState::UpdateState(CustomerStateManager&) { chat.Update(engine::Time::deltaTime()); }
+
+void C_CheckoutWaitState::ExitState(CustomerStateManager& m) {
+  if (m.AI->anim) m.AI->anim->SetBool(CustomerAI::kWaiting, false);
+}
+
+// ---- Payment ----
+
+void C_PaymentState::EnterState(CustomerStateManager& m) {
+  CustomerAI& ai = *m.AI;
+  timer = 0;
+  paymentOffered = false;
+  if (ai.anim) ai.anim->SetBool(CustomerAI::kPaying, true);
+  ai.DisablePayements();
+  paymentItem.Reset();
+  if (!ai.paymentItems.empty()) {
+    paymentItem = ai.paymentItems[static_cast<size_t>(
+        engine::Random::Range(0, static_cast<int>(ai.paymentItems.size())))];
+    if (paymentItem) paymentItem->SetActive(true);
+  }
+  chat.Begin(ai.checkoutCounter.get(), ai);
+}
+
+void C_PaymentState::UpdateState(CustomerStateManager&) {
+  const float dt = engine::Time::deltaTime();
+  if (!paymentOffered) {
+    timer += dt;
+    if (timer > kOfferDelay) paymentOffered = true;
+  }
+  chat.Update(dt);
+}
+
+void C_PaymentState::ExitState(CustomerStateManager&) {}
+
+}  // namespace game

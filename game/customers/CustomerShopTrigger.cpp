@@ -1,0 +1,96 @@
+#include "game/customers/CustomerShopTrigger.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "game/checkout/CheckoutItem.h"
+#include "game/core/DB.h"
+#include "game/core/EventsManager.h"
+#include "game/core/Utilities.h"
+#include "game/customers/CustomerAI.h"
+#include "game/customers/CustomersManager.h"
+#include "game/customers/ShoppingList.h"
+#include "game/purchasing/License.h"
+#include "game/stock/ClotheData.h"
+#include "game/stock/Storage.h"
+
+namespace game {
+
+void CustomerShopTrigger::OnEnable() { EventsManager::OnDayEnd.Add(this, &CustomerShopTrigger::DayEnded); }
+
+void CustomerShopTrigger::OnDisable() {
+  EventsManager::OnDayEnd.Remove(this, &CustomerShopTrigger::DayEnded);
+}
+
+void CustomerShopTrigger::OnTriggerEnter(engine::Collider& other) {
+  CustomerAI* customer = other.gameObject().GetComponentInParent<CustomerAI>();
+  if (!customer || !IsAdmitting()) return;
+  TryAdmit(*customer, Utilities::RandomnessIsInFavor());
+}
+
+bool CustomerShopTrigger::IsAdmitting() const {
+  return !dayEnded && DB::CustomersInShop < kMaxCustomersInShop;
+}
+
+bool CustomerShopTrigger::TryAdmit(CustomerAI& customer, bool favourable) {
+  if (!IsAdmitting()) return false;
+  if (favourable && AnyProductsFromShop(customer)) {
+    ProductsFound(customer);
+    return true;
+  }
+  if (AnyProductsFromLicense(customer)) {
+    ProductsFound(customer);
+    return true;
+  }
+  return false;
+}
+
+bool CustomerShopTrigger::CanTakeList(const CustomerAI& customer) const {
+  if (customer.shopDataAssigned) return false;
+  const CheckoutItem* counter = customerManager ? customerManager->checkoutCounter.get() : nullptr;
+  return counter && counter->HasFreeQueuePlace();
+}
+
+int CustomerShopTrigger::ProductsOnStands() const {
+  int total = 0;
+  if (customerManager)
+    for (const auto& stand : customerManager->storages)
+      if (stand) total += static_cast<int>(stand->products.size());
+  return total;
+}
+
+bool CustomerShopTrigger::AnyProductsFromShop(CustomerAI& customer) {
+  if (!CanTakeList(customer)) return false;
+  std::vector<ShoppingSource> sources;
+  for (const auto& stand : customerManager->storages) {
+    ShoppingSource& source = sources.emplace_back();
+    if (!stand) continue;
+    for (const auto& product : stand->products)
+      if (product) source.push_back({product->ClotheDataType, product->IsShoes()});
+  }
+  return AddFromSources(customer.clotheTypesToBuy, sources, ProductsOnStands(), customer.buyProductsRange,
+                        usedValues) > 0;
+}
+
+bool CustomerShopTrigger::AnyProductsFromLicense(CustomerAI& customer) {
+  if (!CanTakeList(customer)) return false;
+  const std::vector<License>* licences = EventsManager::DOFireGetAllLicenseData();
+  if (!licences) return false;
+  std::vector<ShoppingSource> sources;
+  for (const License& licence : *licences) {
+    ShoppingSource& source = sources.emplace_back();
+    if (!licence.isUnlocked) continue;
+    for (ClotheDataType type : licence.products)
+      source.push_back({type, GroupOf(type) == ProductGroup::Shoes});
+  }
+  return AddFromSources(customer.clotheTypesToBuy, sources, ProductsOnStands(), customer.buyProductsRange,
+                        usedValues) > 0;
+}
+
+void CustomerShopTrigger::ProductsFound(CustomerAI& customer) {
+  const int step = DB::TutorialStep();
+  if (step == 7 || step == 8) ApplyTutorialList(customer.clotheTypesToBuy);
+  customer.GoToShop();
+  ++DB::CustomersInShop;
+}
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#include "game/premises/DoorItem.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "game/core/EventsManager.h"
+#include "game/core/GameplayManager.h"
+#include "game/settings/SFX.h"
+
+namespace game {
+
+namespace {
+void PlaySound(const engine::AudioClipRef& clip) {
+  if (SFX::ins && clip) SFX::ins->Play(clip);
+}
+}  // namespace
+
+void DoorItem::OnEnable() { EventsManager::OnItemInteract.Add(this, &DoorItem::OnItemCrosshair); }
+
+void DoorItem::OnDisable() { EventsManager::OnItemInteract.Remove(this, &DoorItem::OnItemCrosshair); }
+
+void DoorItem::Start() {
+  if (GameplayManager* manager = EventsManager::DoFireGetGameplayManager()) player = manager->player;
+}
+
+void DoorItem::OnItemCrosshair(Item* item) {
+  const bool aimed = item == this;
+  SetHighlighter(aimed);
+  SetTouchInput(aimed);
+}
+
+bool DoorItem::PlayerInFront() const {
+  if (!player) return true;
+  const engine::Vec3 toPlayer = (player->transform().position() - transform().position()).Normalized();
+  return engine::Dot(transform().forward(), toPlayer) > 0;
+}
+
+void DoorItem::DoorOpenClose() {
+  isOpened = !isOpened;
+  if (useSlide)
+    targetPoint = isOpened ? openEndPosition : closeEndPosition;
+  else
+    targetPoint = isOpened ? (PlayerInFront() ? openRotationFront : openRotationBack) : closeRotation;
+  if (Cor_Lerp) StopCoroutine(Cor_Lerp);
+  Cor_Lerp = StartCoroutine(Swing(targetPoint));
+  if (isOpened) PlaySound(openSound);
+}
+
+engine::Routine DoorItem::Swing(engine::Vec3 target) {
+  engine::Transform& t = transform();
+  const engine::Quat goal = engine::Quat::Euler(target);
+  for (float elapsed = 0;;) {
+    co_await engine::NextFrame{};
+    elapsed += engine::Time::deltaTime();
+    if (elapsed >= kSwingTime) break;
+    const float factor = std::min(1.0f, elapsed / kSwingTime * moveSpeed);
+    if (useSlide)
+      t.SetLocalPosition(engine::Lerp(t.localPosition(), target, factor));
+    else
+      t.SetLocalRotation(engine::Quat::Slerp(t.localRotation(), goal, factor));
+  }
+  if (useSlide)
+    t.SetLocalPosition(target);
+  else
+    t.SetLocalRotation(goal);
+  Cor_Lerp = 0;
+  PlaySound(closeSound);
+}
+
+}  // namespace game
