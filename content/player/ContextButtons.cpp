@@ -24,13 +24,19 @@ void AddContextButtons(GameObject& canvas) {
   auto* manager = canvas.AddComponent<game::ButtonsInteractionManager>();
   const Color place = Color::Hex(0x2E7D32, 0.9f);
   const Color neutral = Color::Hex(0x455A64, 0.9f);
-  manager->placeButton = &Hidden(ui::Button(canvas, "PlaceBtn", {{1, 0.5f}, {230, 110}, {-420, 60}}, "Place", place));
-  manager->takeButton = &Hidden(ui::Button(canvas, "TakeBtn", {{1, 0.5f}, {230, 110}, {-420, -80}}, "Take", neutral));
+  manager->placeButton =
+      &Hidden(ui::Button(canvas, "PlaceBtn", {{1, 0.5f}, {230, 110}, {-420, 60}}, "Place", place));
+  manager->takeButton =
+      &Hidden(ui::Button(canvas, "TakeBtn", {{1, 0.5f}, {230, 110}, {-420, -80}}, "Take", neutral));
   manager->openCloseButton =
       &Hidden(ui::Button(canvas, "OpenCloseBtn", {{1, 0.5f}, {230, 110}, {-420, 200}}, "Open", neutral));
-  manager->text = manager->openCloseButton->gameObject().transform().Find("Label")->gameObject().GetComponent<engine::Text>();
-  manager->pickDismissButton =
-      &Hidden(ui::Button(canvas, "PickDismissBtn", {{1, 0.5f}, {230, 110}, {-420, 200}}, "Put Back", neutral));
+  manager->text = manager->openCloseButton->gameObject()
+                      .transform()
+                      .Find("Label")
+                      ->gameObject()
+                      .GetComponent<engine::Text>();
+  manager->pickDismissButton = &Hidden(
+      ui::Button(canvas, "PickDismissBtn", {{1, 0.5f}, {230, 110}, {-420, 200}}, "Put Back", neutral));
 }
 
 }  // namespace content

@@ -10,8 +10,8 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TouchControls.h"
-#include "game/player/Pl_ControlsCanvas.h"
 #include "game/player/Pl_Controller.h"
+#include "game/player/Pl_ControlsCanvas.h"
 #include "game/player/Pl_InteractionsDetector.h"
 
 namespace content {
@@ -58,7 +58,8 @@ void BuildControlsCanvas(GameObject& root) {
   padRect->sizeDelta = {0, 0};
   canvas->touchPad = pad.AddComponent<engine::Touchpad>();
 
-  GameObject& stick = ui::Panel(root, game::Pl_Controller::kJoystick, {{0, 0}, {340, 340}, {90, 90}}, kControl);
+  GameObject& stick =
+      ui::Panel(root, game::Pl_Controller::kJoystick, {{0, 0}, {340, 340}, {90, 90}}, kControl);
   auto* joystick = stick.AddComponent<engine::Joystick>();
   joystick->handle = ui::Panel(stick, "Handle", {{0.5f, 0.5f}, {140, 140}}, Color::Hex(0xFFFFFF, 0.6f))
                          .GetComponent<engine::RectTransform>();
@@ -67,13 +68,12 @@ void BuildControlsCanvas(GameObject& root) {
   Control(root, game::Pl_Controller::kSprintButton, {{0, 0}, {150, 150}, {480, 80}}, "Run");
   Control(root, game::Pl_Controller::kJumpButton, {{1, 0}, {170, 170}, {-60, 60}}, "Jump");
   Control(root, game::Pl_Controller::kCrouchButton, {{1, 0}, {150, 120}, {-70, 260}}, "Crouch");
-  canvas->interactButton =
-      &Control(root, game::Pl_InteractionsDetector::kInteractButton, {{1, 0.5f}, {200, 200}, {-60, 40}}, "Use",
-               kAction);
+  canvas->interactButton = &Control(root, game::Pl_InteractionsDetector::kInteractButton,
+                                    {{1, 0.5f}, {200, 200}, {-60, 40}}, "Use", kAction);
   canvas->interactButton->SetActive(false);
-  GameObject& throwBtn = ui::Button(root, "ThrowBtn", {{1, 0.5f}, {160, 160}, {-80, 260}}, "Throw",
-                                    Color::Hex(0xEF6C00, 0.85f))
-                             .gameObject();
+  GameObject& throwBtn =
+      ui::Button(root, "ThrowBtn", {{1, 0.5f}, {160, 160}, {-80, 260}}, "Throw", Color::Hex(0xEF6C00, 0.85f))
+          .gameObject();
   throwBtn.SetActive(false);
   canvas->throwBtn = &throwBtn;
 
@@ -82,9 +82,11 @@ void BuildControlsCanvas(GameObject& root) {
   auto* crosshairAnim = crosshair.AddComponent<engine::Animator>();
   crosshairAnim->SetController(CrosshairController());
   canvas->crosshairAnim = crosshairAnim;
-  canvas->interactionInfoTxt = &ui::Label(root, "InteractionInfo", {{0.5f, 0.5f}, {900, 60}, {0, -70}}, "", 38);
+  canvas->interactionInfoTxt =
+      &ui::Label(root, "InteractionInfo", {{0.5f, 0.5f}, {900, 60}, {0, -70}}, "", 38);
 
-  GameObject& ring = ui::Panel(root, "CrossHairFiller", {{0.5f, 0.5f}, {110, 110}}, Color::Hex(0xFFD447, 0.9f));
+  GameObject& ring =
+      ui::Panel(root, "CrossHairFiller", {{0.5f, 0.5f}, {110, 110}}, Color::Hex(0xFFD447, 0.9f));
   auto* fill = ring.GetComponent<engine::Image>();
   fill->type = engine::Image::Type::Filled;
   fill->fillMethod = engine::Image::FillMethod::Radial360;

@@ -13,6 +13,7 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
+#include "game/core/Utilities.h"
 #include "game/player/Pl_AnimController.h"
 #include "game/player/Pl_AnimationEvents.h"
 #include "game/player/Pl_Controller.h"
@@ -21,7 +22,6 @@
 #include "game/player/Pl_Manager.h"
 #include "game/player/Pl_UIManager.h"
 #include "game/player/StackHandler.h"
-#include "game/core/Utilities.h"
 #include "game/stock/ClotheData.h"
 
 namespace content {
@@ -45,11 +45,12 @@ constexpr Vec3 kStackPosition{0, -0.62f, 0.62f};
 constexpr Vec3 kThrowStart{0, -0.15f, 0.9f};
 
 unsigned AimLayers() {
-  return engine::LayerMask::GetMask({"Default", "Light", "Interactable", "Stand", "Ground", "Wall", "Customer",
-                                     "Throwable"});
+  return engine::LayerMask::GetMask(
+      {"Default", "Light", "Interactable", "Stand", "Ground", "Wall", "Customer", "Throwable"});
 }
 unsigned ThrowStopLayers() {
-  return engine::LayerMask::GetMask({"Default", "Light", "Interactable", "Stand", "Ground", "Wall", "Customer"});
+  return engine::LayerMask::GetMask(
+      {"Default", "Light", "Interactable", "Stand", "Ground", "Wall", "Customer"});
 }
 
 // A soft thud: a short noise burst through a low-pass filter, falling off quickly. The two
@@ -70,7 +71,8 @@ engine::AudioClipRef Footstep(const char* name, float brightness, unsigned seed)
   return clip;
 }
 
-engine::ClipRef Clip(const char* name, float length, bool loop, std::vector<engine::AnimationEvent> events = {}) {
+engine::ClipRef Clip(const char* name, float length, bool loop,
+                     std::vector<engine::AnimationEvent> events = {}) {
   auto clip = std::make_shared<engine::AnimationClip>();
   clip->name = name;
   clip->length = length;
@@ -119,8 +121,8 @@ void BuildArms(GameObject& root, GameObject& camera) {
   const Color sleeve = Color::Hex(0x37474F);
   const Color skin = Color::Hex(0xE0AC8A);
   for (float side : {-1.0f, 1.0f}) {
-    GameObject& forearm =
-        AddBox(arms, side < 0 ? "LeftArm" : "RightArm", {side * 0.22f, -0.05f, 0}, {0.09f, 0.09f, 0.42f}, sleeve);
+    GameObject& forearm = AddBox(arms, side < 0 ? "LeftArm" : "RightArm", {side * 0.22f, -0.05f, 0},
+                                 {0.09f, 0.09f, 0.42f}, sleeve);
     AddBox(forearm, "Hand", {0, -0.45f, 0.6f}, {0.9f, 0.9f, 0.2f}, skin);  // in the forearm's units
   }
   game::Utilities::ChangeLayersRecursively(arms.transform(), game::ClotheData::kLayerInPlayerHand);

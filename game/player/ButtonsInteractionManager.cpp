@@ -105,7 +105,8 @@ void ButtonsInteractionManager::OnItemThrow(Throwable* throwable) {
 
 OpenCloseAnimation* ButtonsInteractionManager::HeldLid() {
   Pl_InteractionsManager* hands = Hands();
-  return hands && hands->singleItem ? hands->singleItem->gameObject().GetComponent<OpenCloseAnimation>() : nullptr;
+  return hands && hands->singleItem ? hands->singleItem->gameObject().GetComponent<OpenCloseAnimation>()
+                                    : nullptr;
 }
 
 void ButtonsInteractionManager::SetTextOnBtn() {
@@ -187,7 +188,8 @@ void ButtonsInteractionManager::AddItemToRack(HangerContainer& target) {
   ClotheData* item = stack.RemoveFromStack(nullptr);
   if (!item) return;
   // The arms and the throw button react as after a throw.
-  if (auto* throwable = item->gameObject().GetComponent<Throwable>()) EventsManager::DoFireOnItemThrow(throwable);
+  if (auto* throwable = item->gameObject().GetComponent<Throwable>())
+    EventsManager::DoFireOnItemThrow(throwable);
   target.AddToRack(*item);
   if (stack.IsStackEmpty()) EnablePlaceBtn(false);
   EnableTakeBtn(true);

@@ -36,7 +36,8 @@ bool InteractButtonShown(const Item* item, const Pl_InteractionsManager* hands) 
 
 bool InstructionShown(const Item* item, const Pl_InteractionsManager* hands) {
   if (!item) return false;
-  if (IsExactly<PickableItem>(*item) || IsExactly<StorageItem>(*item)) return !(hands && hands->IsStackFull());
+  if (IsExactly<PickableItem>(*item) || IsExactly<StorageItem>(*item))
+    return !(hands && hands->IsStackFull());
   return true;
 }
 

@@ -6,14 +6,14 @@
 #include "game/core/DB.h"
 #include "game/core/EventsManager.h"
 #include "game/core/Utilities.h"
-#include "game/stock/ArcMove.h"
-#include "game/stock/PlayerMessage.h"
 #include "game/player/Pl_InteractionsManager.h"
 #include "game/player/StackHandler.h"
 #include "game/player/Throwable.h"
 #include "game/settings/SFX.h"
+#include "game/stock/ArcMove.h"
 #include "game/stock/ClotheData.h"
 #include "game/stock/FurnitureBox.h"
+#include "game/stock/PlayerMessage.h"
 
 namespace game {
 
@@ -23,9 +23,7 @@ constexpr int kTutorialPickStep = 16;
 
 void PickableItem::OnEnable() { EventsManager::OnItemInteract.Add(this, &PickableItem::OnItemCrosshair); }
 
-void PickableItem::OnDisable() {
-  EventsManager::OnItemInteract.Remove(this, &PickableItem::OnItemCrosshair);
-}
+void PickableItem::OnDisable() { EventsManager::OnItemInteract.Remove(this, &PickableItem::OnItemCrosshair); }
 
 void PickableItem::Start() {
   Hands();
@@ -95,7 +93,8 @@ void PickableItem::SingleItemPick() {
   UpdatePhysics(false);
   PlayPickSound();
   EventsManager::DoFireOnItemPickSingle(this);
-  transform().SetParent(hands->pickedItemContainer ? &hands->pickedItemContainer->transform() : nullptr, true);
+  transform().SetParent(hands->pickedItemContainer ? &hands->pickedItemContainer->transform() : nullptr,
+                        true);
   CR_Data flight{inHandPosition, inHandRotation, inHandScale, 0.4f, 0.2f};
   engine::Handle<PickableItem> self(this);
   StopArcMove(handFlight_);
@@ -117,12 +116,13 @@ void PickableItem::UpdatePhysics(bool enable) {
 }
 
 void PickableItem::PickItemEnd(bool stackEnd) {
-  if (meshContainer) Utilities::ChangeLayersRecursively(meshContainer->transform(), ClotheData::kLayerInPlayerHand);
+  if (meshContainer)
+    Utilities::ChangeLayersRecursively(meshContainer->transform(), ClotheData::kLayerInPlayerHand);
   if (stackEnd) return;
   Pl_InteractionsManager* hands = Hands();
   if (!hands || !hands->pickedItemContainer) return;
-  Utilities::UpdateLocation(transform(), &hands->pickedItemContainer->transform(), inHandScale, inHandPosition,
-                            inHandRotation);
+  Utilities::UpdateLocation(transform(), &hands->pickedItemContainer->transform(), inHandScale,
+                            inHandPosition, inHandRotation);
 }
 
 void PickableItem::ResetPickableItem() {

@@ -16,9 +16,9 @@ class Throwable;
 
 class Pl_AnimController : public engine::Component {
  public:
-  static constexpr int kArmsLayer = 2;        // "Throw" and "Grab"
-  static constexpr int kFistsLayer = 4;       // closed fists while carrying
-  static constexpr int kHeadShakeLayer = 5;   // "No"
+  static constexpr int kArmsLayer = 2;            // "Throw" and "Grab"
+  static constexpr int kFistsLayer = 4;           // closed fists while carrying
+  static constexpr int kHeadShakeLayer = 5;       // "No"
   static constexpr float kWalkSpeedScale = 2.6f;  // the capsule speed at which the walk clip plays at 1
 
   engine::Handle<Pl_Controller> playerController;

@@ -45,7 +45,8 @@ void Pl_Controller::ReadButtons(bool sprintHeld, bool crouchDown, bool jumpDown)
 }
 
 void Pl_Controller::PlayerRotation(float h, float v) {
-  if ((h != 0 || v != 0) && DB::TutorialStep() == kTutorialLookStep) DB::SetTutorialStep(kTutorialLookStep + 1);
+  if ((h != 0 || v != 0) && DB::TutorialStep() == kTutorialLookStep)
+    DB::SetTutorialStep(kTutorialLookStep + 1);
   if (h != 0) transform().Rotate({0, rotSensitivity * h, 0});
   rotation = std::clamp(rotation + rotSensitivity * v, -rotClampValue, rotClampValue);
   if (camera) {
@@ -64,14 +65,16 @@ void Pl_Controller::UpdateCrouch(float dt) {
   const float target = isCrouching ? crouchHeight : standingHeight;
   currentHeight = std::lerp(currentHeight, target, std::min(1.0f, dt * crouchTransitionSpeed));
   if (camera)
-    camera->transform().SetLocalPosition(
-        {initialCameraPos.x, initialCameraPos.y - 0.5f * (standingHeight - currentHeight), initialCameraPos.z});
+    camera->transform().SetLocalPosition({initialCameraPos.x,
+                                          initialCameraPos.y - 0.5f * (standingHeight - currentHeight),
+                                          initialCameraPos.z});
   if (controller) controller->SetHeight(currentHeight);
   moveSpeed = isCrouching && !isSprinting ? crouchMoveSpeed : oldSpeed;
 }
 
 void Pl_Controller::PlayerMovement(float h, float v) {
-  if ((h != 0 || v != 0) && DB::TutorialStep() == kTutorialWalkStep) DB::SetTutorialStep(kTutorialWalkStep + 1);
+  if ((h != 0 || v != 0) && DB::TutorialStep() == kTutorialWalkStep)
+    DB::SetTutorialStep(kTutorialWalkStep + 1);
   const float dt = engine::Time::fixedDeltaTime();
   const bool grounded = Grounded();
   const engine::Vec3 forward = transform().forward();

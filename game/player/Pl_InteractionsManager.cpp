@@ -50,7 +50,8 @@ void Pl_InteractionsManager::ItemThrow() {
   Throwable* throwable = top && top->pickable ? top->pickable->throwable.get() : nullptr;
   if (!throwable) {
     // Popping it would leave it floating where it is.
-    engine::Log::Warning("{} on the stack cannot be thrown: it has no Throwable", top ? top->gameObject().name : "?");
+    engine::Log::Warning("{} on the stack cannot be thrown: it has no Throwable",
+                         top ? top->gameObject().name : "?");
     return;
   }
   stack->RemoveFromStack(nullptr);

@@ -1,8 +1,8 @@
 #include "game/player/StackHandler.h"
 
 #include "engine/core/GameObject.h"
-#include "game/stock/ArcMove.h"
 #include "game/player/PickableItem.h"
+#include "game/stock/ArcMove.h"
 #include "game/stock/ClotheData.h"
 
 namespace game {
@@ -56,7 +56,9 @@ bool StackHandler::IsStackFull() const {
   return GetCurrentStackCount() >= (top->IsShoes() ? MaxShoeCapacity : MaxClotheCapacity);
 }
 
-ClotheData* StackHandler::GetClotheData() const { return _stack.empty() ? nullptr : _stack.back().item.get(); }
+ClotheData* StackHandler::GetClotheData() const {
+  return _stack.empty() ? nullptr : _stack.back().item.get();
+}
 
 ClotheDataType StackHandler::GetClotheType() const {
   const ClotheData* top = GetClotheData();

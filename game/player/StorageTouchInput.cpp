@@ -7,10 +7,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SceneTaps.h"
 #include "game/core/EventsManager.h"
+#include "game/player/ItemTouchInput.h"
 #include "game/player/Pl_ControlsCanvas.h"
 #include "game/player/Pl_InteractionsManager.h"
 #include "game/player/Pl_UIManager.h"
-#include "game/player/ItemTouchInput.h"
 #include "game/stock/Item.h"
 
 namespace game {

@@ -19,18 +19,22 @@ namespace game {
 
 void Throwable::SetData(PickableItem& pickableItem) {
   pickable = &pickableItem;
-  if (Pl_InteractionsManager* hands = pickableItem.Hands()) {
-    engine::GameObject& player = hands->gameObject();
-    p_Controller = player.GetComponent<Pl_Controller>();
-    if (auto* detector = player.GetComponent<Pl_InteractionsDetector>()) {
-      camTrans = detector->fpsCamera;
-      throwDetectionMask = detector->throwDetectionMask;
-    }
-    throwStartPoint = hands->throwStartPoint;
-  }
+  FindPlayerParts();
   startScale = transform().localScale();
   col = gameObject().GetComponent<engine::Collider>();
   rb = pickableItem.rb;
+}
+
+void Throwable::FindPlayerParts() {
+  Pl_InteractionsManager* hands = pickable ? pickable->Hands() : nullptr;
+  if (!hands) return;
+  engine::GameObject& player = hands->gameObject();
+  p_Controller = player.GetComponent<Pl_Controller>();
+  if (auto* detector = player.GetComponent<Pl_InteractionsDetector>()) {
+    camTrans = detector->fpsCamera;
+    throwDetectionMask = detector->throwDetectionMask;
+  }
+  throwStartPoint = hands->throwStartPoint;
 }
 
 engine::CharacterController* Throwable::PlayerCapsule() const {
@@ -44,6 +48,7 @@ engine::Transform* Throwable::LandingParent() const {
 }
 
 void Throwable::ThrowItem() {
+  if (!camTrans) FindPlayerParts();
   EventsManager::DoFireOnItemThrow(this);
   if (pickable && pickable->meshContainer)
     Utilities::ChangeLayersRecursively(pickable->meshContainer->transform(), ClotheData::kLayerLight);
@@ -63,7 +68,8 @@ void Throwable::ThrowItem() {
     rb->SetCollisionDetectionMode(engine::CollisionDetectionMode::ContinuousDynamic);
     if (camTrans) {
       const engine::Transform& cam = camTrans->transform();
-      const auto hit = engine::Physics::Raycast(cam.position(), cam.forward(), kAimDistance, throwDetectionMask);
+      const auto hit =
+          engine::Physics::Raycast(cam.position(), cam.forward(), kAimDistance, throwDetectionMask);
       const float distance = hit ? hit->distance : kAimDistance;
       Pl_InteractionsManager* hands = pickable ? pickable->Hands() : nullptr;
       const float force = hands ? hands->throwForce : Pl_InteractionsManager::kDefaultThrowForce;

@@ -19,7 +19,7 @@ class Pl_Controller;
 
 class Throwable : public engine::Component {
  public:
-  static constexpr float kAimDistance = 50;        // the throw ray's reach
+  static constexpr float kAimDistance = 50;           // the throw ray's reach
   static constexpr float kCollisionResetTime = 1.5f;  // the thrower passes through it meanwhile
 
   engine::Handle<engine::GameObject> camTrans;
@@ -42,6 +42,9 @@ class Throwable : public engine::Component {
  private:
   engine::Routine ResetCollision(engine::Handle<engine::Collider> collider,
                                  engine::Handle<engine::CharacterController> player);
+  // The player's controller, camera, aim mask and throw start point (asked for again at the
+  // throw when the player was not there yet).
+  void FindPlayerParts();
   engine::CharacterController* PlayerCapsule() const;
   // Where a thrown object lies afterwards: the loose-item parent for a product item.
   engine::Transform* LandingParent() const;

@@ -94,7 +94,8 @@ TEST_F(ShopFloor, TheInteractButtonPicksUpTheAimedGarment) {
   garment->transform().SetPosition(body.position() + body.forward() * 1.2f + Vec3{0, 0.8f, 0});
   garment->pickable->UpdatePhysics(true);  // lying loose
   StepSeconds(1);
-  ASSERT_EQ(testing_support::PlayerDriver(world(), *player).AimAt(garment->transform().position() + Vec3{0, 0.05f, 0}),
+  ASSERT_EQ(testing_support::PlayerDriver(world(), *player)
+                .AimAt(garment->transform().position() + Vec3{0, 0.05f, 0}),
             garment->pickable.get());
   driver.Tap("ControlsCanvas/Interact");
   EXPECT_EQ(player->pl_InteractionsManager->stack->GetClotheData(), garment);

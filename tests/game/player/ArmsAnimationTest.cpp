@@ -51,7 +51,9 @@ class ArmsAnimation : public player_fixtures::PlayerWorld {
     events->p_InteractionsManager = p.hands;
     Settle();
   }
-  bool InState(int layer, const char* state) { return animator->GetCurrentAnimatorStateInfo(layer).IsName(state); }
+  bool InState(int layer, const char* state) {
+    return animator->GetCurrentAnimatorStateInfo(layer).IsName(state);
+  }
 
   Player p;
   game::Pl_AnimController* anim = nullptr;

@@ -48,7 +48,8 @@ TEST_F(CarryStack, CapacityDependsOnWhatThePileHolds) {
     while (!p.stack->IsStackEmpty()) engine::Destroy(&p.stack->RemoveFromStack(nullptr)->gameObject());
     Carry(c.wear, c.count);
     EXPECT_EQ(p.stack->GetCurrentStackCount(), c.count);
-    EXPECT_EQ(p.stack->IsStackFull(), c.full) << c.count << (c.wear == kShoes ? " pairs of shoes" : " garments");
+    EXPECT_EQ(p.stack->IsStackFull(), c.full)
+        << c.count << (c.wear == kShoes ? " pairs of shoes" : " garments");
   }
   EXPECT_EQ(p.stack->GetMaxCapacity(), 10);
 }
@@ -126,7 +127,8 @@ TEST_F(CarryStack, AThrowPushesHarderTheFartherTheCrosshairPointsAndIgnoresThePl
     float wallDistance;  // 0: open space
     float impulse;
   };
-  const ThrowCase cases[] = {{"a wall 2 units ahead", 2, 10}, {"a wall 6 units ahead", 6, 30}, {"open space", 0, 250}};
+  const ThrowCase cases[] = {
+      {"a wall 2 units ahead", 2, 10}, {"a wall 6 units ahead", 6, 30}, {"open space", 0, 250}};
   for (const ThrowCase& c : cases) {
     engine::GameObject* wall = nullptr;
     const Vec3 eye = p.camera->transform().position();
@@ -144,7 +146,8 @@ TEST_F(CarryStack, AThrowPushesHarderTheFartherTheCrosshairPointsAndIgnoresThePl
     EXPECT_TRUE(col->enabled()) << c.name;
     EXPECT_TRUE(engine::Physics::GetIgnoreCollision(*col, *p.capsule)) << c.name;
     StepSeconds(1.6f);
-    EXPECT_FALSE(engine::Physics::GetIgnoreCollision(*col, *p.capsule)) << c.name << ": collides again after 1.5 s";
+    EXPECT_FALSE(engine::Physics::GetIgnoreCollision(*col, *p.capsule))
+        << c.name << ": collides again after 1.5 s";
     engine::Destroy(&item->gameObject());
     if (wall) engine::Destroy(wall);
     StepFrames(1);
@@ -197,7 +200,8 @@ TEST_F(CarryStack, ThrowingTakesTheSingleObjectFirstAndKeepsOneThatCannotBeThrow
   EXPECT_FALSE(p.hands->singleItem);
   EXPECT_EQ(crate->transform().parent(), nullptr) << "not a product item: no loose-item parent";
   StepSeconds(0.5f);
-  EXPECT_NE(crate->meshContainer->layer, engine::Layers::NameToLayer("InPlayerHand")) << "its flight was stopped";
+  EXPECT_NE(crate->meshContainer->layer, engine::Layers::NameToLayer("InPlayerHand"))
+      << "its flight was stopped";
   p.hands->ItemThrow();  // nothing held: nothing happens
   EXPECT_FALSE(p.hands->singleItem);
 }

@@ -26,7 +26,8 @@ constexpr ClotheWearType kFull = ClotheWearType::Full;
 constexpr ClotheWearType kShoes = ClotheWearType::Shoes;
 
 engine::Button* MakeButton(GameObject& canvas, const char* name, engine::Vec2 position) {
-  engine::RectTransform* rect = player_fixtures::UiRect(name, canvas.transform(), {1, 0.5f}, {200, 100}, position);
+  engine::RectTransform* rect =
+      player_fixtures::UiRect(name, canvas.transform(), {1, 0.5f}, {200, 100}, position);
   rect->gameObject().AddComponent<engine::Image>();
   rect->gameObject().SetActive(false);
   return rect->gameObject().AddComponent<engine::Button>();
@@ -44,10 +45,11 @@ class ContextButtons : public player_fixtures::PlayerWorld {
   }
 
   // A started product item of the kind, made for `gender`.
-  ClotheData* Item(ClotheWearType wear, ClotheDataType type = ClotheDataType::None, Gender gender = Gender::Female) {
+  ClotheData* Item(ClotheWearType wear, ClotheDataType type = ClotheDataType::None,
+                   Gender gender = Gender::Female) {
     if (type == ClotheDataType::None)
-      type = wear == kShoes ? ClotheDataType::BlackSneakers
-             : wear == kFull ? ClotheDataType::Dress1
+      type = wear == kShoes    ? ClotheDataType::BlackSneakers
+             : wear == kFull   ? ClotheDataType::Dress1
              : wear == kBottom ? ClotheDataType::Skirt1
                                : ClotheDataType::WomensShirt1;
     ClotheData* item = player_fixtures::MakeLooseItem(world(), type, wear, {6, 0.2f, 6});
@@ -62,7 +64,8 @@ class ContextButtons : public player_fixtures::PlayerWorld {
     while (!p.stack->IsStackEmpty()) engine::Destroy(&p.stack->RemoveFromStack(nullptr)->gameObject());
   }
   // Fills a rack at once, as a loaded save does.
-  void Hang(HangerContainer& rack, ClotheWearType wear, int count, ClotheDataType type = ClotheDataType::None) {
+  void Hang(HangerContainer& rack, ClotheWearType wear, int count,
+            ClotheDataType type = ClotheDataType::None) {
     for (int i = 0; i < count; ++i) rack.SpawnToRack(*Item(wear, type), true, {1, 1, 1});
   }
   HangerContainer* Rack(StorageType kind, int points) {
@@ -102,7 +105,8 @@ TEST_F(ContextButtons, PlaceAndTakeShowForTheAimedRackByWhatThePlayerCarries) {
     Hang(*rack, kTop, c.onRack);
     Carry(kTop, c.onStack);
     if (c.holdSingle) p.hands->singleItem = player_fixtures::MakeHandObject(world(), {0, 5, 5});
-    Aim(c.aimRack ? rack : static_cast<game::Item*>(p.hands->singleItem ? p.hands->singleItem.get() : nullptr));
+    Aim(c.aimRack ? rack
+                  : static_cast<game::Item*>(p.hands->singleItem ? p.hands->singleItem.get() : nullptr));
     EXPECT_EQ(PlaceShown(), c.place) << c.name;
     EXPECT_EQ(TakeShown(), c.take) << c.name;
   }
@@ -126,7 +130,8 @@ TEST_F(ContextButtons, PlaceTriesItsRulesInOrder) {
       {"garment on a cloth rack", StorageType::ClothStand, 4, 1, kTop, kTop, 2, false, nullptr, true},
       {"shoes on a shoe stand", StorageType::ShoeStand, 4, 0, kShoes, kShoes, 1, false, nullptr, false},
       {"anything on a decor stand", StorageType::Decor, 4, 0, kShoes, kShoes, 2, false, nullptr, true},
-      {"nothing carried", StorageType::ClothStand, 4, 1, kTop, kTop, 0, false, "You got nothing to Hang", false},
+      {"nothing carried", StorageType::ClothStand, 4, 1, kTop, kTop, 0, false, "You got nothing to Hang",
+       false},
       {"garment on a shoe stand", StorageType::ShoeStand, 4, 0, kShoes, kTop, 1, false,
        "This Stand can only be used for Shoes", true},
       {"shoes on a cloth stand", StorageType::ClothStand, 4, 0, kTop, kShoes, 1, false,
@@ -169,7 +174,8 @@ TEST_F(ContextButtons, ARackKeepsToItsProductType) {
   Aim(rack);
   ASSERT_TRUE(PlaceShown());
   buttons->OnPlaceBtnTapped();
-  EXPECT_EQ(Message(), std::string("This Stand can only be used for ") + std::string(game::DisplayName(ClotheDataType::Dress1)));
+  EXPECT_EQ(Message(), std::string("This Stand can only be used for ") +
+                           std::string(game::DisplayName(ClotheDataType::Dress1)));
   EXPECT_FALSE(PlaceShown());
   EXPECT_EQ(rack->GetTotalItemCount(), 2);
 }
@@ -281,19 +287,56 @@ TEST_F(MannequinRule, AllTenRowsInOrder) {
     const char* message;
   };
   const Case cases[] = {
-      {"1: male garment on a female mannequin", kTop, {}, {}, kTop, Gender::Male, false, true,
+      {"1: male garment on a female mannequin",
+       kTop,
+       {},
+       {},
+       kTop,
+       Gender::Male,
+       false,
+       true,
        "Place on Male Mannequin"},
       {"2: a top on the top spot", kTop, {}, {}, kTop, Gender::Female, false, false, ""},
       {"3: a bottom, nothing on the upper spot", kTop, {}, {}, kBottom, Gender::Female, true, false, ""},
-      {"4: a bottom under a dress", kFull, {kFull}, {}, kBottom, Gender::Female, true, true,
+      {"4: a bottom under a dress",
+       kFull,
+       {kFull},
+       {},
+       kBottom,
+       Gender::Female,
+       true,
+       true,
        "Cannot Place with Full Dress"},
       {"5: a bottom under a top", kTop, {kTop}, {}, kBottom, Gender::Female, true, false, ""},
       {"6: a top on the lower spot", kTop, {}, {}, kTop, Gender::Female, true, true, "Cannot Place here!"},
-      {"6: a bottom on the top spot", kTop, {}, {}, kBottom, Gender::Female, false, true, "Cannot Place here!"},
+      {"6: a bottom on the top spot",
+       kTop,
+       {},
+       {},
+       kBottom,
+       Gender::Female,
+       false,
+       true,
+       "Cannot Place here!"},
       {"6: a dress on the lower spot", kTop, {}, {}, kFull, Gender::Female, true, true, "Cannot Place here!"},
       {"7: a dress on a full top spot", kTop, {kTop, kTop}, {}, kFull, Gender::Female, false, true, ""},
-      {"8: a dress on a top spot already worn", kTop, {kTop}, {kBottom}, kFull, Gender::Female, false, false, ""},
-      {"9: a dress over a worn bottom", kTop, {}, {kBottom}, kFull, Gender::Female, false, true,
+      {"8: a dress on a top spot already worn",
+       kTop,
+       {kTop},
+       {kBottom},
+       kFull,
+       Gender::Female,
+       false,
+       false,
+       ""},
+      {"9: a dress over a worn bottom",
+       kTop,
+       {},
+       {kBottom},
+       kFull,
+       Gender::Female,
+       false,
+       true,
        "Cannot Place with bottom clothe"},
       {"10: a dress on a bare mannequin", kTop, {}, {}, kFull, Gender::Female, false, false, ""},
   };

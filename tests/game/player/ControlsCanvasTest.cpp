@@ -17,7 +17,8 @@ using player_fixtures::Player;
 class ControlsCanvas : public player_fixtures::PlayerWorld {
  protected:
   ControlsCanvas() : p(MakePlayer(world())) {
-    garment = player_fixtures::MakeLooseItem(world(), ClotheDataType::MensShirt1, ClotheWearType::Top, {3, 0.2f, 3});
+    garment = player_fixtures::MakeLooseItem(world(), ClotheDataType::MensShirt1, ClotheWearType::Top,
+                                             {3, 0.2f, 3});
     garment->pickable->instruction = "Pick it up";
     crate = player_fixtures::MakeHandObject(world(), {-3, 0.3f, 3});
     crate->instruction = "Carry it";
@@ -30,8 +31,8 @@ class ControlsCanvas : public player_fixtures::PlayerWorld {
   game::Pl_ControlsCanvas& canvas() { return *p.canvas(); }
   void FillStack(int garments) {
     for (int i = 0; i < garments; ++i) {
-      game::ClotheData* item =
-          player_fixtures::MakeLooseItem(world(), ClotheDataType::MensShirt2, ClotheWearType::Top, {5, 0.2f, 5});
+      game::ClotheData* item = player_fixtures::MakeLooseItem(world(), ClotheDataType::MensShirt2,
+                                                              ClotheWearType::Top, {5, 0.2f, 5});
       StepFrames(1);
       item->pickable->Interact();
     }
@@ -90,7 +91,8 @@ TEST_F(ControlsCanvas, TheCrosshairAimsWhileThereIsAnObject) {
   const int layer = controller->AddLayer("Base");
   controller->AddState(layer, "NoAim");
   controller->AddState(layer, "Aim");
-  auto* crosshair = world().CreateObject("Crosshair", &canvas().transform())->AddComponent<engine::Animator>();
+  auto* crosshair =
+      world().CreateObject("Crosshair", &canvas().transform())->AddComponent<engine::Animator>();
   crosshair->SetController(controller);
   canvas().crosshairAnim = crosshair;
   EventsManager::DoFireOnItemInteract(rack);

@@ -33,16 +33,18 @@ class HeldObjects : public player_fixtures::PlayerWorld {
     canvas->AddComponent<engine::Canvas>();
     buttons = canvas->AddComponent<game::ButtonsInteractionManager>();
     auto button = [&](const char* name, engine::Vec2 at) {
-      engine::RectTransform* rect = player_fixtures::UiRect(name, canvas->transform(), {1, 0.5f}, {200, 100}, at);
+      engine::RectTransform* rect =
+          player_fixtures::UiRect(name, canvas->transform(), {1, 0.5f}, {200, 100}, at);
       rect->gameObject().AddComponent<engine::Image>();
       rect->gameObject().SetActive(false);
       return rect->gameObject().AddComponent<engine::Button>();
     };
     buttons->placeButton = button("PlaceBtn", {-400, 60});
     buttons->openCloseButton = button("OpenCloseBtn", {-400, 200});
-    buttons->text = player_fixtures::UiRect("Label", buttons->openCloseButton->transform(), {0.5f, 0.5f}, {200, 100})
-                        ->gameObject()
-                        .AddComponent<engine::Text>();
+    buttons->text =
+        player_fixtures::UiRect("Label", buttons->openCloseButton->transform(), {0.5f, 0.5f}, {200, 100})
+            ->gameObject()
+            .AddComponent<engine::Text>();
     StepFrames(1);
   }
 

@@ -116,8 +116,9 @@ TEST_F(Interaction, ADestroyedAimedObjectCountsAsLookingAway) {
 }
 
 TEST_F(Interaction, TheInteractButtonUsesTheAimedObject) {
-  game::ClotheData* item = player_fixtures::MakeLooseItem(world(), game::ClotheDataType::MensShirt1,
-                                                          game::ClotheWearType::Top, {0, player_fixtures::kEyeHeight, 1.5f});
+  game::ClotheData* item =
+      player_fixtures::MakeLooseItem(world(), game::ClotheDataType::MensShirt1, game::ClotheWearType::Top,
+                                     {0, player_fixtures::kEyeHeight, 1.5f});
   item->gameObject().GetComponent<engine::Rigidbody>()->SetKinematic(true);
   StepFrames(3);
   ASSERT_EQ(p.detector->interactionObject.get(), item->pickable.get());

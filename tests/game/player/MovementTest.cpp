@@ -115,7 +115,8 @@ TEST_F(Movement, AJumpIsOneStepUpAndThenASteadySink) {
   EXPECT_NEAR(top - ground, 25 * 7 * 0.5f * kTick, 1e-3f);
   EXPECT_FALSE(p.controller->isJumping);
   p.controller->PlayerMovement(0, 0);
-  EXPECT_NEAR(top - p.root->transform().position().y, 10 * 0.5f * kTick, 1e-3f) << "no ground factor in the air";
+  EXPECT_NEAR(top - p.root->transform().position().y, 10 * 0.5f * kTick, 1e-3f)
+      << "no ground factor in the air";
   // At rest on the ground the push down keeps it there.
   Settle(120);
   EXPECT_NEAR(p.root->transform().position().y, ground, 0.025f) << "within the capsule's skin";

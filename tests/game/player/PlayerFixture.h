@@ -45,10 +45,12 @@ using engine::Vec3;
 constexpr const char* kCanvasPath = "Gameplay/Player/UI/ControlsCanvas";
 constexpr float kEyeHeight = 1.7f;
 
-inline unsigned AimMask() { return engine::LayerMask::GetMask({"Default", "Light", "Ground", "Wall", "Stand"}); }
+inline unsigned AimMask() {
+  return engine::LayerMask::GetMask({"Default", "Light", "Ground", "Wall", "Stand"});
+}
 
-inline engine::RectTransform* UiRect(const std::string& name, engine::Transform& parent, Vec2 anchor, Vec2 size,
-                                     Vec2 position = {}) {
+inline engine::RectTransform* UiRect(const std::string& name, engine::Transform& parent, Vec2 anchor,
+                                     Vec2 size, Vec2 position = {}) {
   GameObject* o = engine::NewUiObject(name, &parent);
   auto* rect = o->GetComponent<engine::RectTransform>();
   rect->AnchorAt(anchor, size, position);
@@ -72,7 +74,9 @@ inline void BuildControlsCanvas(GameObject& root) {
   const struct {
     const char* name;
     Vec2 position;
-  } buttons[] = {{"JumpBtn", {-100, 100}}, {"SprintBtn", {-300, 100}}, {"CrouchBtn", {-500, 100}},
+  } buttons[] = {{"JumpBtn", {-100, 100}},
+                 {"SprintBtn", {-300, 100}},
+                 {"CrouchBtn", {-500, 100}},
                  {"Interact", {-100, 300}}};
   for (const auto& b : buttons) {
     engine::RectTransform* rect = UiRect(b.name, t, {1, 0}, {150, 150}, b.position);
@@ -90,9 +94,8 @@ inline void BuildControlsCanvas(GameObject& root) {
       UiRect("InfoText", t, {0.5f, 0.5f}, {600, 60}, {0, -80})->gameObject().AddComponent<engine::Text>();
   engine::RectTransform* panel = UiRect("Instruction", t, {0.5f, 1}, {900, 80}, {0, -200});
   canvas->instruction = &panel->gameObject();
-  canvas->instructionText = UiRect("Text", panel->transform(), {0.5f, 0.5f}, {900, 80})
-                                ->gameObject()
-                                .AddComponent<engine::Text>();
+  canvas->instructionText =
+      UiRect("Text", panel->transform(), {0.5f, 0.5f}, {900, 80})->gameObject().AddComponent<engine::Text>();
   panel->gameObject().SetActive(false);
   engine::RectTransform* ring = UiRect("Ring", t, {0.5f, 0.5f}, {80, 80});
   canvas->crossHairFillerImg = ring->gameObject().AddComponent<engine::Image>();
@@ -158,8 +161,8 @@ inline Player MakePlayer(engine::World& world, Vec3 spawn = {0, 0, 0}, float yaw
 }
 
 // A product item lying loose in the world, pickable and throwable, with a body and a box collider.
-inline game::ClotheData* MakeLooseItem(engine::World& world, game::ClotheDataType type, game::ClotheWearType wear,
-                                       Vec3 position) {
+inline game::ClotheData* MakeLooseItem(engine::World& world, game::ClotheDataType type,
+                                       game::ClotheWearType wear, Vec3 position) {
   game::ClotheData* item = stock_fixtures::MakeProduct(world, type, wear);
   GameObject& o = item->gameObject();
   o.layer = engine::Layers::NameToLayer("Light");
