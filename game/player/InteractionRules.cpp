@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "engine/core/GameObject.h"
+#include "game/checkout/CheckoutItem.h"
 #include "game/player/PickableItem.h"
 #include "game/player/Pl_InteractionsManager.h"
 #include "game/stock/ClothBox.h"
@@ -36,9 +37,13 @@ bool InteractButtonShown(const Item* item, const Pl_InteractionsManager* hands) 
 
 bool InstructionShown(const Item* item, const Pl_InteractionsManager* hands) {
   if (!item) return false;
-  if (IsExactly<PickableItem>(*item) || IsExactly<StorageItem>(*item))
-    return !(hands && hands->IsStackFull());
-  return true;
+  const bool stackFull = hands && hands->IsStackFull();
+  if ((IsExactly<PickableItem>(*item) || IsExactly<CheckoutItem>(*item) || IsExactly<StorageItem>(*item)) &&
+      stackFull)
+    return false;
+  // A hired cashier works the till: no instruction to step behind it.
+  const auto* counter = item->gameObject().GetComponent<CheckoutItem>();
+  return !(counter && counter->cashierOnCounter);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "game/checkout/CheckoutItem.h"
 #include "game/core/DB.h"
 #include "game/stock/HangerContainer.h"
 #include "tests/game/player/PlayerFixture.h"
@@ -130,6 +131,17 @@ TEST_F(ControlsCanvas, SwitchedOffAndOnItShowsNothingStaleUntilTheAimChanges) {
   EXPECT_FALSE(InstructionShown());
   EventsManager::DoFireOnItemInteract(garment->pickable.get());
   EXPECT_EQ(canvas().interactionInfoTxt->text(), garment->pickable->infoName);
+}
+
+TEST_F(ControlsCanvas, TheTillsInstructionHidesWhileACashierWorksThere) {
+  auto* till = rack->gameObject().AddComponent<game::CheckoutItem>();
+  EventsManager::DoFireOnItemInteract(rack);
+  EXPECT_TRUE(InstructionShown());
+  till->cashierOnCounter = true;
+  EventsManager::DoFireOnItemInteract(nullptr);
+  EventsManager::DoFireOnItemInteract(rack);
+  EXPECT_FALSE(InstructionShown());
+  EXPECT_EQ(InstructionText(), "");
 }
 
 TEST_F(ControlsCanvas, TheLookSettingSetsTheTouchpadSensitivity) {
