@@ -7,6 +7,7 @@
 #include <cmath>
 #include <set>
 
+#include "app/shop-sim/Invariants.h"
 #include "app/shop-sim/ScriptCounts.h"
 #include "app/shop-sim/ScriptPlayer.h"
 #include "app/shop-sim/SimSession.h"
@@ -113,25 +114,61 @@ bool StartScene(engine::World& world, const std::string& name, float frameStep) 
   return true;
 }
 
+// Checks the game's invariants at the end of every frame while a script runs with them on,
+// naming the line that was running.
+class InvariantWatch : public engine::WorldSystem {
+ public:
+  static constexpr int kMaxPrinted = 20;
+  const engine::World* world = nullptr;  // null: not watching
+  std::ostream* out = nullptr;
+  std::string where;  // "file:line" of the running command
+  int failures = 0;
+
+  void FrameEnd() override {
+    if (!world) return;
+    for (const std::string& failure : CheckInvariants(*world).failures) {
+      if (failures++ < kMaxPrinted)
+        *out << where << ": INVARIANT at frame " << world->clock().frameCount << ": " << failure << "\n";
+    }
+  }
+};
+
+}  // namespace
+
 class ScriptRun {
  public:
-  ScriptRun(engine::World& world, const Script& script, float frameStep, std::ostream& out)
+  ScriptRun(engine::World& world, float frameStep, bool checkInvariants, std::ostream& out)
       : world_(world),
-        script_(script),
         frameStep_(frameStep),
         out_(out),
         driver_(world, frameStep),
-        player_(world, driver_, frameStep) {}
+        player_(world, driver_, frameStep) {
+    if (!checkInvariants) return;
+    watch_ = &world.System<InvariantWatch>();
+    watch_->world = &world;
+    watch_->out = &out;
+  }
+  ~ScriptRun() {
+    if (watch_) watch_->world = nullptr;
+  }
 
-  void Run(ScriptResult& result) {
-    for (const ScriptCommand& command : script_.commands) {
+  void Run(const Script& script, ScriptResult& result) {
+    const int invariantFailuresBefore = watch_ ? watch_->failures : 0;
+    RunCommands(script, result);
+    if (watch_) result.report.invariantFailures += watch_->failures - invariantFailuresBefore;
+  }
+
+ private:
+  void RunCommands(const Script& script, ScriptResult& result) {
+    for (const ScriptCommand& command : script.commands) {
+      if (watch_) watch_->where = script.name + ":" + std::to_string(command.line);
       if (!command.check) BeginAction();
       const Outcome outcome = Execute(command);
       ++result.commandsRun;
       if (command.check) ++result.checks;
       if (outcome.ok) continue;
       ++result.failures;
-      Print(command, outcome);
+      Print(script, command, outcome);
       if (!command.check) {
         result.stopped = true;
         return;
@@ -139,9 +176,8 @@ class ScriptRun {
     }
   }
 
- private:
-  void Print(const ScriptCommand& command, const Outcome& outcome) {
-    out_ << script_.name << ":" << command.line << ": FAILED " << command.source << "\n";
+  void Print(const Script& script, const ScriptCommand& command, const Outcome& outcome) {
+    out_ << script.name << ":" << command.line << ": FAILED " << command.source << "\n";
     if (command.check)
       out_ << "    expected " << outcome.expected << ", found " << outcome.found << "\n";
     else
@@ -300,16 +336,19 @@ class ScriptRun {
   }
 
   engine::World& world_;
-  const Script& script_;
   float frameStep_;
   std::ostream& out_;
   engine::UiDriver driver_;
   ScriptPlayer player_;
+  InvariantWatch* watch_ = nullptr;
   std::uint64_t soundsFrom_ = 0;
   bool soundChecked_ = false;
 };
 
-}  // namespace
+ScriptPlayback::ScriptPlayback(engine::World& world, float frameStep, bool checkInvariants, std::ostream& out)
+    : run_(std::make_unique<ScriptRun>(world, frameStep, checkInvariants, out)) {}
+ScriptPlayback::~ScriptPlayback() = default;
+void ScriptPlayback::Play(const Script& script, ScriptResult& result) { run_->Run(script, result); }
 
 nlohmann::ordered_json ScriptResult::ToJson(const Script& script) const {
   nlohmann::ordered_json j = report.ToJson();
@@ -317,11 +356,6 @@ nlohmann::ordered_json ScriptResult::ToJson(const Script& script) const {
                  {"run", commandsRun},   {"checks", checks},
                  {"failures", failures}, {"stopped", stopped}};
   return j;
-}
-
-void PlayScript(engine::World& world, const Script& script, float frameStep, std::ostream& out,
-                ScriptResult& result) {
-  ScriptRun(world, script, frameStep, out).Run(result);
 }
 
 std::optional<ScriptResult> RunScript(const Script& script, const SimOptions& options, std::ostream& out,
@@ -338,20 +372,19 @@ std::optional<ScriptResult> RunScript(const Script& script, const SimOptions& op
     report.energyStart = game::DB::Energy();
     // A script that does not load a scene first plays in the gameplay scene.
     const auto& commands = script.commands;
-    if (!commands.empty() && commands.front().op == ScriptOp::LoadScene) {
-      PlayScript(world, script, options.frameStep, out, result);
-    } else if (StartScene(world, content::kGameplayScene, options.frameStep)) {
-      PlayScript(world, script, options.frameStep, out, result);
-    } else {
+    const bool startsItsOwnScene = !commands.empty() && commands.front().op == ScriptOp::LoadScene;
+    if (!startsItsOwnScene && !StartScene(world, content::kGameplayScene, options.frameStep)) {
       error = "the gameplay scene is not registered";
       return std::nullopt;
     }
+    ScriptPlayback(world, options.frameStep, options.check, out).Play(script, result);
     report.cashEnd = game::DB::Cash();
     report.energyEnd = game::DB::Energy();
     report.storeLevel = game::DB::StoreLevel();
     report.frames = world.clock().frameCount;
     report.simulatedSeconds = world.clock().time;
     report.objects = world.objectCount();
+    report.itemsByPlace = CheckInvariants(world).itemsByPlace;
   }
   report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   return result;

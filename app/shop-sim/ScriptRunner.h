@@ -3,9 +3,13 @@
 // the "Gameplay" scene unless its first command loads another. Every action goes through the
 // inputs a person uses (touch controls, taps on widgets); checks read the game's state.
 //
+// With options.check the game's invariants are checked every frame, as in a run of days; a
+// failure is printed with the line that was running.
+//
 // A failed check is printed (file, line, the line itself, what was expected and what was found)
 // and the script goes on; an action that cannot be carried out (nothing to tap, no player) is
 // printed the same way and ends the run, as everything after it would test nothing.
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
@@ -32,10 +36,21 @@ struct ScriptResult {
   nlohmann::ordered_json ToJson(const Script& script) const;
 };
 
-// Carries out the commands in a World whose scene is already running, adding to result's counts
-// (its report is left alone).
-void PlayScript(engine::World& world, const Script& script, float frameStep, std::ostream& out,
-                ScriptResult& result);
+class ScriptRun;
+
+// Carries out scripts in a World whose scene is already running. What one script leaves held
+// (a control held until its release) and the sounds already checked carry over to the next.
+// With checkInvariants the game's invariants are checked at the end of every frame.
+class ScriptPlayback {
+ public:
+  ScriptPlayback(engine::World& world, float frameStep, bool checkInvariants, std::ostream& out);
+  ~ScriptPlayback();
+  // Adds to result's counts and to its report's invariant failures.
+  void Play(const Script& script, ScriptResult& result);
+
+ private:
+  std::unique_ptr<ScriptRun> run_;
+};
 
 // Null when the game could not start (the reason is in error). Failure messages go to out.
 std::optional<ScriptResult> RunScript(const Script& script, const SimOptions& options, std::ostream& out,

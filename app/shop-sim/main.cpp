@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::cout << result->ToJson(script).dump() << std::endl;
-    return result->failures == 0 ? 0 : 2;
+    return result->failures == 0 && result->report.invariantFailures == 0 ? 0 : 2;
   }
   auto report = sim::RunDays(options, error);
   if (!report) {

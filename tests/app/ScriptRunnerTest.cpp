@@ -148,6 +148,17 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedAction{"type-card 12", "the card pad (CardPaymentUI) is not open"},
                       RefusedAction{"load-scene Nowhere", "no scene named \"Nowhere\""}));
 
+TEST_F(ScriptRunner, WithChecksOnAnInvariantFailureNamesTheRunningLine) {
+  options_.check = true;
+  // Written past the game's own setter, which never stores a negative balance.
+  auto result = Run("set-float CashCurrency -5\nframes 2\nset-float CashCurrency 1\nframes 2\n");
+  EXPECT_EQ(result.failures, 0);
+  EXPECT_EQ(result.report.invariantFailures, 2);
+  EXPECT_NE(Output().find("t.play:2: INVARIANT at frame "), std::string::npos) << Output();
+  EXPECT_NE(Output().find(": cash is negative: -5.00\n"), std::string::npos) << Output();
+  EXPECT_EQ(Output().find("t.play:4"), std::string::npos) << Output();
+}
+
 TEST_F(ScriptRunner, ATapOnACoveredButtonIsRefused) {
   auto result =
       Run("load-scene Menu\ntap MenuCanvas/NewGameBtn\ntap MenuCanvas/PlayBtn\nexpect-scene Menu\n");
@@ -174,8 +185,8 @@ TEST_F(ScriptRunner, SoundChecksLookAtWhatTheLastActionsPlayed) {
 
   sim::ScriptResult result;
   // Both checks after the start see the beep; after the next action it is old news.
-  sim::PlayScript(world, Parse("expect-sound beep\nexpect-sound beep\nframes 1\nexpect-sound beep\n"),
-                  1.0f / 60, out_, result);
+  sim::ScriptPlayback(world, 1.0f / 60, false, out_)
+      .Play(Parse("expect-sound beep\nexpect-sound beep\nframes 1\nexpect-sound beep\n"), result);
   EXPECT_EQ(result.checks, 3);
   EXPECT_EQ(result.failures, 1);
   EXPECT_NE(Output().find("t.play:4: FAILED expect-sound beep\n    expected \"beep\", found no sound\n"),
