@@ -13,6 +13,7 @@ struct SimOptions {
   float secondsPerDay = 600;  // simulated seconds at most per day
   float frameStep = 1.0f / 60.0f;
   bool check = false;
+  bool autoplay = false;
 };
 
 }  // namespace sim

@@ -13,6 +13,10 @@ nlohmann::ordered_json SimReport::Deterministic() const {
   j["simulatedSeconds"] = simulatedSeconds;
   j["objects"] = objects;
   j["items"] = itemsByPlace;
+  j["autoplay"] = {{"boxesEmptied", boxesEmptied},
+                   {"itemsRacked", itemsRacked},
+                   {"shopOpened", shopOpened},
+                   {"failedActions", failedActions}};
   j["invariantFailures"] = invariantFailures;
   return j;
 }

@@ -19,6 +19,11 @@ struct SimReport {
   std::size_t objects = 0;
   int invariantFailures = 0;
   std::map<std::string, int> itemsByPlace;
+  // What the autoplayer did.
+  int boxesEmptied = 0;
+  int itemsRacked = 0;
+  bool shopOpened = false;
+  int failedActions = 0;
 
   // Everything but the wall time: equal for equal seeds and inputs.
   nlohmann::ordered_json Deterministic() const;

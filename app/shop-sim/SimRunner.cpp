@@ -2,10 +2,13 @@
 
 #include <chrono>
 
+#include "app/shop-sim/Autoplayer.h"
 #include "app/shop-sim/Invariants.h"
+#include "app/shop-sim/ScriptPlayer.h"
 #include "app/shop-sim/SimSession.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Log.h"
+#include "engine/ui/UiDriver.h"
 #include "game/core/DB.h"
 
 namespace sim {
@@ -20,6 +23,21 @@ void Check(const engine::World& world, SimReport& report) {
     ++report.invariantFailures;
   }
 }
+// The bot plays the day; invariants are checked after each of its actions' frames.
+void Autoplay(engine::World& world, const SimOptions& options, SimReport& report) {
+  engine::UiDriver driver(world, options.frameStep);
+  driver.Step(3);  // the scene builds, starts, and starts what it created
+  ScriptPlayer player(world, driver, options.frameStep);
+  Autoplayer bot(world, driver, player, options.frameStep);
+  bot.Play(options.secondsPerDay);
+  if (options.check) Check(world, report);
+  const AutoplayStats& stats = bot.stats();
+  report.boxesEmptied += stats.boxesEmptied;
+  report.itemsRacked += stats.itemsRacked;
+  report.shopOpened = report.shopOpened || stats.shopOpened;
+  report.failedActions += stats.failedActions;
+}
+
 }  // namespace
 
 std::optional<SimReport> RunDays(const SimOptions& options, std::string& error) {
@@ -35,9 +53,13 @@ std::optional<SimReport> RunDays(const SimOptions& options, std::string& error) 
     const int framesPerDay = static_cast<int>(options.secondsPerDay / options.frameStep + 0.5f);
     for (int day = 0; day < options.days; ++day) {
       world.LoadScene(content::kGameplayScene);
-      for (int frame = 0; frame < framesPerDay; ++frame) {
-        world.Step(options.frameStep);
-        if (options.check) Check(world, report);
+      if (options.autoplay) {
+        Autoplay(world, options, report);
+      } else {
+        for (int frame = 0; frame < framesPerDay; ++frame) {
+          world.Step(options.frameStep);
+          if (options.check) Check(world, report);
+        }
       }
       report.days = day + 1;
     }

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   app.add_option("--seconds", options.secondsPerDay, "Simulated seconds per day at most")
       ->check(CLI::PositiveNumber);
   app.add_flag("--check", options.check, "Check the game's invariants every frame");
+  app.add_flag("--autoplay", options.autoplay, "Let the bot play through the touch controls");
   bool bench = false;
   app.add_flag("--bench", bench, "Measure the cost of a simulated frame (use a Release build)");
   std::string scriptFile;

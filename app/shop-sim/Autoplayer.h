@@ -1,0 +1,50 @@
+#pragma once
+// A player bot that plays the shop through the same inputs a person uses: it looks and walks
+// with the touch controls, aims the crosshair, presses "Interact" and taps the context buttons.
+// It unpacks delivery boxes onto racks and opens the shop.
+#include <string>
+
+namespace engine {
+class UiDriver;
+class World;
+}  // namespace engine
+
+namespace sim {
+
+class ScriptPlayer;
+
+struct AutoplayStats {
+  int boxesEmptied = 0;
+  int itemsRacked = 0;
+  bool shopOpened = false;
+  int failedActions = 0;
+  std::string lastFailure;
+};
+
+class Autoplayer {
+ public:
+  // frame: the real length of each frame the driver steps.
+  Autoplayer(engine::World& world, engine::UiDriver& driver, ScriptPlayer& player, float frame)
+      : world_(world), driver_(driver), player_(player), frame_(frame) {}
+
+  // Plays until the game clock has run the given seconds further.
+  void Play(float seconds);
+  const AutoplayStats& stats() const { return stats_; }
+
+ private:
+  // One decision and its action; false when there was nothing to do.
+  bool Act();
+  bool RackTheStack();
+  bool UnpackABox();
+  bool OpenTheShop();
+  bool Press(const char* control, int times);
+  void Failed(std::string why);
+
+  engine::World& world_;
+  engine::UiDriver& driver_;
+  ScriptPlayer& player_;
+  float frame_;
+  AutoplayStats stats_;
+};
+
+}  // namespace sim
