@@ -121,6 +121,26 @@ TEST_F(CarryStack, ThePileNeverMixesGarmentsAndShoesAndRefusesWhenFull) {
   }
 }
 
+TEST_F(CarryStack, TheRestockersPileStacksTheSameWayWithoutTheCarriedLayer) {
+  engine::GameObject* restocker = world().CreateObject("RestockerStack");
+  auto* pile = restocker->AddComponent<game::StackHandler>();
+  game::ClotheData* first = Item(kShoes);
+  game::ClotheData* second = Item(kShoes);
+  const int layer = first->packMesh->layer;
+  first->pickable->UpdatePhysics(false);  // as the restocker's own pick does
+  second->pickable->UpdatePhysics(false);
+  pile->AddToRestockerStack(*first, game::CR_Data{});
+  pile->AddToRestockerStack(*second, game::CR_Data{});
+  StepSeconds(0.6f);
+  EXPECT_NEAR(second->transform().localPosition().y, 0.14f, 1e-5f);
+  EXPECT_EQ(first->packMesh->layer, layer);
+  EXPECT_EQ(pile->GetStackAsList(), (std::vector<game::ClotheData*>{second, first}));
+  EXPECT_FALSE(pile->IsStackFull());
+  EXPECT_EQ(pile->RemoveFromRestockerStack(), second);
+  EXPECT_EQ(second->transform().parent(), &restocker->transform()) << "the taker moves it";
+  EXPECT_NEAR(pile->_currentYPos, 0.14f, 1e-5f);
+}
+
 TEST_F(CarryStack, AThrowPushesHarderTheFartherTheCrosshairPointsAndIgnoresThePlayerAwhile) {
   struct ThrowCase {
     const char* name;
