@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/shop-sim/ScriptCounts.h"
+#include "app/shop-sim/ScriptCustomers.h"
 
 namespace sim {
 
@@ -18,10 +19,11 @@ enum class Arg {
   Count,    // a whole number, 0 or more
   Int,
   Float,
-  Bool,        // true or false
-  Kind,        // a name known to expect-count
-  CardAmount,  // digits and points, as typed on the card pad
-  Distance,    // metres, more than 0
+  Bool,           // true or false
+  Kind,           // a name known to expect-count
+  CardAmount,     // digits and points, as typed on the card pad
+  Distance,       // metres, more than 0
+  CustomerState,  // a state class of the customers' state machine
 };
 
 struct CommandSpec {
@@ -37,17 +39,13 @@ struct CommandSpec {
 constexpr Arg T = Arg::Text;
 
 // Every command a script may use; the runner follows the same ops.
+// clang-format off
 constexpr std::array kCommands{
     CommandSpec{"wait", ScriptOp::Wait, false, 1, {Arg::Seconds}, 1, "wait <seconds>"},
     CommandSpec{"frames", ScriptOp::Frames, false, 1, {Arg::Count}, 1, "frames <n>"},
     CommandSpec{"load-scene", ScriptOp::LoadScene, false, 1, {T}, 1, "load-scene <scene name>"},
     CommandSpec{"look-at", ScriptOp::LookAt, false, 1, {T}, 1, "look-at <object name>"},
-    CommandSpec{"walk-to",
-                ScriptOp::WalkTo,
-                false,
-                1,
-                {T, Arg::Distance},
-                2,
+    CommandSpec{"walk-to", ScriptOp::WalkTo, false, 1, {T, Arg::Distance}, 2,
                 "walk-to <object name> [stop distance]"},
     CommandSpec{"aim", ScriptOp::Aim, false, 1, {T}, 1, "aim <object name>"},
     CommandSpec{"press", ScriptOp::Press, false, 1, {T}, 1, "press <control>"},
@@ -59,35 +57,21 @@ constexpr std::array kCommands{
     CommandSpec{"set-float", ScriptOp::SetFloat, false, 2, {T, Arg::Float}, 2, "set-float <key> <value>"},
     CommandSpec{"set-string", ScriptOp::SetString, false, 2, {T, T}, 2, "set-string <key> <value>"},
     CommandSpec{"expect-int", ScriptOp::ExpectInt, true, 2, {T, Arg::Int}, 2, "expect-int <key> <value>"},
-    CommandSpec{
-        "expect-float", ScriptOp::ExpectFloat, true, 2, {T, Arg::Float}, 2, "expect-float <key> <value>"},
+    CommandSpec{"expect-float", ScriptOp::ExpectFloat, true, 2, {T, Arg::Float}, 2,
+                "expect-float <key> <value>"},
     CommandSpec{"expect-string", ScriptOp::ExpectString, true, 2, {T, T}, 2, "expect-string <key> <value>"},
     CommandSpec{"expect-unset", ScriptOp::ExpectUnset, true, 1, {T}, 1, "expect-unset <key>"},
-    CommandSpec{"expect-count",
-                ScriptOp::ExpectCount,
-                true,
-                2,
-                {Arg::Kind, Arg::Count},
-                2,
+    CommandSpec{"expect-count", ScriptOp::ExpectCount, true, 2, {Arg::Kind, Arg::Count}, 2,
                 "expect-count <kind> <n>"},
     CommandSpec{"expect-text", ScriptOp::ExpectText, true, 2, {T, T}, 2, "expect-text <widget path> <text>"},
-    CommandSpec{"expect-active",
-                ScriptOp::ExpectActive,
-                true,
-                2,
-                {T, Arg::Bool},
-                2,
+    CommandSpec{"expect-active", ScriptOp::ExpectActive, true, 2, {T, Arg::Bool}, 2,
                 "expect-active <object path> true|false"},
     CommandSpec{"expect-sound", ScriptOp::ExpectSound, true, 1, {T}, 1, "expect-sound <clip name>"},
-    CommandSpec{"expect-customer-state",
-                ScriptOp::ExpectCustomerState,
-                true,
-                2,
-                {T, T},
-                2,
+    CommandSpec{"expect-customer-state", ScriptOp::ExpectCustomerState, true, 2, {T, Arg::CustomerState}, 2,
                 "expect-customer-state <customer name> <state name>"},
     CommandSpec{"expect-scene", ScriptOp::ExpectScene, true, 1, {T}, 1, "expect-scene <scene name>"},
 };
+// clang-format on
 
 const CommandSpec* FindCommand(std::string_view name) {
   for (const CommandSpec& spec : kCommands)
@@ -153,6 +137,12 @@ bool ReadArg(Arg type, const std::string& text, ScriptCommand& command, std::str
     case Arg::Kind:
       if (!FindCountableKind(text)) {
         error = "no countable kind \"" + text + "\" (known: " + CountableKindNames() + ")";
+        return false;
+      }
+      return true;
+    case Arg::CustomerState:
+      if (!IsCustomerStateName(text)) {
+        error = "no customer state \"" + text + "\" (known: " + CustomerStateNames() + ")";
         return false;
       }
       return true;

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "game/customers/CustomerAI.h"
 #include "game/stock/ClotheData.h"
 #include "game/stock/HangerContainer.h"
 #include "game/stock/Item.h"
@@ -31,6 +32,7 @@ constexpr std::pair<std::string_view, CountFunction> kKinds[] = {
     {"Button", CountObjectsWith<engine::Button>},
     {"Canvas", CountObjectsWith<engine::Canvas>},
     {"ClotheData", CountObjectsWith<game::ClotheData>},
+    {"CustomerAI", CountObjectsWith<game::CustomerAI>},
     {"HangerContainer", CountObjectsWith<game::HangerContainer>},
     {"Item", CountObjectsWith<game::Item>},
     {"StockBox", CountObjectsWith<game::StockBox>},

@@ -9,6 +9,7 @@
 
 #include "app/shop-sim/Invariants.h"
 #include "app/shop-sim/ScriptCounts.h"
+#include "app/shop-sim/ScriptCustomers.h"
 #include "app/shop-sim/ScriptPlayer.h"
 #include "app/shop-sim/SimSession.h"
 #include "content/scenes/Scenes.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "game/core/DB.h"
+#include "game/customers/CustomerStateManager.h"
 
 namespace sim {
 
@@ -216,8 +218,7 @@ class ScriptRun {
       case ScriptOp::ExpectText: return ExpectText(first, c.args[1]);
       case ScriptOp::ExpectActive: return ExpectActive(first, c.flag);
       case ScriptOp::ExpectSound: return ExpectSound(first);
-      case ScriptOp::ExpectCustomerState:
-        return Mismatch(Quoted(first) + " " + Quoted(c.args[1]), "no customers: they are not available yet");
+      case ScriptOp::ExpectCustomerState: return ExpectCustomerState(first, c.args[1]);
       case ScriptOp::ExpectScene: return Compare(Quoted(first), Quoted(world_.activeSceneName()));
     }
     return Refused("unknown command");
@@ -314,6 +315,13 @@ class ScriptRun {
     auto word = [](bool active) { return std::string(active ? "active" : "inactive"); };
     if (!object) return Mismatch(word(expected), "no object " + Quoted(path));
     return Compare(word(expected), word(object->activeInHierarchy()));
+  }
+
+  Outcome ExpectCustomerState(const std::string& name, const std::string& state) {
+    engine::GameObject* object = FindByPath(world_, name, false);
+    auto* customer = object ? object->GetComponentInChildren<game::CustomerStateManager>() : nullptr;
+    if (!customer) return Mismatch(state, "no customer " + Quoted(name));
+    return Compare(state, CurrentStateName(*customer));
   }
 
   // Sounds count from the start, or from the first action after the last sound check, so a row

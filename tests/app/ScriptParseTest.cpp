@@ -66,9 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
             "\texpect-count  Button 3   # trailing comment", ScriptOp::ExpectCount, {"Button", "3"}, true, 3},
         GoodLine{"tap Pad/Key_#", ScriptOp::Tap, {"Pad/Key_#"}},  // '#' inside a word is not a comment
         GoodLine{"press Interact\r", ScriptOp::Press, {"Interact"}},
-        GoodLine{"expect-customer-state Customer_1 Browsing",
+        GoodLine{"expect-customer-state Customer_1 C_CheckoutWaitState",
                  ScriptOp::ExpectCustomerState,
-                 {"Customer_1", "Browsing"}},
+                 {"Customer_1", "C_CheckoutWaitState"}},
         GoodLine{"load-scene Menu", ScriptOp::LoadScene, {"Menu"}}));
 
 struct BadLine {
@@ -93,23 +93,23 @@ TEST_P(ScriptBadLine, IsRefusedWithItsLineNumber) {
   EXPECT_NE(errors[0].find(c.line), std::string::npos) << "the message quotes the line: " << errors[0];
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ScriptBadLine,
-                         ::testing::Values(BadLine{"jump 3", "unknown command \"jump\""},
-                                           BadLine{"wait", "expected wait <seconds>"},
-                                           BadLine{"tap A B", "expected tap <widget path>"},
-                                           BadLine{"wait -1", "cannot be negative"},
-                                           BadLine{"wait soon", "is not a number"},
-                                           BadLine{"wait inf", "is not a number"},
-                                           BadLine{"frames 2.5", "is not a count"},
-                                           BadLine{"set-int Key 1.5", "is not a whole number"},
-                                           BadLine{"set-int Key 99999999999", "is not a whole number"},
-                                           BadLine{"expect-active A maybe", "neither true nor false"},
-                                           BadLine{"expect-count Dragon 1", "no countable kind \"Dragon\""},
-                                           BadLine{"walk-to Counter 0", "must be more than 0"},
-                                           BadLine{"type-card 12a", "only digits and a point"},
-                                           BadLine{"tap \"Canvas/Button", "unterminated quote"},
-                                           BadLine{"tap \"Canvas\"Button", "followed by a space"},
-                                           BadLine{"tap Canvas\"Button\"", "a quote inside a word"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScriptBadLine,
+    ::testing::Values(BadLine{"jump 3", "unknown command \"jump\""},
+                      BadLine{"wait", "expected wait <seconds>"},
+                      BadLine{"tap A B", "expected tap <widget path>"},
+                      BadLine{"wait -1", "cannot be negative"}, BadLine{"wait soon", "is not a number"},
+                      BadLine{"wait inf", "is not a number"}, BadLine{"frames 2.5", "is not a count"},
+                      BadLine{"set-int Key 1.5", "is not a whole number"},
+                      BadLine{"set-int Key 99999999999", "is not a whole number"},
+                      BadLine{"expect-active A maybe", "neither true nor false"},
+                      BadLine{"expect-count Dragon 1", "no countable kind \"Dragon\""},
+                      BadLine{"expect-customer-state C_1 Browsing", "no customer state \"Browsing\""},
+                      BadLine{"walk-to Counter 0", "must be more than 0"},
+                      BadLine{"type-card 12a", "only digits and a point"},
+                      BadLine{"tap \"Canvas/Button", "unterminated quote"},
+                      BadLine{"tap \"Canvas\"Button", "followed by a space"},
+                      BadLine{"tap Canvas\"Button\"", "a quote inside a word"}));
 
 TEST(ScriptParse, EveryFaultyLineIsReportedAndNothingIsKept) {
   sim::Script script;

@@ -9,6 +9,7 @@
 #include "content/scenes/Scenes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "game/customers/CustomerStateManager.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ expect-active GenericCanvas/EndDayBtn true
 expect-active No/Such/Thing false
 expect-count Canvas 99
 expect-scene Menu
-expect-customer-state Customer_1 Browsing
+expect-customer-state Customer_1 C_ShoppingState
 expect-unset Key
 expect-int Key 4
 )");
@@ -101,7 +102,7 @@ expect-int Key 4
            "expected inactive, found no object \"No/Such/Thing\"",
            "expected 99, found ",
            "expected \"Menu\", found \"Gameplay\"",
-           "found no customers: they are not available yet",
+           "expected C_ShoppingState, found no customer \"Customer_1\"",
            "t.play:11: FAILED expect-unset Key\n    expected no stored value, found the int 4\n",
        })
     EXPECT_NE(out.find(expected), std::string::npos) << "missing: " << expected << "\nin:\n" << out;
@@ -165,6 +166,29 @@ TEST_F(ScriptRunner, ATapOnACoveredButtonIsRefused) {
   EXPECT_TRUE(result.stopped);
   // The confirmation's full-screen blocker takes the press.
   EXPECT_NE(Output().find("the tap on \"MenuCanvas/PlayBtn\" reached nothing (it is covered"),
+            std::string::npos)
+      << Output();
+}
+
+TEST_F(ScriptRunner, CustomerStatesAreNamedByTheirClasses) {
+  sim::SimSession session;
+  std::string error;
+  ASSERT_TRUE(session.Open(options_, error)) << error;
+  engine::World& world = session.world();
+  auto* customer = world.CreateObject("Customer_7")->AddComponent<game::CustomerStateManager>();
+  world.Step(1.0f / 60);
+  sim::ScriptPlayback playback(world, 1.0f / 60, false, out_);
+  sim::ScriptResult result;
+  playback.Play(Parse("expect-customer-state Customer_7 C_WalkState\n"), result);
+  customer->currentState = &customer->CheckoutWaitState;
+  playback.Play(Parse("expect-customer-state Customer_7 C_CheckoutWaitState\n"
+                      "expect-customer-state Customer_7 C_PaymentState\n"),
+                result);
+  EXPECT_EQ(result.checks, 3);
+  EXPECT_EQ(result.failures, 2);
+  EXPECT_NE(Output().find("expected C_WalkState, found no state\n"), std::string::npos) << Output();
+  EXPECT_NE(Output().find("t.play:2: FAILED expect-customer-state Customer_7 C_PaymentState\n"
+                          "    expected C_PaymentState, found C_CheckoutWaitState\n"),
             std::string::npos)
       << Output();
 }
