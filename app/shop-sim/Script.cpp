@@ -177,6 +177,11 @@ bool ParseCommand(const std::vector<std::string>& words, ScriptCommand& command,
   return true;
 }
 
+std::string Trimmed(std::string_view line) {
+  const size_t first = line.find_first_not_of(" \t");
+  return std::string(line.substr(first, line.find_last_not_of(" \t") - first + 1));
+}
+
 }  // namespace
 
 bool SplitScriptLine(std::string_view line, std::vector<std::string>& words, std::string& error) {
@@ -249,7 +254,7 @@ bool ParseScript(std::string_view text, std::string name, Script& script, std::v
       continue;
     }
     command.line = lineNumber;
-    command.source = line;
+    command.source = Trimmed(line);
     script.commands.push_back(std::move(command));
   }
   return errors.size() == errorsBefore;

@@ -43,7 +43,7 @@ enum class ScriptOp {
 
 struct ScriptCommand {
   int line = 0;
-  std::string source;  // the line as written, for messages
+  std::string source;  // the line as written (without surrounding blanks), for messages
   ScriptOp op = ScriptOp::Wait;
   bool check = false;  // a check (failing it lets the script go on); otherwise an action
   std::vector<std::string> args;

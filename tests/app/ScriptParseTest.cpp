@@ -128,7 +128,7 @@ TEST(ScriptParse, KeepsLineNumbersAndTextOfCommands) {
   ASSERT_EQ(script.commands.size(), 2u);
   EXPECT_EQ(script.commands[0].line, 3);
   EXPECT_EQ(script.commands[1].line, 4);
-  EXPECT_EQ(script.commands[1].source, "  tap \"A B\"  # go");
+  EXPECT_EQ(script.commands[1].source, "tap \"A B\"  # go");
   EXPECT_FALSE(script.commands[1].check);
   EXPECT_EQ(script.name, "t.play");
 }
