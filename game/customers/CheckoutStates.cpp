@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/checkout/CheckoutItem.h"
+#include "game/checkout/PaymentItem.h"
 #include "game/customers/CustomerAI.h"
 #include "game/customers/CustomerStateManager.h"
 
@@ -149,7 +150,10 @@ void C_PaymentState::EnterState(CustomerStateManager& m) {
   if (!ai.paymentItems.empty()) {
     paymentItem = ai.paymentItems[static_cast<size_t>(
         engine::Random::Range(0, static_cast<int>(ai.paymentItems.size())))];
-    if (paymentItem) paymentItem->SetActive(true);
+    if (PaymentItem* payment = paymentItem ? paymentItem->GetComponent<PaymentItem>() : nullptr)
+      payment->SetData(m);
+    else if (paymentItem)
+      paymentItem->SetActive(true);
   }
   chat.Begin(ai.checkoutCounter.get(), ai);
 }
@@ -158,7 +162,11 @@ void C_PaymentState::UpdateState(CustomerStateManager&) {
   const float dt = engine::Time::deltaTime();
   if (!paymentOffered) {
     timer += dt;
-    if (timer > kOfferDelay) paymentOffered = true;
+    if (timer > kOfferDelay) {
+      paymentOffered = true;
+      if (PaymentItem* payment = paymentItem ? paymentItem->GetComponent<PaymentItem>() : nullptr)
+        payment->SetInteractable(true);
+    }
   }
   chat.Update(dt);
 }
