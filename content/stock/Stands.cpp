@@ -9,6 +9,7 @@
 #include "content/layout/StandLayout.h"
 #include "content/models/ProductModels.h"
 #include "content/stock/StandModels.h"
+#include "content/stock/StockParts.h"
 #include "content/stock/StockTemplates.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -27,6 +28,8 @@
 #include "game/stock/MannequinSpot.h"
 #include "game/stock/ShoeDisplay.h"
 #include "game/stock/Storage.h"
+#include "game/stock/StorageItem.h"
+#include "game/stock/StoragePlaceDetector.h"
 
 namespace content {
 
@@ -57,10 +60,6 @@ engine::BoxCollider* AddBoxCollider(GameObject& object, Vec3 center, Vec3 size) 
   return collider;
 }
 
-const std::shared_ptr<const engine::Mesh>& Quad() {
-  static const auto mesh = std::make_shared<const engine::Mesh>(engine::Primitives::Quad(1, 1));
-  return mesh;
-}
 const std::shared_ptr<const engine::Mesh>& LabelBoard() {
   static const auto mesh =
       std::make_shared<const engine::Mesh>(engine::Primitives::Box({0.26f, 0.14f, 0.01f}));
@@ -98,27 +97,17 @@ game::InfoLabel* AddLabel(GameObject& rack, Vec3 position) {
   object.layer = engine::Layers::NameToLayer("Interactable");
   object.AddComponent<engine::MeshRenderer>(LabelBoard(), engine::Material{});
   auto* label = object.AddComponent<game::InfoLabel>();
-  auto* price = Child(object, "Price", {0.04f, -0.02f, -0.01f}).AddComponent<engine::WorldText>();
+  auto* price = Child(object, "Price", {0, 0, -0.01f}).AddComponent<engine::WorldText>();
   price->size = 0.05f;
   price->color = engine::Color::Hex(0x212121);
   label->price = price;
-  auto picture = [&](const char* name, Vec3 at) {
-    GameObject& tag = Child(object, name, at);
-    tag.transform().SetLocalScale({0.05f, 0.05f, 1});
-    return tag.AddComponent<engine::MeshRenderer>(Quad(), engine::Material{});
-  };
-  label->productImg = picture("ProductImg", {-0.08f, 0.02f, -0.006f});
-  label->brandImg = picture("BrandImg", {0.02f, 0.04f, -0.006f});
-  label->genderImg = picture("GenderImg", {0.09f, 0.04f, -0.006f});
+  // The catalogue has no pictures of the products yet, so the label shows the price alone.
 
   auto* item = object.AddComponent<game::InfoLabelItem>();
-  AddBoxCollider(object, {}, {0.26f, 0.14f, 0.03f});
+  // Deep toward the viewer (local -z), so aiming at the label finds it before the rack behind.
+  AddBoxCollider(object, {0, 0, -0.07f}, {0.26f, 0.14f, 0.2f});
   item->highlighter = AddOutline(object);
-  GameObject& tap = Child(object, "TapTarget");
-  tap.layer = engine::Layers::NameToLayer("TouchInput");
-  AddBoxCollider(tap, {}, {0.28f, 0.16f, 0.05f})->SetTrigger(true);
-  tap.SetActive(false);
-  item->touchInputObject = &tap;
+  item->touchInputObject = &AddTapTarget(object, *item, {0, 0, -0.02f}, {0.28f, 0.16f, 0.05f});
   label->OnPriceLabelInteract = item;
   object.SetActive(false);  // shown while the rack holds a product type
   return label;
@@ -179,6 +168,43 @@ float BaseHeight(const StandLayout& s, const FurnitureEntry& f) {
   return std::max(height, 0.2f);
 }
 
+// A flat frame around the footprint on the floor, shown while the stand is carried.
+GameObject& AddBoundaryLine(GameObject& root, Vec3 footprint) {
+  GameObject& line = Child(root, "BoundaryLine");
+  const float t = 0.03f, y = 0.01f;
+  const Vec3 h = footprint * 0.5f;
+  engine::Mesh m;
+  for (float side : {-1.0f, 1.0f}) {
+    m.Append(engine::Primitives::Box({footprint.x, 0.01f, t}),
+             engine::Mat4::TRS({0, y, side * h.z}, {}, {1, 1, 1}));
+    m.Append(engine::Primitives::Box({t, 0.01f, footprint.z}),
+             engine::Mat4::TRS({side * h.x, y, 0}, {}, {1, 1, 1}));
+  }
+  m.RecalculateBounds();
+  engine::Material material;
+  material.baseColor = engine::Color::Hex(0xFFFFFF, 0.8f);
+  line.AddComponent<engine::MeshRenderer>(std::make_shared<const engine::Mesh>(std::move(m)), material);
+  line.SetActive(false);
+  return line;
+}
+
+// Pressing and holding picks the stand up; while carried, its footprint tells whether it may be
+// put down. The footprint starts a little above the floor, so the floor itself never blocks.
+void AddCarrying(GameObject& root, const StandLayout& s) {
+  const Vec3 f = s.footprint;
+  auto* footprint = AddBoxCollider(root, {0, f.y * 0.5f + 0.05f, 0}, {f.x - 0.04f, f.y - 0.1f, f.z - 0.04f});
+  footprint->SetTrigger(true);
+  auto* detector = root.AddComponent<game::StoragePlaceDetector>();
+  detector->boundaryLine = &AddBoundaryLine(root, f);
+  auto* item = root.AddComponent<game::StorageItem>();
+  item->infoName = std::string(game::DisplayName(s.type));
+  item->instruction = "Hold to move";
+  item->highlighter = AddOutline(root);
+  item->placeDetector = detector;
+  item->inPlayerPosition = s.inPlayerPosition;
+  item->touchInputObject = &AddHoldTarget(root, *item, {0, f.y * 0.5f, 0}, f + Vec3{0.05f, 0.05f, 0.05f});
+}
+
 void BuildStand(GameObject& root, const StandLayout& s, const FurnitureEntry& f) {
   root.layer = engine::Layers::NameToLayer("Stand");
   auto* storage = root.AddComponent<game::Storage>();
@@ -193,6 +219,7 @@ void BuildStand(GameObject& root, const StandLayout& s, const FurnitureEntry& f)
   obstacle->center = {0, s.footprint.y * 0.5f, 0};
   obstacle->size = s.footprint;
 
+  AddCarrying(root, s);
   for (size_t i = 0; i < s.standPoints.size(); ++i)
     storage->standPoints.emplace_back(&Child(root, "StandPoint_" + std::to_string(i), s.standPoints[i]));
   for (size_t i = 0; i < s.racks.size(); ++i)

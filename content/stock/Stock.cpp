@@ -2,6 +2,9 @@
 
 namespace content {
 
-void RegisterStock() { RegisterStands(); }
+void RegisterStock() {
+  RegisterStands();
+  RegisterBoxes();
+}
 
 }  // namespace content

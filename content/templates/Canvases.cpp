@@ -2,6 +2,7 @@
 #include "content/Content.h"
 #include "content/checkout/CheckoutTemplates.h"
 #include "content/player/PlayerTemplates.h"
+#include "content/stock/StockTemplates.h"
 #include "content/templates/Templates.h"
 #include "content/templates/UiBuilder.h"
 #include "engine/core/Resources.h"
@@ -86,6 +87,7 @@ void BuildGenericCanvas(GameObject& root) {
   m->thiefAlarmPanel.Reset(&thief);
 
   AddContextButtons(root);
+  AddStoreRoomButtons(root);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "content/Content.h"
 #include "content/checkout/CheckoutTemplates.h"
 #include "content/layout/ShopLayout.h"
+#include "content/stock/StockTemplates.h"
 #include "content/templates/Geometry.h"
 #include "content/templates/Templates.h"
 #include "engine/core/Resources.h"
@@ -157,6 +158,7 @@ void BuildEnvironment(GameObject& root) {
   auto* licences = managers.AddComponent<game::LicenseController>();
   for (const LicenceEntry& entry : Data().licences)
     licences->licenses.push_back({entry.licenseID, entry.requiredStoreLevel, false, entry.products});
+  AddStockFixtures(root);
 }
 
 }  // namespace

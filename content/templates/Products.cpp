@@ -5,6 +5,7 @@
 #include "content/Content.h"
 #include "content/models/ProductModels.h"
 #include "content/player/PlayerTemplates.h"
+#include "content/stock/StockParts.h"
 #include "content/templates/Templates.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Resources.h"
@@ -40,6 +41,7 @@ void BuildProduct(GameObject& root, const ProductEntry& product) {
   data->wearType = product.wearType;
   data->TotalInBox = product.totalInBox;
 
+  root.layer = engine::Layers::NameToLayer(game::ClotheData::kLayerLight);
   const ProductMeshes& meshes = MeshesFor(product);
   if (product.wearType == game::ClotheWearType::Shoes) {
     // The pair is the only model: shoe displays copy the hanger model's first child.
@@ -62,13 +64,7 @@ void BuildProduct(GameObject& root, const ProductEntry& product) {
   auto* counter = handle.AddComponent<game::ClotheCounter>();
   counter->clotheData.Reset(data);
   counter->highlighter.Reset(outline);
-  GameObject& tap = Child(handle, "TapTarget");
-  tap.layer = engine::Layers::NameToLayer(game::ClotheData::kLayerTouchInput);
-  tap.transform().SetLocalPosition({0, 0.05f, 0});
-  tap.transform().SetLocalScale({0.32f, 0.12f, 0.28f});
-  tap.AddComponent<engine::BoxCollider>()->SetTrigger(true);
-  tap.SetActive(false);
-  counter->touchInputObject.Reset(&tap);
+  counter->touchInputObject.Reset(&AddTapTarget(handle, *counter, {0, 0.05f, 0}, {0.32f, 0.12f, 0.28f}));
   data->clothe.Reset(counter);
   AddPickableParts(root, *data);
 }

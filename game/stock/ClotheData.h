@@ -17,15 +17,8 @@ namespace game {
 
 class ClotheCounter;
 
-class ClotheData : public engine::Component {
- public:
-  // Render layers of an item's models (names as the layer table has them).
-  static constexpr std::string_view kLayerLight = "Light";                // on a rack or loose
-  static constexpr std::string_view kLayerInPlayerHand = "InPlayerHand";  // carried
-  static constexpr std::string_view kLayerStored = "Default";             // in a stock box
-  static constexpr std::string_view kLayerTouchInput = "TouchInput";      // tap targets
-  static constexpr std::string_view kSavingKeyPrefix = "Clothee_";
-
+// What a product is: the same on its template, on every copy and in the spawner's catalogue.
+struct ProductData {
   game::ClotheDataType ClotheDataType = game::ClotheDataType::None;
   float unit_Price = 0.23f;  // purchase price; the first selling price of the type
   float market_price = 3.47f;
@@ -34,8 +27,21 @@ class ClotheData : public engine::Component {
   Gender genderType = Gender::Male;
   ClotheWearType wearType = ClotheWearType::Top;
   std::shared_ptr<const engine::Picture> icon, brand, gender;
-  int TotalInBox = 0;                                   // units per delivery box, as the store panel shows it
-  engine::Handle<engine::MeshRenderer> clotheRenderer;  // wears the hanger model's material
+  int TotalInBox = 0;  // units per delivery box, as the store panel shows it
+
+  bool IsShoes() const { return wearType == ClotheWearType::Shoes; }
+};
+
+class ClotheData : public engine::Component, public ProductData {
+ public:
+  // Render layers of an item's models (names as the layer table has them).
+  static constexpr std::string_view kLayerLight = "Light";                // on a rack or loose
+  static constexpr std::string_view kLayerInPlayerHand = "InPlayerHand";  // carried
+  static constexpr std::string_view kLayerStored = "Default";             // in a stock box
+  static constexpr std::string_view kLayerTouchInput = "TouchInput";      // tap targets
+  static constexpr std::string_view kSavingKeyPrefix = "Clothee_";
+
+  engine::Handle<engine::MeshRenderer> clotheRenderer;                // wears the hanger model's material
   engine::Handle<engine::MeshRenderer> iconImg, brandImg, genderImg;  // tags showing the pictures
   engine::Handle<PickableItem> pickable;
   engine::Handle<ClotheCounter> clothe;  // the item's handle at the checkout counter
@@ -46,8 +52,6 @@ class ClotheData : public engine::Component {
   std::string Pref_Key;
 
   void Start() override { SetVisualData(); }
-
-  bool IsShoes() const { return wearType == ClotheWearType::Shoes; }
 
   void SetVisualData();
   // Gives clotheRenderer the hanger model's material (garments only).

@@ -68,7 +68,7 @@ void ItemSpawner::SpawnItem(ClotheDataType productType) {
 }
 
 const engine::Template* ItemSpawner::BoxTemplateFor(const ProductTemplate& product) const {
-  return product.data->IsShoes() ? AllItemData.ShoeBox : AllItemData.PickableItemBox;
+  return product.data.IsShoes() ? AllItemData.ShoeBox : AllItemData.PickableItemBox;
 }
 
 void ItemSpawner::SpawnProduct(ClotheDataType productType) {
@@ -154,7 +154,7 @@ engine::Routine ItemSpawner::SpawnClothes(ClotheDataType clothType, engine::Vec3
   // A copy of the templates: the list may change while this routine waits.
   std::vector<ProductTemplate> templates;
   for (const ProductTemplate& product : AllItemData.products)
-    if (product.data && product.data->ClotheDataType == clothType) templates.push_back(product);
+    if (product.data.ClotheDataType == clothType) templates.push_back(product);
   for (const ProductTemplate& product : templates) {
     engine::GameObject* copy =
         engine::Instantiate(product.tmpl, clotheDataParent ? &clotheDataParent->transform() : nullptr);

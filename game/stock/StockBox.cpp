@@ -16,12 +16,8 @@ void StockBox::OnEnable() { EventsManager::OnUpdateStockAmount.Add(this, &StockB
 void StockBox::OnDisable() { EventsManager::OnUpdateStockAmount.Remove(this, &StockBox::UpdateAmountInBox); }
 
 void StockBox::SetData(const ProductTemplate& template_) {
-  if (!template_.data) {
-    engine::Log::Error("{}: no product template to hold", gameObject().name);
-    return;
-  }
   product = template_;
-  const ClotheData& data = *template_.data;
+  const ProductData& data = template_.data;
   type = data.ClotheDataType;
   ClotheData::AssignIcon(brandIcon.get(), data.brand);
   ClotheData::AssignIcon(productIcon.get(), data.icon);

@@ -79,8 +79,7 @@ class StockRoomBox : public testing_support::TestWorld {
  protected:
   StockRoomBox() {
     world().CreateObject("Utilities")->AddComponent<game::Utilities>();
-    holder->SetActive(false);
-    catalogue.AddProduct(shirt.get(), holder->transform());
+    catalogue.AddProduct(shirt.get());
   }
   game::StockBox* MakeStockBox() {
     auto* object = world().CreateObject("StockBox");
@@ -94,7 +93,6 @@ class StockRoomBox : public testing_support::TestWorld {
   const game::ProductTemplate& shirtTemplate() const { return *catalogue.Find(ClotheDataType::MensShirt1); }
 
   stock_fixtures::ScopedProductTemplate shirt{"Test/Shirt", ClotheDataType::MensShirt1};
-  engine::GameObject* holder = world().CreateObject("Templates");
   game::ItemData catalogue;
 };
 

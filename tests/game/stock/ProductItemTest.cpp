@@ -121,30 +121,31 @@ class ItemDataLookup : public testing_support::TestWorld {
   stock_fixtures::ScopedProductTemplate shirtB{"Test/ShirtB", ClotheDataType::MensShirt1};
   stock_fixtures::ScopedProductTemplate sneakers{"Test/Sneakers", ClotheDataType::BlackSneakers,
                                                  ClotheWearType::Shoes};
-  engine::GameObject* holder = world().CreateObject("Templates");
   game::ItemData data;
 };
 
 TEST_F(ItemDataLookup, FindsTheFirstTemplateOfATypeAndNothingForAnUnknownType) {
-  holder->SetActive(false);
-  ASSERT_TRUE(data.AddProduct(sneakers.get(), holder->transform()));
-  ASSERT_TRUE(data.AddProduct(shirtA.get(), holder->transform()));
-  ASSERT_TRUE(data.AddProduct(shirtB.get(), holder->transform()));
+  ASSERT_TRUE(data.AddProduct(sneakers.get()));
+  ASSERT_TRUE(data.AddProduct(shirtA.get()));
+  ASSERT_TRUE(data.AddProduct(shirtB.get()));
 
   const game::ProductTemplate* shirt = data.Find(ClotheDataType::MensShirt1);
   ASSERT_NE(shirt, nullptr);
   EXPECT_EQ(shirt->tmpl, shirtA.get());
-  EXPECT_EQ(shirt->data->wearType, ClotheWearType::Top);
-  EXPECT_FALSE(shirt->data->gameObject().activeInHierarchy());
+  EXPECT_EQ(shirt->data.wearType, ClotheWearType::Top);
+  EXPECT_FLOAT_EQ(shirt->data.unit_Price, 1.5f);
+  EXPECT_TRUE(data.Find(ClotheDataType::BlackSneakers)->data.IsShoes());
   EXPECT_EQ(data.Find(ClotheDataType::BlackSneakers)->tmpl, sneakers.get());
   EXPECT_EQ(data.Find(ClotheDataType::Dress1), nullptr);
   EXPECT_EQ(data.Find(ClotheDataType::None), nullptr);
+  StepFrames(1);
+  EXPECT_TRUE(world().FindObjectsOfType<game::ClotheData>(true).empty()) << "reading leaves no item behind";
 }
 
 TEST_F(ItemDataLookup, RefusesATemplateThatIsNoProduct) {
   engine::Resources::Register("Test/NotAProduct", [](engine::GameObject&) {});
-  EXPECT_FALSE(data.AddProduct(engine::Resources::Load("Test/NotAProduct"), holder->transform()));
-  EXPECT_FALSE(data.AddProduct(nullptr, holder->transform()));
+  EXPECT_FALSE(data.AddProduct(engine::Resources::Load("Test/NotAProduct")));
+  EXPECT_FALSE(data.AddProduct(nullptr));
   engine::Resources::Unregister("Test/NotAProduct");
   EXPECT_TRUE(data.products.empty());
 }

@@ -130,12 +130,10 @@ class Shop : public player_fixtures::PlayerWorld {
 
     GameObject* managers = world().CreateObject("Managers");
     spawner = managers->AddComponent<game::ItemSpawner>();
-    GameObject* holder = world().CreateObject("ProductTemplates", &managers->transform());
-    holder->SetActive(false);
     spawner->AllItemData.PickableItemBox = engine::Resources::Load(kGarmentBoxPath);
     spawner->AllItemData.ShoeBox = engine::Resources::Load(kShoeBoxPath);
-    spawner->AllItemData.AddProduct(engine::Resources::Load(kShirtPath), holder->transform());
-    spawner->AllItemData.AddProduct(engine::Resources::Load(kSneakersPath), holder->transform());
+    spawner->AllItemData.AddProduct(engine::Resources::Load(kShirtPath));
+    spawner->AllItemData.AddProduct(engine::Resources::Load(kSneakersPath));
     spawner->AllFurnitureData.push_back(
         {game::ClotheDataType::ClothesRack1, engine::Resources::Load(kRackPath)});
     spawner->furnitureBox = engine::Resources::Load(kFurnitureBoxPath);

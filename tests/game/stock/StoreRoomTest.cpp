@@ -26,7 +26,6 @@ class StoreRoom : public stock_fixtures::Shop {
     // Licence 0 holds products 1-10, licence 1 products 11-13, licence 2 the sneakers.
     auto* licences = world().CreateObject("Licences")->AddComponent<game::LicenseController>();
     std::vector<ClotheDataType> first, second;
-    engine::Transform& holder = *spawner->transform().Find("ProductTemplates");
     spawner->AllItemData.products.clear();
     for (int n = 1; n <= 13; ++n) {
       const auto type = static_cast<ClotheDataType>(n);
@@ -34,10 +33,10 @@ class StoreRoom : public stock_fixtures::Shop {
       templates.Add(path, [type](engine::GameObject& r) {
         stock_fixtures::BuildPickableProduct(r, type, game::ClotheWearType::Top);
       });
-      spawner->AllItemData.AddProduct(engine::Resources::Load(path), holder);
+      spawner->AllItemData.AddProduct(engine::Resources::Load(path));
       (n <= 10 ? first : second).push_back(type);
     }
-    spawner->AllItemData.AddProduct(engine::Resources::Load(stock_fixtures::kSneakersPath), holder);
+    spawner->AllItemData.AddProduct(engine::Resources::Load(stock_fixtures::kSneakersPath));
     licences->licenses = {
         {0, 1, false, first}, {1, 2, false, second}, {2, 3, false, {ClotheDataType::BlackSneakers}}};
 
