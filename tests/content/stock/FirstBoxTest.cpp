@@ -67,14 +67,14 @@ TEST_F(FirstBox, ArrivesOnTheTruckAndIsUnpackedOntoTheStartingRack) {
   game::Storage& rack = *(*stands)[0];
   EXPECT_EQ(rack.productType, ClotheDataType::ClothesRack1);
 
-  // The first-run grant delivers one box of product type 1.
-  EventsManager::DOFireOnSpawnItem(ClotheDataType::MensShirt1);
+  // The first-run grant of a new game delivers one box of product type 1.
   ASSERT_EQ(spawner->SpawnedBoxes.size(), 1u);
   game::ClothBox& box = *spawner->SpawnedBoxes[0];
+  EXPECT_EQ(box.productType, ClotheDataType::MensShirt1);
   const int items = box.spawner->GetPointsCount();
   EXPECT_EQ(static_cast<int>(box.spawner->SpawnedItems.size()), items);
   EXPECT_FALSE(box.gameObject().activeSelf()) << "on the truck until it unloads";
-  StepSeconds(content::Shop().truck.unloadAt + 0.2f);
+  StepSeconds(content::Shop().truck.unloadAt);
   ASSERT_TRUE(box.gameObject().activeSelf());
   StepSeconds(1.5f);
   const Vec3 boxAt = box.transform().position();
