@@ -72,27 +72,17 @@ void AddSpawner(GameObject& environment, game::TruckDelivery& truck) {
   spawner->truck = &truck;
 }
 
-// The truck waits out of sight; "Deliver" drives it in, stops at the shop, unloads and leaves.
+// The truck stands parked at the shop; "Deliver" is the unloading, which puts the boxes down at
+// its unloading moment. The truck does not drive: its body is part of the baked navigation mesh,
+// and moving it would re-bake the street every frame of the drive.
 std::shared_ptr<const engine::AnimatorController> TruckController(const TruckLayout& t) {
-  using Property = engine::TransformTrack::Property;
-  auto idle = std::make_shared<engine::AnimationClip>();
-  idle->name = "TruckIdle";
-  idle->loop = true;
-  idle->tracks.push_back({"", Property::Position, {{0, t.arriveFrom}}});
   auto deliver = std::make_shared<engine::AnimationClip>();
   deliver->name = "TruckDeliver";
   deliver->length = t.deliverLength;
-  const float stopFor = 1.2f;
-  deliver->tracks.push_back({"",
-                             Property::Position,
-                             {{0, t.arriveFrom},
-                              {t.unloadAt - stopFor * 0.5f, t.parked.position},
-                              {t.unloadAt + stopFor * 0.5f, t.parked.position},
-                              {t.deliverLength, t.leaveTo}}});
   deliver->events.push_back({t.unloadAt, std::string(game::TruckDelivery::kUnloadEvent)});
   auto controller = std::make_shared<engine::AnimatorController>();
   const int layer = controller->AddLayer("Base");
-  controller->AddState(layer, "Idle", idle);
+  controller->AddState(layer, "Idle");
   controller->AddState(layer, std::string(game::TruckDelivery::kDeliverState), deliver);
   controller->AddTransition(layer, game::TruckDelivery::kDeliverState, "Idle", {}, true, 1);
   return controller;
