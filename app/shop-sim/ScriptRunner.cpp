@@ -16,6 +16,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/render/WorldText.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
@@ -69,11 +70,14 @@ engine::GameObject* FindByPath(engine::World& world, std::string_view path, bool
   return found;
 }
 
-// The text a widget shows: its own label or input, else the first label below it.
+// The text a widget shows: its own label or input, else the first label below it. Texts in
+// the world (price labels, the till's monitor) count too.
 const std::string* ShownText(engine::GameObject& object) {
   if (auto* text = object.GetComponent<engine::Text>()) return &text->plainText();
   if (auto* input = object.GetComponent<engine::InputField>()) return &input->text();
+  if (auto* text = object.GetComponent<engine::WorldText>()) return &text->text();
   if (auto* text = object.GetComponentInChildren<engine::Text>(true)) return &text->plainText();
+  if (auto* text = object.GetComponentInChildren<engine::WorldText>(true)) return &text->text();
   return nullptr;
 }
 
