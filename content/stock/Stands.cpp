@@ -11,6 +11,8 @@
 #include "content/stock/StandModels.h"
 #include "content/stock/StockParts.h"
 #include "content/stock/StockTemplates.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -21,6 +23,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/WorldText.h"
+#include "game/premises/FittingRoom.h"
 #include "game/stock/HangerContainer.h"
 #include "game/stock/InfoLabel.h"
 #include "game/stock/InfoLabelItem.h"
@@ -39,7 +42,8 @@ using game::ClotheWearType;
 
 namespace {
 
-constexpr float kHangingDrop = 0.65f;  // how far garments hang below their point
+constexpr float kHangingDrop = 0.65f;   // how far garments hang below their point
+constexpr float kOpenCurtains = 0.15f;  // share of the opening the curtains cover while open
 
 GameObject& Child(GameObject& parent, std::string name, Vec3 position = {}) {
   GameObject* child = engine::World::Current().CreateObject(std::move(name), &parent.transform());
@@ -205,6 +209,52 @@ void AddCarrying(GameObject& root, const StandLayout& s) {
   item->touchInputObject = &AddHoldTarget(root, *item, {0, f.y * 0.5f, 0}, f + Vec3{0.05f, 0.05f, 0.05f});
 }
 
+// The curtains across the cubicle's front: bunched at the rail's end while open, drawn across the
+// opening while shut.
+std::shared_ptr<const engine::AnimatorController> CurtainController() {
+  static const auto controller = [] {
+    using Property = engine::TransformTrack::Property;
+    constexpr float kDraw = 0.6f;
+    auto clip = [&](const char* name, Vec3 from, Vec3 to) {
+      auto c = std::make_shared<engine::AnimationClip>();
+      c->name = name;
+      c->length = kDraw;
+      c->tracks.push_back({"", Property::Scale, {{0, from}, {kDraw, to}}});
+      return engine::ClipRef(std::move(c));
+    };
+    const Vec3 open{kOpenCurtains, 1, 1}, shut{1, 1, 1};
+    auto c = std::make_shared<engine::AnimatorController>();
+    const int layer = c->AddLayer("Base");
+    c->AddState(layer, "Idle");  // the default: the curtains stay as they were built, open
+    c->AddState(layer, std::string(game::FittingRoom::kOpenState), clip("CurtainsOpen", shut, open));
+    c->AddState(layer, std::string(game::FittingRoom::kCloseState), clip("CurtainsClose", open, shut));
+    return std::shared_ptr<const engine::AnimatorController>(std::move(c));
+  }();
+  return controller;
+}
+
+void AddFittingRoom(GameObject& root, const StandLayout& s, const FittingRoomLayout& layout,
+                    const FurnitureEntry& f) {
+  auto* room = root.AddComponent<game::FittingRoom>();
+  room->enterPoint = &Child(root, "EnterPoint", layout.enterPoint);
+  room->insidePoint = &Child(root, "InsidePoint", layout.insidePoint);
+  GameObject& rail = Child(root, "CurtainRail", {s.footprint.x * 0.5f, 0, s.footprint.z * 0.5f - 0.03f});
+  GameObject& curtains = Child(rail, "Curtains");
+  curtains.transform().SetLocalScale({kOpenCurtains, 1, 1});
+  engine::Mesh cloth;
+  // One unit wide, hanging from the rail and ending short of the floor, its left edge at its origin.
+  cloth.Append(engine::Primitives::Box({1, 1, 0.02f}), engine::Mat4::TRS({-0.5f, 0.5f, 0}, {}, {1, 1, 1}));
+  cloth.RecalculateBounds();
+  GameObject& drape = Child(curtains, "Drape", {0, 0.25f, 0});
+  drape.transform().SetLocalScale({s.footprint.x, s.footprint.y - 0.35f, 1});
+  engine::Material material;
+  material.baseColor = f.look.colors.size() > 1 ? f.look.colors[1] : f.look.colors.front();
+  drape.AddComponent<engine::MeshRenderer>(std::make_shared<const engine::Mesh>(std::move(cloth)), material);
+  auto* animator = curtains.AddComponent<engine::Animator>();
+  animator->SetController(CurtainController());
+  room->curtainsAnim = animator;
+}
+
 void BuildStand(GameObject& root, const StandLayout& s, const FurnitureEntry& f) {
   root.layer = engine::Layers::NameToLayer("Stand");
   auto* storage = root.AddComponent<game::Storage>();
@@ -220,6 +270,7 @@ void BuildStand(GameObject& root, const StandLayout& s, const FurnitureEntry& f)
   obstacle->size = s.footprint;
 
   AddCarrying(root, s);
+  if (s.fittingRoom) AddFittingRoom(root, s, *s.fittingRoom, f);
   for (size_t i = 0; i < s.standPoints.size(); ++i)
     storage->standPoints.emplace_back(&Child(root, "StandPoint_" + std::to_string(i), s.standPoints[i]));
   for (size_t i = 0; i < s.racks.size(); ++i)

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "game/core/EventsManager.h"
 #include "game/player/PickableItem.h"
+#include "game/premises/FittingRoom.h"
 #include "game/purchasing/TruckDelivery.h"
 #include "game/stock/ClothBox.h"
 #include "game/stock/ClothSpawner.h"
@@ -231,6 +232,10 @@ const FurnitureProduct* ItemSpawner::FindFurnintureData(ClotheDataType productTy
   for (const FurnitureProduct& entry : AllFurnitureData)
     if (entry.ProductType == productType && entry.product) return &entry;
   return nullptr;
+}
+
+FittingRoom* ItemSpawner::GetFittingRoom() const {
+  return storageParent ? FittingRoom::FirstFree(storageParent->transform()) : nullptr;
 }
 
 void ItemSpawner::DestroyBox(ClothBox* box) {

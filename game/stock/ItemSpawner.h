@@ -14,6 +14,7 @@
 namespace game {
 
 class ClothBox;
+class FittingRoom;
 class FurnitureBox;
 class Storage;
 class TruckDelivery;
@@ -63,6 +64,8 @@ class ItemSpawner : public engine::Component {
   const engine::Template* GetProduct(ClotheDataType productType);
   const ProductTemplate* FindProductData(ClotheDataType productType) const;
   const FurnitureProduct* FindFurnintureData(ClotheDataType productType) const;
+  // The first stand in the shop that is a fitting room nobody has reserved, or null.
+  FittingRoom* GetFittingRoom() const;
 
   void DestroyBox(ClothBox* box);
   void DestroyFurnitureBox(FurnitureBox* box);

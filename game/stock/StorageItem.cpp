@@ -6,6 +6,7 @@
 #include "game/core/EventsManager.h"
 #include "game/player/Pl_InteractionsDetector.h"
 #include "game/player/Pl_InteractionsManager.h"
+#include "game/premises/FittingRoom.h"
 #include "game/stock/Sound.h"
 #include "game/stock/Storage.h"
 #include "game/stock/StoragePlaceDetector.h"
@@ -34,6 +35,7 @@ void StorageItem::SetData() {
 
 void StorageItem::OnItemCrosshair(Item* item) {
   // An occupied fitting room keeps whatever it shows; nobody may carry it off.
+  if (auto* room = gameObject().GetComponent<FittingRoom>(); room && room->isOccupied) return;
   Pl_InteractionsManager* hands = p_InteractionsManager.get();
   const bool on = item == this && hands && !hands->singleItem && hands->IsStackEmpty();
   SetHighlighter(on);

@@ -10,6 +10,7 @@
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/physics/Collider.h"
 #include "game/core/DB.h"
+#include "game/premises/FittingRoom.h"
 #include "game/stock/ClotheData.h"
 #include "game/stock/HangerContainer.h"
 #include "game/stock/InfoLabel.h"
@@ -72,6 +73,22 @@ TEST_F(StandTemplates, EveryFurnitureTypeIsAStandShapedByItsLayout) {
       }
     }
   }
+}
+
+TEST_F(StandTemplates, TheFittingRoomDrawsItsCurtainsForTheCustomerInside) {
+  game::Storage* stand = MakeStand(ClotheDataType::FittingCubicle);
+  auto* room = stand->gameObject().GetComponent<game::FittingRoom>();
+  ASSERT_NE(room, nullptr);
+  ASSERT_TRUE(room->enterPoint && room->insidePoint && room->curtainsAnim);
+  const float open = room->curtainsAnim->transform().localScale().x;
+  StepFrames(1);
+  room->SetCurtains(false);
+  StepSeconds(1);
+  EXPECT_FLOAT_EQ(room->curtainsAnim->transform().localScale().x, 1);
+  room->SetCurtains(true);
+  StepSeconds(1);
+  EXPECT_FLOAT_EQ(room->curtainsAnim->transform().localScale().x, open);
+  EXPECT_LT(open, 0.5f);
 }
 
 TEST_F(StandTemplates, TheStartingRackTakesAGarmentAndShowsItsPrice) {

@@ -1,3 +1,4 @@
+#include "game/premises/FittingRoom.h"
 #include "tests/game/stock/ShopFixtures.h"
 
 namespace {
@@ -109,6 +110,21 @@ TEST_F(CarryStand, IsOutlinedOnlyWhileTheHandsAreEmpty) {
   item->pickable->Interact();
   EventsManager::DoFireOnItemInteract(stand);
   EXPECT_FALSE(stand->highlighter->enabled()) << "not while carrying a pile";
+}
+
+TEST_F(CarryStand, AnOccupiedFittingRoomKeepsItsOutlineAndIsOfferedToNobody) {
+  auto* room = stand->gameObject().AddComponent<game::FittingRoom>();
+  EXPECT_EQ(spawner->GetFittingRoom(), room);
+  room->isOccupied = true;
+  EXPECT_EQ(spawner->GetFittingRoom(), nullptr);
+  EventsManager::DoFireOnItemInteract(stand);
+  EXPECT_FALSE(stand->highlighter->enabled());
+  room->isOccupied = false;
+  EventsManager::DoFireOnItemInteract(stand);
+  EXPECT_TRUE(stand->highlighter->enabled());
+  room->isOccupied = true;
+  EventsManager::DoFireOnItemInteract(nullptr);
+  EXPECT_TRUE(stand->highlighter->enabled()) << "nothing changes while it is occupied";
 }
 
 TEST_F(CarryStand, AnOpenedFurnitureBoxLeavesThePlayerCarryingItsStand) {
