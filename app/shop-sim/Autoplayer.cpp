@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiDriver.h"
 #include "game/player/ButtonsInteractionManager.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr float kIdleSeconds = 1.0f;  // wait when there is nothing to do
 constexpr float kReach = 1.6f;        // how close the bot walks to what it uses
 constexpr int kMaxPressesPerVisit = 12;
+constexpr float kRailDistance = 1.4f;  // where the player stands in front of a rail
+constexpr float kArrived = 0.3f;
 
 game::Pl_InteractionsManager* Hands(engine::World& world) {
   return world.FindObjectOfType<game::Pl_InteractionsManager>();
@@ -53,6 +56,13 @@ game::HangerContainer* RackFor(engine::World& world, game::ClotheDataType type, 
   return empty;
 }
 
+// The middle of what the crosshair can hit on the object, not of what is drawn (a rail's
+// hangers may be empty).
+engine::Vec3 BodyCentre(const engine::GameObject& object) {
+  const auto* body = object.GetComponent<engine::Collider>();
+  return body ? object.transform().TransformPoint(body->center()) : object.transform().position();
+}
+
 }  // namespace
 
 void Autoplayer::Play(float seconds) {
@@ -78,8 +88,7 @@ bool Autoplayer::RackTheStack() {
   if (!rack) return false;
   engine::Handle<game::HangerContainer> target(rack);
   std::string error;
-  if (!player_.WalkTo(rack->storage->gameObject(), kReach, error) || !target ||
-      !player_.Aim(target->gameObject(), error)) {
+  if (!WalkToFront(*rack, error) || !target || !AimAtBody(target->gameObject(), error)) {
     Failed(error);
     return false;
   }
@@ -99,11 +108,40 @@ bool Autoplayer::RackTheStack() {
   return true;
 }
 
+bool Autoplayer::WalkToFront(game::HangerContainer& rack, std::string& error) {
+  // A rail is used from the side it hangs on: elsewhere the stand's own body is in the way.
+  const engine::Transform& stand = rack.storage->transform();
+  const engine::Vec3 rail = BodyCentre(rack.gameObject());
+  engine::Vec3 out = rail - stand.position();
+  out.y = 0;
+  if (out.Length() < 0.05f) out = stand.forward();
+  engine::Vec3 spot = rail + out.Normalized() * kRailDistance;
+  return player_.WalkTo(Marker({spot.x, stand.position().y, spot.z}), kArrived, error);
+}
+
+engine::GameObject& Autoplayer::Marker(engine::Vec3 at) {
+  if (!marker_) marker_.Reset(world_.CreateObject("AutoplayTarget"));
+  marker_->transform().SetPosition(at);
+  return *marker_;
+}
+
+bool Autoplayer::AimAtBody(engine::GameObject& target, std::string& error) {
+  if (!target.GetComponent<engine::Collider>()) return player_.Aim(target, error);
+  const engine::Handle<engine::GameObject> wanted(&target);
+  if (!player_.LookAt(Marker(BodyCentre(target)), error)) return false;
+  driver_.Step(2);
+  auto* detector = world_.FindObjectOfType<game::Pl_InteractionsDetector>();
+  const game::Item* aimed = detector ? detector->interactionObject.get() : nullptr;
+  if (wanted && aimed && &aimed->gameObject() == wanted.get()) return true;
+  error = "aimed at " + (aimed ? "\"" + aimed->gameObject().name + "\"" : std::string("nothing")) +
+          " instead of \"" + (wanted ? wanted->name : std::string("a removed object")) + "\"";
+  return false;
+}
+
 bool Autoplayer::UnpackABox() {
   game::Pl_InteractionsManager* hands = Hands(world_);
   if (hands->singleItem || (hands->stack && hands->stack->IsStackFull())) return false;
   for (game::ClothBox* box : world_.FindObjectsOfType<game::ClothBox>()) {
-    if (box->boxType == game::BoxType::OpenClose) continue;  // furniture boxes are carried, not emptied
     const bool shoes = IsShoes(box->gameObject().GetComponentInChildren<game::ClotheData>(true));
     if (!RackFor(world_, box->productType, shoes)) continue;
     engine::Handle<game::ClothBox> target(box);

@@ -4,10 +4,17 @@
 // It unpacks delivery boxes onto racks and opens the shop.
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+
 namespace engine {
 class UiDriver;
 class World;
 }  // namespace engine
+
+namespace game {
+class HangerContainer;
+}
 
 namespace sim {
 
@@ -37,6 +44,10 @@ class Autoplayer {
   bool RackTheStack();
   bool UnpackABox();
   bool OpenTheShop();
+  bool WalkToFront(game::HangerContainer& rack, std::string& error);
+  bool AimAtBody(engine::GameObject& target, std::string& error);
+  // The bot's empty marker object, moved to a point it walks to or looks at.
+  engine::GameObject& Marker(engine::Vec3 at);
   bool Press(const char* control, int times);
   void Failed(std::string why);
 
@@ -45,6 +56,7 @@ class Autoplayer {
   ScriptPlayer& player_;
   float frame_;
   AutoplayStats stats_;
+  engine::Handle<engine::GameObject> marker_;  // an empty object where the bot walks to
 };
 
 }  // namespace sim

@@ -51,3 +51,25 @@ TEST_F(SimRunner, MissingContentIsReportedNotCrashed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A new game played by the bot through the touch controls: the first box of the first-run
+// grant comes off the truck and ends up on the starting rack, with every invariant holding.
+TEST_F(SimRunner, AutoplayedNewGameRacksTheFirstBox) {
+  sim::SimOptions options;
+  options.dataDir = NewFolder("autoplay");
+  options.autoplay = true;
+  options.check = true;
+  options.secondsPerDay = 90;
+  std::string error;
+  auto report = sim::RunDays(options, error);
+  ASSERT_TRUE(report) << error;
+  EXPECT_EQ(report->boxesEmptied, 1);
+  EXPECT_EQ(report->itemsRacked, 10);
+  EXPECT_EQ(report->itemsByPlace["rack"], 10);
+  EXPECT_EQ(report->invariantFailures, 0);
+  EXPECT_FLOAT_EQ(report->cashEnd, 50.0f) << "the grant, and nothing sold yet";
+}
+
+}  // namespace
