@@ -1,5 +1,7 @@
 #include "app/shop-sim/Script.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -17,6 +19,7 @@ enum class Arg {
   Text,
   Seconds,  // a time, 0 or more
   Count,    // a whole number, 0 or more
+  Times,    // a whole number, 1 or more
   Int,
   Float,
   Bool,           // true or false
@@ -48,10 +51,10 @@ constexpr std::array kCommands{
     CommandSpec{"walk-to", ScriptOp::WalkTo, false, 1, {T, Arg::Distance}, 2,
                 "walk-to <object name> [stop distance]"},
     CommandSpec{"aim", ScriptOp::Aim, false, 1, {T}, 1, "aim <object name>"},
-    CommandSpec{"press", ScriptOp::Press, false, 1, {T}, 1, "press <control>"},
+    CommandSpec{"press", ScriptOp::Press, false, 1, {T, Arg::Times}, 2, "press <control> [times]"},
     CommandSpec{"hold", ScriptOp::Hold, false, 1, {T, Arg::Seconds}, 2, "hold <control> [seconds]"},
     CommandSpec{"release", ScriptOp::Release, false, 1, {T}, 1, "release <control>"},
-    CommandSpec{"tap", ScriptOp::Tap, false, 1, {T}, 1, "tap <widget path>"},
+    CommandSpec{"tap", ScriptOp::Tap, false, 1, {T, Arg::Times}, 2, "tap <widget path> [times]"},
     CommandSpec{"type-card", ScriptOp::TypeCard, false, 1, {Arg::CardAmount}, 1, "type-card <digits>"},
     CommandSpec{"set-int", ScriptOp::SetInt, false, 2, {T, Arg::Int}, 2, "set-int <key> <value>"},
     CommandSpec{"set-float", ScriptOp::SetFloat, false, 2, {T, Arg::Float}, 2, "set-float <key> <value>"},
@@ -99,10 +102,12 @@ bool ReadArg(Arg type, const std::string& text, ScriptCommand& command, std::str
       command.number = value;
       break;
     }
-    case Arg::Count: {
+    case Arg::Count:
+    case Arg::Times: {
+      const int least = type == Arg::Times ? 1 : 0;
       int value = 0;
-      if (!ParseWhole(text, value) || value < 0) {
-        error = "\"" + text + "\" is not a count (a whole number, 0 or more)";
+      if (!ParseWhole(text, value) || value < least) {
+        error = fmt::format("\"{}\" is not a count (a whole number, {} or more)", text, least);
         return false;
       }
       command.number = value;

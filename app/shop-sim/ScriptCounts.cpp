@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "app/shop-sim/Invariants.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/customers/CustomerAI.h"
+#include "game/stock/ClothBox.h"
 #include "game/stock/ClotheData.h"
 #include "game/stock/HangerContainer.h"
 #include "game/stock/Item.h"
@@ -27,16 +29,30 @@ int CountObjectsWith(const engine::World& world) {
   return count;
 }
 
+// Product items by the place that holds them, as the invariant checks sort them.
+template <const char* Place>
+int CountItemsIn(const engine::World& world) {
+  const auto byPlace = CheckInvariants(world).itemsByPlace;
+  const auto it = byPlace.find(Place);
+  return it == byPlace.end() ? 0 : it->second;
+}
+constexpr char kRack[] = "rack", kStack[] = "stack", kStockBox[] = "stockBox", kLoose[] = "loose";
+
 constexpr std::pair<std::string_view, CountFunction> kKinds[] = {
     {"AudioSource", CountObjectsWith<engine::AudioSource>},
     {"Button", CountObjectsWith<engine::Button>},
     {"Canvas", CountObjectsWith<engine::Canvas>},
+    {"ClothBox", CountObjectsWith<game::ClothBox>},
     {"ClotheData", CountObjectsWith<game::ClotheData>},
     {"CustomerAI", CountObjectsWith<game::CustomerAI>},
     {"HangerContainer", CountObjectsWith<game::HangerContainer>},
     {"Item", CountObjectsWith<game::Item>},
     {"StockBox", CountObjectsWith<game::StockBox>},
     {"Storage", CountObjectsWith<game::Storage>},
+    {"ItemOnRack", CountItemsIn<kRack>},
+    {"ItemInStack", CountItemsIn<kStack>},
+    {"ItemInStockBox", CountItemsIn<kStockBox>},
+    {"LooseItem", CountItemsIn<kLoose>},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The kinds a script can count with expect-count: a name and how to count the live objects
-// carrying it. Add a kind in ScriptCounts.cpp.
+// carrying it (a component, or a product item in a kind of place). Add a kind in
+// ScriptCounts.cpp.
 #include <string>
 #include <string_view>
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/World.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/UiDriver.h"
 #include "game/player/Pl_Controller.h"
@@ -73,6 +74,10 @@ float SwipeFor(float error, float gain) {
 }  // namespace
 
 Vec3 ScriptPlayer::AimPoint(const engine::GameObject& target) {
+  // The crosshair's ray finds colliders: the object's own solid shape is what to aim at.
+  for (const engine::Collider* collider : target.GetComponents<engine::Collider>())
+    if (collider->isActiveAndEnabled() && !collider->isTrigger())
+      return target.transform().TransformPoint(collider->center());
   auto renderers = target.GetComponentsInChildren<engine::MeshRenderer>();
   if (renderers.empty()) return target.transform().position();
   engine::Bounds all = renderers.front()->worldBounds();

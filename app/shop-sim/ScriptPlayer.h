@@ -22,7 +22,7 @@ class ScriptPlayer {
   ScriptPlayer(engine::World& world, engine::UiDriver& driver, float frame)
       : world_(world), driver_(driver), frame_(frame) {}
 
-  // Turns the camera until it faces the middle of the object's drawn shape.
+  // Turns the camera until it faces the object's aim point.
   bool LookAt(engine::GameObject& target, std::string& error);
   // Walks the mesh path to the object until its position is within stopDistance (horizontally),
   // or the path ends close enough to it.
@@ -30,7 +30,8 @@ class ScriptPlayer {
   // Looks at the object and waits until the crosshair has found it.
   bool Aim(engine::GameObject& target, std::string& error);
 
-  // Where looking at an object aims: the middle of its renderers' bounds, else its position.
+  // Where looking at an object aims: the centre of its own solid collider, else the middle of
+  // its renderers' bounds, else its position.
   static engine::Vec3 AimPoint(const engine::GameObject& target);
 
  private:

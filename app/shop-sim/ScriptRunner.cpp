@@ -202,11 +202,11 @@ class ScriptRun {
       case ScriptOp::LookAt:
       case ScriptOp::WalkTo:
       case ScriptOp::Aim: return MovePlayer(c);
-      case ScriptOp::Press: return Press(first);
+      case ScriptOp::Press: return Repeated(c, [&] { return Press(first); });
       case ScriptOp::Hold: return Hold(first, c.hasNumber ? std::optional<double>(c.number) : std::nullopt);
       case ScriptOp::Release:
         return driver_.Release(first) ? Pass() : Refused(Quoted(first) + " is not held");
-      case ScriptOp::Tap: return Tap(first);
+      case ScriptOp::Tap: return Repeated(c, [&] { return Tap(first); });
       case ScriptOp::TypeCard: return TypeCard(first);
       case ScriptOp::SetInt: engine::Prefs().SetInt(first, static_cast<int>(c.number)); return Pass();
       case ScriptOp::SetFloat: engine::Prefs().SetFloat(first, static_cast<float>(c.number)); return Pass();
@@ -226,6 +226,18 @@ class ScriptRun {
       case ScriptOp::ExpectScene: return Compare(Quoted(first), Quoted(world_.activeSceneName()));
     }
     return Refused("unknown command");
+  }
+
+  // An action given a number of times: carried out that often, stopping at the first refusal.
+  template <class Action>
+  Outcome Repeated(const ScriptCommand& c, Action action) {
+    const int times = c.hasNumber ? static_cast<int>(c.number) : 1;
+    for (int i = 0; i < times; ++i)
+      if (Outcome done = action(); !done.ok) {
+        if (times > 1) done.reason += fmt::format(" (time {} of {})", i + 1, times);
+        return done;
+      }
+    return Pass();
   }
 
   Outcome LoadScene(const std::string& name) {
