@@ -1,18 +1,32 @@
 #include "app/shop-sim/Autoplayer.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
 #include "app/shop-sim/ScriptPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiDriver.h"
+#include "game/checkout/CardPaymentUI.h"
+#include "game/checkout/CashPaymentUI.h"
+#include "game/checkout/CheckoutItem.h"
+#include "game/checkout/MonitorUI.h"
+#include "game/checkout/PaymentItem.h"
+#include "game/core/DB.h"
+#include "game/customers/CustomerAI.h"
 #include "game/player/ButtonsInteractionManager.h"
 #include "game/player/Pl_InteractionsDetector.h"
 #include "game/player/Pl_InteractionsManager.h"
 #include "game/player/StackHandler.h"
 #include "game/premises/OpClShopItem.h"
 #include "game/stock/ClothBox.h"
+#include "game/stock/ClotheCounter.h"
 #include "game/stock/ClotheData.h"
 #include "game/stock/HangerContainer.h"
 #include "game/stock/Storage.h"
@@ -26,6 +40,8 @@ constexpr float kReach = 1.6f;        // how close the bot walks to what it uses
 constexpr int kMaxPressesPerVisit = 12;
 constexpr float kRailDistance = 1.4f;  // where the player stands in front of a rail
 constexpr float kArrived = 0.3f;
+constexpr int kWrongAmountEvery = 3;    // every third card sale is first typed wrong
+constexpr float kServeTimeout = 40.0f;  // seconds at the till for one customer at most
 
 game::Pl_InteractionsManager* Hands(engine::World& world) {
   return world.FindObjectOfType<game::Pl_InteractionsManager>();
@@ -75,6 +91,7 @@ void Autoplayer::Play(float seconds) {
 bool Autoplayer::Act() {
   game::Pl_InteractionsManager* hands = Hands(world_);
   if (!hands) return false;
+  if (ServeAtTheTill()) return true;
   if (hands->stack && !hands->stack->IsStackEmpty()) return RackTheStack();
   if (UnpackABox()) return true;
   if (!stats_.shopOpened) return OpenTheShop();
@@ -178,6 +195,115 @@ bool Autoplayer::OpenTheShop() {
   driver_.Step(2);
   stats_.shopOpened = target && target->isShopOpen;
   return stats_.shopOpened;
+}
+
+bool Autoplayer::ServeAtTheTill() {
+  auto* counter = world_.FindObjectOfType<game::CheckoutItem>();
+  if (!counter || counter->cashierOnCounter || !counter->Head() || !counter->customerSet) return false;
+  if (!counter->playerOnCounter && !StepBehindTheTill()) return false;
+  engine::Handle<game::CustomerAI> head(counter->Head());
+  const int frames = static_cast<int>(kServeTimeout / frame_);
+  for (int f = 0; f < frames && head && counter->Head() == head.get(); ++f) {
+    if (world_.FindObjectOfType<game::CardPaymentUI>()) {
+      TakeCard();
+    } else if (world_.FindObjectOfType<game::CashPaymentUI>()) {
+      GiveChange();
+    } else if (!counter->isScanning) {
+      bool tapped = false;
+      for (auto* item : world_.FindObjectsOfType<game::ClotheCounter>())
+        if (item->touchInputObject && item->touchInputObject->activeInHierarchy() &&
+            TapInScene(*item->touchInputObject)) {
+          ++stats_.itemsScanned;
+          tapped = true;
+          break;
+        }
+      if (!tapped)
+        for (auto* payment : world_.FindObjectsOfType<game::PaymentItem>())
+          if (payment->touchInputObject && payment->touchInputObject->activeInHierarchy() &&
+              TapInScene(*payment->touchInputObject))
+            break;
+    }
+    driver_.Step();
+  }
+  return true;
+}
+
+bool Autoplayer::StepBehindTheTill() {
+  auto* counter = world_.FindObjectOfType<game::CheckoutItem>();
+  std::string error;
+  if (!counter->startPoint || !player_.WalkTo(*counter->startPoint, kReach, error) ||
+      !AimAtBody(counter->gameObject(), error)) {
+    Failed(error.empty() ? "cannot reach the till" : error);
+    return false;
+  }
+  Press(game::Pl_InteractionsDetector::kInteractButton, 1);
+  driver_.Step(static_cast<int>(1.0f / frame_));  // the camera glides behind the till
+  return counter->playerOnCounter;
+}
+
+bool Autoplayer::TapInScene(const engine::GameObject& target) {
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) return false;
+  const engine::Vec3 screen = camera->WorldToScreenPoint(BodyCentre(target));
+  if (screen.z <= 0) return false;  // behind the camera
+  driver_.TapAt({screen.x, screen.y});
+  return true;
+}
+
+bool Autoplayer::TapAll(const std::string& panelPath, const std::vector<std::string>& keys) {
+  for (const std::string& key : keys)
+    if (!driver_.Tap(panelPath + "/" + key)) {
+      Failed("cannot tap " + panelPath + "/" + key);
+      return false;
+    }
+  return true;
+}
+
+namespace {
+std::vector<std::string> KeysFor(const std::string& amount) {
+  std::vector<std::string> keys;
+  for (char c : amount) keys.push_back(c == '.' ? "Key_Point" : std::string("Key_") + c);
+  return keys;
+}
+}  // namespace
+
+bool Autoplayer::TakeCard() {
+  auto* pad = world_.FindObjectOfType<game::CardPaymentUI>();
+  auto* monitor = world_.FindObjectOfType<game::MonitorUI>();
+  if (!pad || !monitor) return false;
+  const std::string panel = PathOf(pad->gameObject());
+  const float bill = monitor->totalBill;
+  const bool testTheRefusal = (stats_.paidByCard + 1) % kWrongAmountEvery == 0;
+  if (testTheRefusal) {
+    const std::string wrong = fmt::format("{:.2f}", bill + 1.0f);
+    if (!TapAll(panel, KeysFor(wrong)) || !TapAll(panel, {"OkayBtn"})) return false;
+    if (world_.FindObjectOfType<game::CardPaymentUI>()) ++stats_.wrongAmountsRefused;
+    std::vector<std::string> clear(pad->currentValue.size(), "RemoveBtn");
+    if (!TapAll(panel, clear)) return false;
+  }
+  const float cashBefore = game::DB::Cash();
+  if (!TapAll(panel, KeysFor(fmt::format("{:.2f}", bill))) || !TapAll(panel, {"OkayBtn"})) return false;
+  if (game::DB::Cash() > cashBefore) ++stats_.paidByCard;
+  return true;
+}
+
+bool Autoplayer::GiveChange() {
+  auto* changePanel = world_.FindObjectOfType<game::CashPaymentUI>();
+  if (!changePanel) return false;
+  const std::string panel = PathOf(changePanel->gameObject());
+  std::vector<game::Cash*> pieces = changePanel->gameObject().GetComponentsInChildren<game::Cash>();
+  std::sort(pieces.begin(), pieces.end(), [](auto* a, auto* b) { return a->Amount > b->Amount; });
+  long cents = std::lround(changePanel->changeToReturn * 100.0);
+  std::vector<std::string> taps;
+  for (game::Cash* piece : pieces) {
+    const long value = std::lround(piece->Amount * 100.0);
+    const std::string name = PathOf(piece->gameObject()).substr(panel.size() + 1);
+    for (; value > 0 && cents >= value; cents -= value) taps.push_back(name);
+  }
+  const float cashBefore = game::DB::Cash();
+  if (!TapAll(panel, taps) || !TapAll(panel, {"OkayBtn"})) return false;
+  if (game::DB::Cash() > cashBefore || !world_.FindObjectOfType<game::CashPaymentUI>()) ++stats_.paidInCash;
+  return true;
 }
 
 bool Autoplayer::Press(const char* control, int times) {

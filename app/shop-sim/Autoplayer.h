@@ -3,6 +3,7 @@
 // with the touch controls, aims the crosshair, presses "Interact" and taps the context buttons.
 // It unpacks delivery boxes onto racks and opens the shop.
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -24,6 +25,10 @@ struct AutoplayStats {
   int boxesEmptied = 0;
   int itemsRacked = 0;
   bool shopOpened = false;
+  int itemsScanned = 0;
+  int paidByCard = 0;
+  int paidInCash = 0;
+  int wrongAmountsRefused = 0;  // deliberate wrong card amounts that the pad turned down
   int failedActions = 0;
   std::string lastFailure;
 };
@@ -44,6 +49,13 @@ class Autoplayer {
   bool RackTheStack();
   bool UnpackABox();
   bool OpenTheShop();
+  bool ServeAtTheTill();
+  bool StepBehindTheTill();
+  // Taps an object of the scene where it shows on screen, as a finger would.
+  bool TapInScene(const engine::GameObject& target);
+  bool TakeCard();
+  bool GiveChange();
+  bool TapAll(const std::string& panelPath, const std::vector<std::string>& keys);
   bool WalkToFront(game::HangerContainer& rack, std::string& error);
   bool AimAtBody(engine::GameObject& target, std::string& error);
   // The bot's empty marker object, moved to a point it walks to or looks at.

@@ -16,6 +16,10 @@ nlohmann::ordered_json SimReport::Deterministic() const {
   j["autoplay"] = {{"boxesEmptied", boxesEmptied},
                    {"itemsRacked", itemsRacked},
                    {"shopOpened", shopOpened},
+                   {"itemsScanned", itemsScanned},
+                   {"paidByCard", paidByCard},
+                   {"paidInCash", paidInCash},
+                   {"wrongAmountsRefused", wrongAmountsRefused},
                    {"failedActions", failedActions}};
   j["invariantFailures"] = invariantFailures;
   return j;

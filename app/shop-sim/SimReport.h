@@ -23,6 +23,10 @@ struct SimReport {
   int boxesEmptied = 0;
   int itemsRacked = 0;
   bool shopOpened = false;
+  int itemsScanned = 0;
+  int paidByCard = 0;
+  int paidInCash = 0;
+  int wrongAmountsRefused = 0;
   int failedActions = 0;
 
   // Everything but the wall time: equal for equal seeds and inputs.

@@ -35,6 +35,10 @@ void Autoplay(engine::World& world, const SimOptions& options, SimReport& report
   report.boxesEmptied += stats.boxesEmptied;
   report.itemsRacked += stats.itemsRacked;
   report.shopOpened = report.shopOpened || stats.shopOpened;
+  report.itemsScanned += stats.itemsScanned;
+  report.paidByCard += stats.paidByCard;
+  report.paidInCash += stats.paidInCash;
+  report.wrongAmountsRefused += stats.wrongAmountsRefused;
   report.failedActions += stats.failedActions;
 }
 
