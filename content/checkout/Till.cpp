@@ -1,13 +1,21 @@
 // The till's working parts on the counter: the monitor's labels and the change tray.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "content/checkout/CheckoutTemplates.h"
 #include "content/checkout/Denominations.h"
 #include "content/layout/ShopLayout.h"
+#include "content/stock/StockParts.h"
 #include "content/templates/Geometry.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Highlight.h"
 #include "engine/render/WorldText.h"
 #include "game/checkout/CashGenerator.h"
+#include "game/checkout/CheckoutItem.h"
 #include "game/checkout/MonitorUI.h"
 
 namespace content {
@@ -79,9 +87,70 @@ void BuildTray(GameObject& tray, const CounterLayout& layout) {
   generator->coinSprites = CoinPictures();
 }
 
+// The counter's bag swallows each scanned item with a quick squash.
+std::shared_ptr<const engine::AnimatorController> BagController() {
+  static const auto controller = [] {
+    auto eat = std::make_shared<engine::AnimationClip>();
+    eat->name = "Eat";
+    eat->length = 0.3f;
+    engine::TransformTrack squash;
+    squash.path = "Model";
+    squash.property = engine::TransformTrack::Property::Scale;
+    squash.keys = {{0, Vec3::One()}, {0.12f, {1.15f, 0.85f, 1.15f}}, {0.3f, Vec3::One()}};
+    eat->tracks.push_back(std::move(squash));
+    auto c = std::make_shared<engine::AnimatorController>();
+    const int layer = c->AddLayer("Base");
+    c->AddState(layer, "Idle");
+    c->AddState(layer, "Eat", std::move(eat));
+    return c;
+  }();
+  return controller;
+}
+
+// The points "<stem>0", "<stem>1", ... below the counter's child `folder`.
+void Points(GameObject& counter, const char* folder, const char* stem, size_t count,
+            std::vector<engine::Handle<GameObject>>& out) {
+  GameObject* parent = Child(counter, folder);
+  for (size_t i = 0; parent && i < count; ++i)
+    out.emplace_back(Child(*parent, (stem + std::to_string(i)).c_str()));
+}
+
+void BuildCounterItem(GameObject& counter, const CounterLayout& layout) {
+  auto* item = counter.AddComponent<game::CheckoutItem>();
+  item->infoName = "Checkout counter";
+  item->instruction = "Tap to serve the customers at the till";
+  // What the player aims at: the counter's body, a little larger so the aim finds it first.
+  counter.layer = engine::Layers::NameToLayer("Interactable");
+  auto* aim = counter.AddComponent<engine::BoxCollider>();
+  aim->SetCenter(layout.body.center);
+  aim->SetSize(layout.body.size + Vec3{0.02f, 0.02f, 0.02f});
+  item->counterCollider = aim;
+  auto* outline = counter.AddComponent<engine::Highlight>();
+  outline->SetEnabled(false);
+  item->highlighter = outline;
+  item->touchInputObject = &AddTapTarget(counter, *item, layout.touchTarget.position, {0.8f, 0.1f, 1.0f});
+
+  item->startPoint = Child(counter, "StartPoint");
+  item->startCameraRot = layout.startCameraRot;
+  item->leavePoint = Child(counter, "LeavePoint");
+  item->frontPoint = Child(counter, "FrontPoint");
+  item->cashierStandPoint = Child(counter, "CashierStandPoint");
+  Points(counter, "QueuePlaces", "Place_", layout.customerStandPoints.size(), item->customerStandPoints);
+  Points(counter, "ProductPlaces", "Point_", layout.productsPlacePoints.size(), item->productsPlacePoints);
+  item->bagPoint = Child(counter, "Bag/BagPoint");
+  if (GameObject* bag = Child(counter, "Bag")) {
+    auto* anim = bag->AddComponent<engine::Animator>();
+    anim->SetController(BagController());
+    item->bagAnim = anim;
+    bag->SetActive(false);  // on the counter only while a customer is served
+  }
+  item->cardPoint = Child(counter, "CardPoint");
+}
+
 }  // namespace
 
 void BuildTill(GameObject& counter, const CounterLayout& layout) {
+  BuildCounterItem(counter, layout);
   if (GameObject* monitor = Child(counter, "Monitor")) BuildMonitor(*monitor);
   if (GameObject* tray = Child(counter, "ChangeTray")) BuildTray(*tray, layout);
 }

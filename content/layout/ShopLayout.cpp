@@ -72,23 +72,25 @@ CounterLayout MakeCounter() {
       Box("CheckoutCounter", {-7.4f, 0, 3.0f}, {-6.6f, 0.9f, 6.5f}, Color::Hex(0x6D4C41), BlockKind::Fixture);
   const float top = 0.92f;
   c.touchTarget = {{-7.0f, top, 4.8f}, {}};
-  c.startPoint = {{-8.1f, 0, 4.6f}, {0, 90, 0}};
-  c.startCameraRot = {32, 0, 0};
+  // Far enough back to see the whole counter top, from the bag to the shoes.
+  c.startPoint = {{-9.0f, 0, 4.6f}, {0, 90, 0}};
+  c.startCameraRot = {22, 0, 0};
   c.leavePoint = {{-8.3f, 0, 7.2f}, {0, 90, 0}};
   c.frontPoint = {{-4.8f, 0, 3.4f}, {0, -90, 0}};
   c.cashierStandPoint = c.startPoint;
   for (int i = 0; i < 8; ++i) c.customerStandPoints.push_back({{-5.9f, 0, 4.6f + 0.85f * i}, {0, -90, 0}});
-  // Garments in three layers of a 3 x 5 grid, shoes in a 2 x 3 grid at the back end.
+  // Garments in three layers of a grid five along the counter and three deep, the first ones
+  // side by side along the front edge as the till sees them; shoes in a 2 x 3 grid at the end.
   for (int i = 0; i < CounterLayout::kGarmentPlaces; ++i) {
-    const int column = i % 3, row = (i / 3) % 5, layer = i / 15;
-    c.productsPlacePoints.push_back({-7.18f + 0.18f * column, top + 0.05f * layer, 4.25f + 0.32f * row});
+    const int along = i % 5, deep = (i / 5) % 3, layer = i / 15;
+    c.productsPlacePoints.push_back({-7.25f + 0.25f * deep, top + 0.05f * layer, 4.25f + 0.32f * along});
   }
   for (int i = 0; i < CounterLayout::kShoePlaces; ++i)
     c.productsPlacePoints.push_back({-7.15f + 0.3f * (i % 2), top, 5.85f + 0.25f * (i / 2)});
   c.bag = {{-6.95f, top, 3.35f}, {0, 90, 0}};
   c.bagPoint = {0, 0.18f, 0};
   c.cardPoint = {{-6.8f, top + 0.01f, 3.8f}, {90, 90, 0}};
-  c.monitor = {{-7.3f, top, 3.75f}, {0, 135, 0}};  // turned to the player at the till
+  c.monitor = {{-7.3f, top, 3.75f}, {0, 117, 0}};  // turned to the player at the till
   c.changeSpawnPoint = {{-7.3f, top + 0.1f, 3.55f}, {}};
   c.cashCenter = {-7.2f, top + 0.01f, 4.0f};
   c.cashArea = {0.25f, 0, 0.12f};

@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/checkout/CashGenerator.h"
+#include "game/checkout/CheckoutItem.h"
+#include "game/player/Pl_Controller.h"
 #include "game/checkout/Money.h"
 #include "game/checkout/MonitorUI.h"
 #include "game/core/DB.h"
@@ -128,6 +130,21 @@ TEST_F(Till, TheLeaveButtonLeavesTheTillAndHides) {
   E::DOFireOnCheckoutCounterBtn(true);
   driver.Tap("GenericCanvas/LeaveCounterBtn");
   EXPECT_EQ(listener->left, 2) << "shown again, it works again";
+}
+
+TEST_F(Till, ThePlayerStepsBehindTheCounterAndLeavesWithTheButton) {
+  game::CheckoutItem* counter = E::DoFireGetCheckoutItem();
+  ASSERT_NE(counter, nullptr);
+  ASSERT_TRUE(counter->p_Controller) << "the counter found the player";
+  counter->Interact();
+  StepSeconds(1.5f);
+  const engine::Vec3 till = driver.Find("Environment/Counter/StartPoint")->transform().position();
+  EXPECT_EQ(counter->p_Controller->transform().position(), till);
+  EXPECT_FALSE(counter->p_Controller->isControllable);
+  driver.Tap("GenericCanvas/LeaveCounterBtn");
+  StepSeconds(1.5f);
+  EXPECT_TRUE(counter->p_Controller->isControllable);
+  EXPECT_TRUE(counter->counterCollider->enabled());
 }
 
 TEST_F(Till, EveryButtonOfThePanelsLiesInsideItsPanelApartFromTheOthers) {
