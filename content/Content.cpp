@@ -4,6 +4,7 @@
 
 #include "content/player/PlayerTemplates.h"
 #include "content/progression/ProgressionTemplates.h"
+#include "content/customers/CustomerTemplates.h"
 #include "content/scenes/Scenes.h"
 #include "content/stock/StockTemplates.h"
 #include "content/templates/Templates.h"
@@ -24,6 +25,7 @@ bool RegisterAll(const ContentOptions& options, std::string& error) {
   RegisterStock();
   RegisterPlayer();
   RegisterProgression();
+  RegisterCustomers();
   RegisterScenes();
   return true;
 }

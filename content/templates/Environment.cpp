@@ -5,6 +5,7 @@
 
 #include "content/Content.h"
 #include "content/checkout/CheckoutTemplates.h"
+#include "content/customers/CustomerTemplates.h"
 #include "content/layout/ShopLayout.h"
 #include "content/stock/StockTemplates.h"
 #include "content/templates/Geometry.h"
@@ -159,6 +160,7 @@ void BuildEnvironment(GameObject& root) {
   for (const LicenceEntry& entry : Data().licences)
     licences->licenses.push_back({entry.licenseID, entry.requiredStoreLevel, false, entry.products});
   AddStockFixtures(root);
+  BuildShopCustomers(root);
 }
 
 }  // namespace

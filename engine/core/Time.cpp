@@ -9,7 +9,9 @@ std::string Application::version = SHOP_VERSION;
 
 float Time::deltaTime() { return World::Current().clock().deltaTime; }
 float Time::unscaledDeltaTime() { return World::Current().clock().unscaledDeltaTime; }
-float Time::fixedDeltaTime() { return FrameClock::kFixedDeltaTime; }
+float Time::fixedDeltaTime() {
+  return World::HasCurrent() ? World::Current().clock().fixedDeltaTime : FrameClock::kFixedDeltaTime;
+}
 float Time::time() { return static_cast<float>(World::Current().clock().time); }
 float Time::unscaledTime() { return static_cast<float>(World::Current().clock().unscaledTime); }
 float Time::timeScale() { return World::Current().clock().timeScale; }

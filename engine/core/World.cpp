@@ -72,15 +72,15 @@ void World::Step(float realDeltaSeconds) {
   ForEachSystem(systems_, [](WorldSystem& s) { s.FrameBegin(); });
   RunStarts();
 
-  const double fixed = FrameClock::kFixedDeltaTime;
+  const double fixed = clock_.fixedDeltaTime;
   clock_.fixedAccumulator += clock_.deltaTime;
   int steps = 0;
   float frameDelta = clock_.deltaTime;
   while (clock_.fixedAccumulator + kTimeEpsilon >= fixed && steps < FrameClock::kMaxFixedStepsPerFrame) {
     clock_.inFixedStep = true;
-    clock_.deltaTime = FrameClock::kFixedDeltaTime;
+    clock_.deltaTime = clock_.fixedDeltaTime;
     Tick(Component::kFixed);
-    ForEachSystem(systems_, [](WorldSystem& s) { s.FixedStep(FrameClock::kFixedDeltaTime); });
+    ForEachSystem(systems_, [this](WorldSystem& s) { s.FixedStep(clock_.fixedDeltaTime); });
     clock_.inFixedStep = false;
     clock_.fixedAccumulator -= fixed;
     ++steps;

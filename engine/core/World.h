@@ -31,6 +31,8 @@ struct FrameClock {
   float deltaTime = 0;
   float unscaledDeltaTime = 0;
   float timeScale = 1;
+  // Game time per physics step; a long headless run (a soak or scenario test) may take longer ones.
+  float fixedDeltaTime = kFixedDeltaTime;
   double fixedAccumulator = 0;
   float fixedAlpha = 0;  // fraction of a fixed step left over, for drawing between ticks
   std::uint64_t frameCount = 0;
@@ -98,6 +100,10 @@ class World {
 
   const FrameClock& clock() const { return clock_; }
   void SetTimeScale(float scale) { clock_.timeScale = scale < 0 ? 0 : scale; }
+  // Ignores a step that is not positive.
+  void SetFixedDeltaTime(float seconds) {
+    if (seconds > 0) clock_.fixedDeltaTime = seconds;
+  }
 
   // Scenes: the load happens at the end of the current frame (or of the next Step).
   void LoadScene(std::string name);

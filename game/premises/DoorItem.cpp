@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 #include "game/core/EventsManager.h"
 #include "game/core/GameplayManager.h"
 #include "game/settings/SFX.h"
@@ -21,6 +23,10 @@ void DoorItem::OnDisable() { EventsManager::OnItemInteract.Remove(this, &DoorIte
 
 void DoorItem::Start() {
   if (GameplayManager* manager = EventsManager::DoFireGetGameplayManager()) player = manager->player;
+  // A door never stands in the player's way, open or shut: customers pass it too.
+  auto* door = gameObject().GetComponent<engine::Collider>();
+  auto* body = player ? player->GetComponent<engine::CharacterController>() : nullptr;
+  if (door && body) engine::Physics::IgnoreCollision(*door, *body);
 }
 
 void DoorItem::OnItemCrosshair(Item* item) {

@@ -31,7 +31,11 @@ class DoorItem : public Item {
   void OnItemCrosshair(Item* item);
   void SetHighlighter(bool activeStatus) override { SwitchOutline(activeStatus); }
   void SetTouchInput(bool activeStatus) { SetObjectActive(touchInputObject, activeStatus); }
-  void Interact() override { DoorOpenClose(); }
+  // The tap target stays on for the next tap.
+  void Interact() override {
+    DoorOpenClose();
+    SetTouchInput(true);
+  }
   void DoorOpenClose();
   // Whether the player stands on the side the door's forward points to.
   bool PlayerInFront() const;

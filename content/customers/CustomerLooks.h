@@ -1,0 +1,31 @@
+#pragma once
+// What each customer looks like: low-poly people built from primitives, men and women with their
+// own skin, hair, clothes and height.
+#include <array>
+#include <memory>
+
+#include "content/customers/CustomerTemplates.h"
+#include "engine/core/Math.h"
+#include "engine/render/Mesh.h"
+
+namespace content {
+
+struct CustomerLook {
+  enum class Hair { Short, Long, Bun, Cap };
+  enum class Bottom { Trousers, Shorts, Skirt, Dress };
+
+  bool isMale = true;
+  engine::Color skin, hair, top, bottom, shoes;
+  Hair hairStyle = Hair::Short;
+  Bottom bottomStyle = Bottom::Trousers;
+  float height = 1;  // scale of the whole body
+  bool canBecomeThief = true;
+};
+
+// The look of customer n is entry n - 1.
+const std::array<CustomerLook, kCustomerCount>& CustomerLooks();
+
+// One mesh for the whole body, feet at the origin, facing +z, about 1.75 m tall at height 1.
+std::shared_ptr<const engine::Mesh> CustomerMesh(const CustomerLook& look);
+
+}  // namespace content

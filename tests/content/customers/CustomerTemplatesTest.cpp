@@ -1,0 +1,113 @@
+// The customer templates and their text tables as the content builds them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "content/Content.h"
+#include "content/customers/CustomerTemplates.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Resources.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/customers/AiThought.h"
+#include "game/customers/CustomerAI.h"
+#include "game/customers/CustomerStateManager.h"
+#include "game/customers/ThiefItem.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using game::CustomerAI;
+
+class CustomerTemplates : public testing_support::TestWorld {
+ protected:
+  CustomerTemplates() {
+    std::string error;
+    EXPECT_TRUE(content::RegisterAll({}, error)) << error;
+  }
+};
+
+TEST_F(CustomerTemplates, EveryCustomerHasTheFullSetOfParts) {
+  ASSERT_GE(content::kCustomerCount, 12);
+  int men = 0, women = 0;
+  std::set<std::vector<float>> looks;
+  for (int n = 1; n <= content::kCustomerCount; ++n) {
+    const std::string path = std::string(content::kCustomerPathStem) + " " + std::to_string(n);
+    engine::GameObject* customer = engine::Instantiate(engine::Resources::Load(path));
+    ASSERT_NE(customer, nullptr) << path;
+    auto* ai = customer->GetComponent<CustomerAI>();
+    ASSERT_NE(ai, nullptr) << path;
+    EXPECT_NE(customer->GetComponent<game::CustomerStateManager>(), nullptr) << path;
+    auto* agent = customer->GetComponent<engine::NavMeshAgent>();
+    ASSERT_NE(agent, nullptr) << path;
+    EXPECT_GT(agent->stoppingDistance, 0) << path;
+    EXPECT_NE(customer->GetComponent<engine::CapsuleCollider>(), nullptr)
+        << path << ": the shop trigger meets it";
+    auto* anim = customer->GetComponent<engine::Animator>();
+    ASSERT_TRUE(anim && anim->controller()) << path;
+    for (auto name : {CustomerAI::kWalking, CustomerAI::kShopping, CustomerAI::kAngry, CustomerAI::kWaitType,
+                      CustomerAI::kWaiting, CustomerAI::kPaying, CustomerAI::kSneaking, CustomerAI::kFalling})
+      EXPECT_GE(anim->controller()->FindParameter(name), 0) << path << " " << name;
+
+    EXPECT_TRUE(ai->shoppingBag && !ai->shoppingBag->activeSelf()) << path;
+    EXPECT_TRUE(ai->productGrabPoint) << path;
+    ASSERT_EQ(ai->paymentItems.size(), 2u) << path;
+    EXPECT_EQ(ai->paymentItems[0]->name, "Card");
+    EXPECT_EQ(ai->paymentItems[1]->name, "Cash");
+    EXPECT_TRUE(ai->thiefBagPrefab && ai->thiefBagPoint) << path;
+    ASSERT_TRUE(ai->thiefItem) << path;
+    EXPECT_FALSE(ai->thiefItem->activeSelf());
+    EXPECT_NE(ai->thiefItem->GetComponent<game::ThiefItem>(), nullptr);
+
+    ASSERT_TRUE(ai->thought) << path;
+    const game::AiThought& bubble = *ai->thought;
+    EXPECT_TRUE(bubble.anim && bubble.thoughtText && bubble.chatText && bubble.thoughtEmojiImg &&
+                bubble.chatEmojiImg);
+    EXPECT_FALSE(bubble.thoughtEmojis.empty());
+    EXPECT_FALSE(bubble.chatEmojis.empty());
+    ASSERT_TRUE(bubble.thoughtTexts && bubble.chatTexts);
+    for (int i = 0; i <= 2; ++i) EXPECT_FALSE(bubble.thoughtTexts->Get(i).empty()) << "thought " << i;
+    ASSERT_GE(bubble.chatSentences, 2);
+    for (int i = 1; i <= bubble.chatSentences; ++i)
+      EXPECT_FALSE(bubble.chatTexts->Get(i).empty()) << "chat " << i;
+
+    (ai->isMale ? men : women)++;
+    const auto* body = customer->transform().Find("Model")->gameObject().GetComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(body && body->mesh && body->mesh->IsValid()) << path;
+    std::vector<float> look;
+    for (size_t i = 0; i < body->mesh->colors.size(); i += 40)
+      look.insert(look.end(), {body->mesh->colors[i].r, body->mesh->colors[i].g, body->mesh->colors[i].b});
+    look.push_back(body->mesh->bounds().max.y);
+    looks.insert(look);
+  }
+  EXPECT_GE(men, 5);
+  EXPECT_GE(women, 5);
+  EXPECT_EQ(static_cast<int>(looks.size()), content::kCustomerCount) << "no two customers look alike";
+}
+
+TEST(CustomerTexts, BadTablesAndEntriesAreLoggedAndLeftOut) {
+  const auto dir = std::filesystem::temp_directory_path() / "customer_texts_test";
+  std::filesystem::create_directories(dir);
+  auto write = [&](const char* name, const char* text) {
+    std::ofstream(dir / name) << text;
+    return dir / name;
+  };
+  EXPECT_TRUE(content::LoadTextTable(dir / "missing.json").entries.empty());
+  EXPECT_TRUE(content::LoadTextTable(write("broken.json", "[{\"TransNum\": 1,")).entries.empty());
+  EXPECT_TRUE(content::LoadTextTable(write("object.json", "{\"TransNum\": 1}")).entries.empty());
+  const game::NumberedTexts table = content::LoadTextTable(
+      write("mixed.json",
+            R"([{"TransNum": 1, "English": "one"}, {"TransNum": "2", "English": "two"}, 7,
+          {"English": "no number"}, {"TransNum": 3, "English": "three"}, {"TransNum": 1, "English": "uno"}])"));
+  ASSERT_EQ(table.entries.size(), 3u);
+  EXPECT_EQ(table.Get(1), "uno") << "the later of two entries with one number";
+  EXPECT_EQ(table.Get(3), "three");
+  EXPECT_EQ(table.Get(2), "");
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
