@@ -16,6 +16,7 @@
 #include "engine/render/Highlight.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "game/checkout/PaymentItem.h"
 #include "game/customers/AiThought.h"
 #include "game/customers/CustomerAI.h"
 #include "game/customers/CustomerStateManager.h"
@@ -158,12 +159,30 @@ void BuildCustomer(GameObject& root, const CustomerLook& look, const BubbleTexts
   // The card and the cash the customer holds out at the till.
   const struct {
     const char* name;
+    game::PaymentMethod type;
     Vec3 size;
     Color color;
-  } payments[] = {{"Card", {0.085f, 0.054f, 0.004f}, Color::Hex(0x1565C0)},
-                  {"Cash", {0.15f, 0.07f, 0.01f}, Color::Hex(0x66BB6A)}};
+  } payments[] = {{"Card", game::PaymentMethod::Card, {0.085f, 0.054f, 0.004f}, Color::Hex(0x1565C0)},
+                  {"Cash", game::PaymentMethod::Cash, {0.15f, 0.07f, 0.01f}, Color::Hex(0x66BB6A)}};
   for (const auto& p : payments) {
-    GameObject& item = Model(root, p.name, kHand * look.height + Vec3{0, 0.05f, 0.05f}, p.size, p.color);
+    GameObject& item = AddPoint(root, p.name, kHand * look.height + Vec3{0, 0.05f, 0.05f});
+    Model(item, "Model", {}, p.size, p.color);
+    auto* payment = item.AddComponent<game::PaymentItem>();
+    payment->type = p.type;
+    payment->infoName = p.name;
+    auto* outline = item.AddComponent<engine::Highlight>();
+    outline->SetEnabled(false);
+    payment->highlighter = outline;
+    GameObject& tap = AddPoint(item, "TapTarget", Vec3{});
+    auto* tapCollider = tap.AddComponent<engine::BoxCollider>();
+    tapCollider->SetSize(p.size + Vec3{0.08f, 0.08f, 0.08f});
+    tapCollider->SetTrigger(true);
+    auto* touch = tap.AddComponent<game::ItemTouchInput>();
+    touch->item = payment;
+    touch->touchInputLayerMask = engine::LayerMask::GetMask({game::ClotheData::kLayerTouchInput});
+    tap.layer = engine::Layers::NameToLayer(game::ClotheData::kLayerTouchInput);
+    tap.SetActive(false);
+    payment->touchInputObject = &tap;
     item.SetActive(false);
     ai->paymentItems.emplace_back(&item);
   }

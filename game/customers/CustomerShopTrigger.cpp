@@ -32,7 +32,8 @@ bool CustomerShopTrigger::IsAdmitting() const {
 }
 
 bool CustomerShopTrigger::TryAdmit(CustomerAI& customer, bool favourable) {
-  if (!IsAdmitting()) return false;
+  // A trigger hidden by the closed sign misses the day's end; its customers do not.
+  if (!IsAdmitting() || customer.dayEnded) return false;
   if (favourable && AnyProductsFromShop(customer)) {
     ProductsFound(customer);
     return true;

@@ -13,6 +13,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/checkout/PaymentItem.h"
 #include "game/customers/AiThought.h"
 #include "game/customers/CustomerAI.h"
 #include "game/customers/CustomerStateManager.h"
@@ -56,8 +57,13 @@ TEST_F(CustomerTemplates, EveryCustomerHasTheFullSetOfParts) {
     EXPECT_TRUE(ai->shoppingBag && !ai->shoppingBag->activeSelf()) << path;
     EXPECT_TRUE(ai->productGrabPoint) << path;
     ASSERT_EQ(ai->paymentItems.size(), 2u) << path;
-    EXPECT_EQ(ai->paymentItems[0]->name, "Card");
-    EXPECT_EQ(ai->paymentItems[1]->name, "Cash");
+    for (size_t i = 0; i < 2; ++i) {
+      auto* payment = ai->paymentItems[i]->GetComponent<game::PaymentItem>();
+      ASSERT_NE(payment, nullptr) << path;
+      EXPECT_EQ(payment->type, i == 0 ? game::PaymentMethod::Card : game::PaymentMethod::Cash);
+      EXPECT_TRUE(payment->touchInputObject && payment->highlighter) << path;
+      EXPECT_FALSE(ai->paymentItems[i]->activeSelf()) << "held out only when paying";
+    }
     EXPECT_TRUE(ai->thiefBagPrefab && ai->thiefBagPoint) << path;
     ASSERT_TRUE(ai->thiefItem) << path;
     EXPECT_FALSE(ai->thiefItem->activeSelf());

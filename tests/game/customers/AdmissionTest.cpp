@@ -21,6 +21,7 @@ struct AdmissionCase {
   int tutorialStep = 20;
   bool alreadyShopping = false;
   bool dayEnded = false;
+  bool closedAtDayEnd = false;  // the trigger was hidden when the day ended
   ListFrom expected = ListFrom::Stands;
 };
 
@@ -42,6 +43,10 @@ const AdmissionCase kCases[] = {
     {.name = "TutorialStep8", .favourable = false, .tutorialStep = 8, .expected = ListFrom::Tutorial},
     {.name = "AlreadyShopping", .alreadyShopping = true, .expected = ListFrom::Nothing},
     {.name = "AfterTheDayEnded", .dayEnded = true, .expected = ListFrom::Nothing},
+    {.name = "OpenedAfterTheDayEnded",
+     .dayEnded = true,
+     .closedAtDayEnd = true,
+     .expected = ListFrom::Nothing},
 };
 
 class Admission : public ShopFixture, public ::testing::WithParamInterface<AdmissionCase> {};
@@ -59,7 +64,9 @@ TEST_P(Admission, FollowsTheEntranceRules) {
   customer->shopDataAssigned = c.alreadyShopping;
   DB::CustomersInShop = c.inside;
   if (c.queueFull) counter->cusStandPointsCount = kQueuePlaces;
+  if (c.closedAtDayEnd) trigger->gameObject().SetActive(false);
   if (c.dayEnded) game::EventsManager::DOFireOnDayEnd();
+  trigger->gameObject().SetActive(true);
 
   const bool admitted = trigger->TryAdmit(*customer, c.favourable);
 
