@@ -55,6 +55,8 @@ constexpr std::array kCommands{
     CommandSpec{"hold", ScriptOp::Hold, false, 1, {T, Arg::Seconds}, 2, "hold <control> [seconds]"},
     CommandSpec{"release", ScriptOp::Release, false, 1, {T}, 1, "release <control>"},
     CommandSpec{"tap", ScriptOp::Tap, false, 1, {T, Arg::Times}, 2, "tap <widget path> [times]"},
+    CommandSpec{"tap-object", ScriptOp::TapObject, false, 1, {T, Arg::Times}, 2,
+                "tap-object <object path> [times]"},
     CommandSpec{"type-card", ScriptOp::TypeCard, false, 1, {Arg::CardAmount}, 1, "type-card <digits>"},
     CommandSpec{"set-int", ScriptOp::SetInt, false, 2, {T, Arg::Int}, 2, "set-int <key> <value>"},
     CommandSpec{"set-float", ScriptOp::SetFloat, false, 2, {T, Arg::Float}, 2, "set-float <key> <value>"},

@@ -25,6 +25,7 @@ enum class ScriptOp {
   Hold,
   Release,
   Tap,
+  TapObject,
   TypeCard,
   SetInt,
   SetFloat,

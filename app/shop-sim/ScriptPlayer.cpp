@@ -8,7 +8,9 @@
 #include "engine/core/World.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/UiDriver.h"
 #include "game/player/Pl_Controller.h"
 #include "game/player/Pl_InteractionsDetector.h"
@@ -74,10 +76,13 @@ float SwipeFor(float error, float gain) {
 }  // namespace
 
 Vec3 ScriptPlayer::AimPoint(const engine::GameObject& target) {
-  // The crosshair's ray finds colliders: the object's own solid shape is what to aim at.
+  // The crosshair's ray finds solid colliders and taps find trigger ones (tap targets): the
+  // object's own shape is what to aim at, a solid one first.
+  const engine::Collider* shape = nullptr;
   for (const engine::Collider* collider : target.GetComponents<engine::Collider>())
-    if (collider->isActiveAndEnabled() && !collider->isTrigger())
-      return target.transform().TransformPoint(collider->center());
+    if (collider->isActiveAndEnabled() && (!shape || (shape->isTrigger() && !collider->isTrigger())))
+      shape = collider;
+  if (shape) return target.transform().TransformPoint(shape->center());
   auto renderers = target.GetComponentsInChildren<engine::MeshRenderer>();
   if (renderers.empty()) return target.transform().position();
   engine::Bounds all = renderers.front()->worldBounds();
@@ -127,6 +132,29 @@ bool ScriptPlayer::LookAt(engine::GameObject& target, std::string& error) {
   error = fmt::format("could not turn to face \"{}\": still {:.1f} degrees off", name,
                       std::abs(engine::DeltaAngle(now.yaw, wanted.yaw)) + std::abs(wanted.pitch - now.pitch));
   return false;
+}
+
+bool ScriptPlayer::TapInScene(engine::GameObject& target, std::string& error) {
+  const engine::Camera* camera = engine::Camera::main();
+  if (!camera) {
+    error = "no camera shows the scene";
+    return false;
+  }
+  const Vec3 screen = camera->WorldToScreenPoint(AimPoint(target));
+  if (screen.z <= 0 || screen.x < 0 || screen.y < 0 ||
+      screen.x >= static_cast<float>(engine::Screen::width()) ||
+      screen.y >= static_cast<float>(engine::Screen::height())) {
+    error = fmt::format("\"{}\" is not in view", target.name);
+    return false;
+  }
+  const std::string name = target.name;
+  const engine::Widget* reached = driver_.TapAt({screen.x, screen.y});
+  if (reached && !reached->PassesPressToScene()) {
+    error =
+        fmt::format("the tap on \"{}\" reached the widget \"{}\" over it", name, reached->gameObject().name);
+    return false;
+  }
+  return true;
 }
 
 bool ScriptPlayer::WalkTo(engine::GameObject& target, float stopDistance, std::string& error) {

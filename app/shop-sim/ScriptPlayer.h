@@ -30,8 +30,12 @@ class ScriptPlayer {
   // Looks at the object and waits until the crosshair has found it.
   bool Aim(engine::GameObject& target, std::string& error);
 
-  // Where looking at an object aims: the centre of its own solid collider, else the middle of
-  // its renderers' bounds, else its position.
+  // Taps the object where it shows on screen, as a finger on the look pad does; the press goes
+  // on to the scene's tap targets. Fails when the object is not in view or a widget covers it.
+  bool TapInScene(engine::GameObject& target, std::string& error);
+
+  // Where looking at or tapping an object aims: the centre of its own collider (a solid one
+  // first), else the middle of its renderers' bounds, else its position.
   static engine::Vec3 AimPoint(const engine::GameObject& target);
 
  private:

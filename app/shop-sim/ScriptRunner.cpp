@@ -202,6 +202,7 @@ class ScriptRun {
       case ScriptOp::LookAt:
       case ScriptOp::WalkTo:
       case ScriptOp::Aim: return MovePlayer(c);
+      case ScriptOp::TapObject: return Repeated(c, [&] { return TapObject(first); });
       case ScriptOp::Press: return Repeated(c, [&] { return Press(first); });
       case ScriptOp::Hold: return Hold(first, c.hasNumber ? std::optional<double>(c.number) : std::nullopt);
       case ScriptOp::Release:
@@ -255,6 +256,13 @@ class ScriptRun {
       done = player_.WalkTo(
           *target, c.hasNumber ? static_cast<float>(c.number) : ScriptPlayer::kDefaultStopDistance, error);
     return done ? Pass() : Refused(error);
+  }
+
+  Outcome TapObject(const std::string& path) {
+    engine::GameObject* target = FindByPath(world_, path, false);
+    if (!target) return Refused("no active object " + Quoted(path));
+    std::string error;
+    return player_.TapInScene(*target, error) ? Pass() : Refused(error);
   }
 
   Outcome Press(const std::string& control) {

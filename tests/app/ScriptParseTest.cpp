@@ -62,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"press Interact 10", ScriptOp::Press, {"Interact", "10"}, true, 10},
         GoodLine{"hold Interact 2", ScriptOp::Hold, {"Interact", "2"}, true, 2},
         GoodLine{"walk-to Counter 0.5", ScriptOp::WalkTo, {"Counter", "0.5"}, true, 0.5},
+        GoodLine{"tap-object Counter/TapTarget", ScriptOp::TapObject, {"Counter/TapTarget"}},
         GoodLine{"type-card 12.50", ScriptOp::TypeCard, {"12.50"}},
         GoodLine{
             "\texpect-count  Button 3   # trailing comment", ScriptOp::ExpectCount, {"Button", "3"}, true, 3},

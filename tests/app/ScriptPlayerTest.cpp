@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchControls.h"
+#include "game/checkout/CheckoutItem.h"
 #include "game/player/Pl_Controller.h"
 
 namespace {
@@ -140,6 +141,20 @@ TEST_F(ScriptPlayerActions, AimWaitsForTheCrosshairToRestOnTheObject) {
   // Something that is not interactable is looked at but never aimed at.
   EXPECT_FALSE(Play("aim LaptopDesk"));
   EXPECT_NE(out_.str().find("aimed at nothing instead of \"LaptopDesk\""), std::string::npos) << out_.str();
+}
+
+TEST_F(ScriptPlayerActions, TapObjectTapsWhereTheObjectShowsOnScreen) {
+  ASSERT_NE(controller_, nullptr);
+  auto* counter = world().FindObjectOfType<game::CheckoutItem>();
+  ASSERT_NE(counter, nullptr);
+  // The counter's tap target shows while the counter is aimed at; tapping it steps behind the till.
+  ASSERT_TRUE(Play("walk-to Counter/StartPoint 1\naim Counter\ntap-object Counter/TapTarget")) << out_.str();
+  EXPECT_TRUE(counter->playerOnCounter);
+
+  const engine::Transform& camera = controller_->camera->transform();
+  Placed("Behind", camera.position() - camera.forward() * 3);
+  EXPECT_FALSE(Play("tap-object Behind"));
+  EXPECT_NE(out_.str().find("\"Behind\" is not in view"), std::string::npos) << out_.str();
 }
 
 TEST_F(ScriptPlayerActions, NamedButtonsArePressedAndHeld) {

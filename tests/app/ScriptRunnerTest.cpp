@@ -147,6 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedAction{"tap GenericCanvas/EndDayBtn",
                                     "\"GenericCanvas/EndDayBtn\" does not exist or is hidden"},
                       RefusedAction{"tap GenericCanvas/EndDayBtn 3", "is hidden (time 1 of 3)"},
+                      RefusedAction{"tap-object Nowhere", "no active object \"Nowhere\""},
                       RefusedAction{"type-card 12", "the card pad (CardPaymentUI) is not open"},
                       RefusedAction{"load-scene Nowhere", "no scene named \"Nowhere\""}));
 
