@@ -21,13 +21,16 @@
 #include "game/customers/CustomerStateManager.h"
 #include "game/customers/CustomersManager.h"
 #include "game/customers/ThiefItem.h"
+#include "game/player/Pl_Manager.h"
 #include "game/premises/DoorItem.h"
 #include "game/premises/FittingRoom.h"
 #include "game/premises/OpClShopItem.h"
 #include "game/stock/ClotheData.h"
 #include "game/stock/HangerContainer.h"
 #include "game/stock/Storage.h"
+#include "tests/support/PlayerDriver.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/UiDriver.h"
 
 namespace {
 
@@ -294,16 +297,53 @@ const DayCase kDays[] = {
 INSTANTIATE_TEST_SUITE_P(Days, ShopDays, ::testing::ValuesIn(kDays),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ShopDay, TheDoorsAndTheSignAreTheShopsOwn) {
-  ASSERT_TRUE(sign);
+// The player at the entrance: the sign opens the shop through the open-shop button, a door
+// swings away from where the player stands.
+class Entrance : public testing_support::TestWorld {
+ protected:
+  Entrance() {
+    std::string error;
+    EXPECT_TRUE(content::RegisterAll({}, error)) << error;
+    world().LoadScene("Gameplay");
+    StepFrames(30);
+    game::GameplayManager* gameplay = EventsManager::DoFireGetGameplayManager();
+    player = gameplay ? gameplay->pl_Manager.get() : nullptr;
+  }
+  game::Pl_Manager* player = nullptr;
+  testing_support::UiDriver driver{world()};
+};
+
+TEST_F(Entrance, TheSignOpensTheShopAndADoorSwingsAwayFromThePlayer) {
+  ASSERT_NE(player, nullptr);
+  game::OpClShopItem* sign = EventsManager::DoFireGetOpClShopItem();
+  ASSERT_NE(sign, nullptr);
   GameObject* trigger = sign->shopTrigger.get();
   ASSERT_TRUE(trigger && trigger->GetComponent<game::CustomerShopTrigger>());
+  EXPECT_FALSE(trigger->activeSelf()) << "every day starts closed";
+  EXPECT_EQ(driver.Find("GenericCanvas/OpenShopBtn"), nullptr);
+
+  testing_support::PlayerDriver aim(world(), *player);
+  ASSERT_EQ(aim.AimAt(sign->gameObject()), sign);
+  driver.Tap("GenericCanvas/OpenShopBtn");
+  EXPECT_TRUE(sign->isShopOpen);
+  EXPECT_TRUE(trigger->activeSelf());
+  driver.Tap("GenericCanvas/OpenShopBtn");
+  EXPECT_FALSE(sign->isShopOpen) << "tapped twice: closed again";
   EXPECT_FALSE(trigger->activeSelf());
-  sign->Interact();
-  sign->Interact();
-  EXPECT_FALSE(sign->isShopOpen);
-  EXPECT_FALSE(trigger->activeSelf()) << "tapped twice: closed again";
-  EXPECT_EQ(world().FindObjectsOfType<game::DoorItem>().size(), content::Shop().doors.size());
+
+  const auto doors = world().FindObjectsOfType<game::DoorItem>();
+  ASSERT_EQ(doors.size(), content::Shop().doors.size());
+  game::DoorItem* door = doors.front();
+  const content::DoorLayout& layout = content::Shop().doors.front();
+  const Vec3 leaf = door->transform().TransformPoint({layout.width * 0.5f, 1.2f, 0});
+  ASSERT_EQ(aim.AimAt(leaf), door);
+  EXPECT_TRUE(door->touchInputObject->activeSelf());
+  door->Interact();
+  StepSeconds(1.1f);
+  EXPECT_LT(
+      engine::Quat::Angle(door->transform().localRotation(), engine::Quat::Euler(layout.openRotationFront)),
+      1e-3f)
+      << "the player stands inside, in front of the door";
 }
 
 }  // namespace
