@@ -100,7 +100,13 @@ void C_GoToCounterLineState::UpdateState(CustomerStateManager& m) {
   if (!standPointReached) {
     switch (ai.TravelStatus()) {
       case Travel::Walking: return;
-      case Travel::Blocked: ai.LeaveShop(); return;
+      case Travel::Blocked:
+        // Held up in the queue, the customer keeps its place where it stands.
+        if (ai.DestinationUnreachable()) {
+          ai.LeaveShop();
+          return;
+        }
+        [[fallthrough]];
       case Travel::Arrived:
         standPointReached = true;
         Stop(ai);

@@ -91,6 +91,8 @@ class CustomerAI : public engine::Component {
   // Arrival as StopDistanceToTargetReached, or Blocked when the target cannot be reached or
   // the walk has stalled; polled every frame by the walking states.
   Travel TravelStatus();
+  // The last destination lies off the reachable mesh (as opposed to a walk held up in a jam).
+  bool DestinationUnreachable() const { return destinationUnreachable_; }
   // Moves straight toward `point` without the agent (into and out of a fitting room, whose
   // cubicle the navigation mesh walks around). True once there.
   bool StepTowards(engine::Vec3 point, float speed);

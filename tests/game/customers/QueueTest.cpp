@@ -163,6 +163,32 @@ TEST_F(Queue, ACustomerGivingUpItsPlaceLetsThoseBehindMoveUp) {
   EXPECT_TRUE(counter->customerSet) << "the head was not the one who left";
 }
 
+TEST_F(Queue, HeldUpOnTheWayToItsPlaceACustomerKeepsItOrLeavesIfItCannotBeReached) {
+  CustomerAI* held = AddCustomer({-3, 0, -2});
+  held->shopDataAssigned = true;
+  ++DB::CustomersInShop;
+  States(held).SwitchState(States(held).GoToCounterState);
+  ASSERT_TRUE(StepUntil([&] { return In(held, States(held).GoToCounterLineState); }, 5));
+  held->agent->SetSpeed(0);  // rooted to the spot, as in a jam
+  Seconds(CustomerAI::kGiveUpSeconds + 3);
+  EXPECT_TRUE(In(held, States(held).CheckoutWaitState)) << "waits where it stands";
+  EXPECT_TRUE(held->isInLine);
+  EXPECT_EQ(counter->cusStandPointsCount, 1);
+  EXPECT_EQ(DB::CustomersInShop, 1);
+
+  // The next place lies beyond the floor.
+  counter->customerStandPoints[1]->transform().SetPosition({-9, 0, 30});
+  CustomerAI* lost = AddCustomer({-3, 0, -2});
+  lost->shopDataAssigned = true;
+  ++DB::CustomersInShop;
+  States(lost).SwitchState(States(lost).GoToCounterState);
+  ASSERT_TRUE(StepUntil([&] { return In(lost, States(lost).walkState); }, 5));
+  EXPECT_FALSE(lost->isInLine);
+  EXPECT_EQ(counter->cusStandPointsCount, 1);
+  EXPECT_EQ(counter->waitingCustomers.size(), 1u);
+  EXPECT_EQ(DB::CustomersInShop, 1);
+}
+
 class Bubble : public testing_support::TestWorld {};
 
 TEST_F(Bubble, ChatLinesAndThoughtTexts) {
