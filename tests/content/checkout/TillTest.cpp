@@ -11,11 +11,11 @@
 #include "engine/ui/UiSystem.h"
 #include "game/checkout/CashGenerator.h"
 #include "game/checkout/CheckoutItem.h"
-#include "game/player/Pl_Controller.h"
 #include "game/checkout/Money.h"
 #include "game/checkout/MonitorUI.h"
 #include "game/core/DB.h"
 #include "game/core/EventsManager.h"
+#include "game/player/Pl_Controller.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/UiDriver.h"
 
