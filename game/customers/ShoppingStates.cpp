@@ -13,6 +13,7 @@
 #include "game/premises/FittingRoom.h"
 #include "game/stock/ClotheData.h"
 #include "game/stock/HangerContainer.h"
+#include "game/stock/ItemSpawner.h"
 #include "game/stock/Storage.h"
 
 namespace game {
@@ -247,8 +248,8 @@ bool C_ShoppingState::MayTurnThief(const CustomerStateManager& m) {
 
 void C_ShoppingState::TryFittingRoom(CustomerStateManager& m) {
   CustomerAI& ai = *m.AI;
-  engine::Transform* stands = EventsManager::DoFireGetStorageContainer();
-  FittingRoom* room = stands ? FittingRoom::FirstFree(*stands) : nullptr;
+  ItemSpawner* spawner = EventsManager::DOFireGetItemSpawner();
+  FittingRoom* room = spawner ? spawner->GetFittingRoom() : nullptr;
   if (!room) {
     ai.SetThought("", 2);
     m.SwitchState(m.GoToCounterState);

@@ -27,6 +27,7 @@
 #include "game/purchasing/LicenseController.h"
 #include "game/stock/ClotheData.h"
 #include "game/stock/HangerContainer.h"
+#include "game/stock/ItemSpawner.h"
 #include "game/stock/Storage.h"
 #include "tests/game/stock/StockFixtures.h"
 #include "tests/support/TestWorld.h"
@@ -123,6 +124,8 @@ class ShopFixture : public testing_support::TestWorld {
     licences = managerObj->AddComponent<game::LicenseController>();
     manager = managerObj->AddComponent<game::CustomersManager>();
     manager->storageContainer = stands;
+    spawner = managerObj->AddComponent<game::ItemSpawner>();
+    spawner->storageParent = stands;
     manager->spawnPoint = Point("WalkStart", kWalkStart, {0, 90, 0});
     manager->walkEndPoint = Point("WalkEnd", kWalkEnd, {0, 90, 0});
     manager->AiContainer = world().CreateObject("Customers");
@@ -249,6 +252,7 @@ class ShopFixture : public testing_support::TestWorld {
 
   GameObject* stands;
   game::LicenseController* licences;
+  game::ItemSpawner* spawner;
   game::CustomersManager* manager;
   game::CheckoutItem* counter;
   game::CustomerShopTrigger* trigger;

@@ -71,7 +71,6 @@ TEST_F(Thief, AThiefWhoGetsAwayTakesTheGoodsOutOfTheGame) {
 TEST_F(Thief, ATappedThiefFallsAndDropsItsGoodsOnTheFloor) {
   CustomerAI* ai = TurnedThief();
   std::vector<engine::Handle<game::ClotheData>> goods(ai->shoppedProducts.begin(), ai->shoppedProducts.end());
-  auto* spawner = world().CreateObject("ItemSpawner")->AddComponent<game::ItemSpawner>();
   spawner->clotheDataParent = world().CreateObject("LooseItems");
   auto* controller = world().CreateObject("Player")->AddComponent<game::Pl_Controller>();
   controller->SetEnabled(false);
