@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <span>
 #include <sstream>
 
 #include "app/shop-sim/ScriptCounts.h"
@@ -40,6 +41,7 @@ struct CommandSpec {
 };
 
 constexpr Arg T = Arg::Text;
+constexpr std::string_view kWithin = "within";
 
 // Every command a script may use; the runner follows the same ops.
 // clang-format off
@@ -164,7 +166,22 @@ bool ReadArg(Arg type, const std::string& text, ScriptCommand& command, std::str
   return true;
 }
 
-bool ParseCommand(const std::vector<std::string>& words, ScriptCommand& command, std::string& error) {
+bool ParseCommand(std::span<const std::string> words, ScriptCommand& command, std::string& error) {
+  // "within <seconds> <check>": the check may take that long to come true.
+  if (words[0] == kWithin) {
+    if (words.size() < 3 || !ReadArg(Arg::Seconds, words[1], command, error)) {
+      if (error.empty()) error = "expected within <seconds> <check>";
+      return false;
+    }
+    command.within = command.number;
+    command.hasNumber = false;
+    if (!ParseCommand(words.subspan(2), command, error)) return false;
+    if (!command.check) {
+      error = "within is followed by a check, not \"" + words[2] + "\"";
+      return false;
+    }
+    return true;
+  }
   const CommandSpec* spec = FindCommand(words[0]);
   if (!spec) {
     error = "unknown command \"" + words[0] + "\"";

@@ -4,6 +4,7 @@
 //   # comment                      blank lines and comments are ignored
 //   tap "MenuCanvas/NewGameBtn"    arguments are separated by spaces; quote any with spaces
 //   expect-text MenuCanvas/Title "Thread & Till"   (\" and \\ inside quotes)
+//   within 30 expect-scene Gameplay   a check may take up to that many seconds to come true
 //
 // A whole script is checked before anything runs: an unknown command, a missing or surplus
 // argument or a malformed number is refused with its line number.
@@ -53,6 +54,7 @@ struct ScriptCommand {
   bool hasNumber = false;
   double number = 0;
   bool flag = false;  // expect-active's true/false
+  double within = 0;  // seconds a check may take to come true; 0: it must hold at once
 };
 
 struct Script {

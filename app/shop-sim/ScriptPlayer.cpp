@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
@@ -140,21 +142,42 @@ bool ScriptPlayer::TapInScene(engine::GameObject& target, std::string& error) {
     error = "no camera shows the scene";
     return false;
   }
-  const Vec3 screen = camera->WorldToScreenPoint(AimPoint(target));
-  if (screen.z <= 0 || screen.x < 0 || screen.y < 0 ||
-      screen.x >= static_cast<float>(engine::Screen::width()) ||
-      screen.y >= static_cast<float>(engine::Screen::height())) {
-    error = fmt::format("\"{}\" is not in view", target.name);
-    return false;
+  // A finger taps a part of the object that shows: points across its box until the camera's ray
+  // through one meets the object first among the objects of its layer, as tap targets are cast.
+  std::vector<Vec3> points{AimPoint(target)};
+  if (const auto* box = target.GetComponent<engine::BoxCollider>())
+    for (float fx : {-0.3f, 0.0f, 0.3f})
+      for (float fy : {0.3f, 0.0f, -0.3f})
+        for (float fz : {-0.3f, 0.0f, 0.3f})
+          points.push_back(
+              target.transform().TransformPoint(box->center() + Scale(box->size(), {fx, fy, fz})));
+  const engine::GameObject* inFront = nullptr;
+  for (const Vec3& point : points) {
+    const Vec3 screen = camera->WorldToScreenPoint(point);
+    if (screen.z <= 0 || screen.x < 0 || screen.y < 0 ||
+        screen.x >= static_cast<float>(engine::Screen::width()) ||
+        screen.y >= static_cast<float>(engine::Screen::height()))
+      continue;
+    const Vec2 pixels{screen.x, screen.y};
+    const auto hit = engine::Physics::Raycast(camera->ScreenPointToRay(pixels), engine::Physics::kInfinity,
+                                              1u << target.layer, /*queryTriggers=*/true);
+    const engine::GameObject* first = hit ? &hit->collider->gameObject() : nullptr;
+    if (first && first != &target) {
+      if (!inFront) inFront = first;
+      continue;
+    }
+    const std::string name = target.name;
+    const engine::Widget* reached = driver_.TapAt(pixels);
+    if (reached && !reached->PassesPressToScene()) {
+      error = fmt::format("the tap on \"{}\" reached the widget \"{}\" over it", name,
+                          reached->gameObject().name);
+      return false;
+    }
+    return true;
   }
-  const std::string name = target.name;
-  const engine::Widget* reached = driver_.TapAt({screen.x, screen.y});
-  if (reached && !reached->PassesPressToScene()) {
-    error =
-        fmt::format("the tap on \"{}\" reached the widget \"{}\" over it", name, reached->gameObject().name);
-    return false;
-  }
-  return true;
+  error = inFront ? fmt::format("\"{}\" is hidden behind \"{}\"", target.name, inFront->name)
+                  : fmt::format("\"{}\" is not in view", target.name);
+  return false;
 }
 
 bool ScriptPlayer::WalkTo(engine::GameObject& target, float stopDistance, std::string& error) {

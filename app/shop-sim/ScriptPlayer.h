@@ -31,7 +31,8 @@ class ScriptPlayer {
   bool Aim(engine::GameObject& target, std::string& error);
 
   // Taps the object where it shows on screen, as a finger on the look pad does; the press goes
-  // on to the scene's tap targets. Fails when the object is not in view or a widget covers it.
+  // on to the scene's tap targets. Fails when the object is not in view, is hidden behind
+  // another object of its layer, or a widget covers it.
   bool TapInScene(engine::GameObject& target, std::string& error);
 
   // Where looking at or tapping an object aims: the centre of its own collider (a solid one

@@ -169,7 +169,7 @@ class ScriptRun {
     for (const ScriptCommand& command : script.commands) {
       if (watch_) watch_->where = script.name + ":" + std::to_string(command.line);
       if (!command.check) BeginAction();
-      const Outcome outcome = Execute(command);
+      const Outcome outcome = command.within > 0 ? Eventually(command) : Execute(command);
       ++result.commandsRun;
       if (command.check) ++result.checks;
       if (outcome.ok) continue;
@@ -227,6 +227,18 @@ class ScriptRun {
       case ScriptOp::ExpectScene: return Compare(Quoted(first), Quoted(world_.activeSceneName()));
     }
     return Refused("unknown command");
+  }
+
+  // A check repeated every frame until it holds or its time is up.
+  Outcome Eventually(const ScriptCommand& c) {
+    const int frames = FramesFor(c.within);
+    Outcome outcome = Execute(c);
+    for (int f = 0; f < frames && !outcome.ok; ++f) {
+      Steps(1);
+      outcome = Execute(c);
+    }
+    if (!outcome.ok) outcome.found += fmt::format(" after {:g} s", c.within);
+    return outcome;
   }
 
   // An action given a number of times: carried out that often, stopping at the first refusal.

@@ -110,6 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"expect-customer-state C_1 Browsing", "no customer state \"Browsing\""},
                       BadLine{"walk-to Counter 0", "must be more than 0"},
                       BadLine{"type-card 12a", "only digits and a point"},
+                      BadLine{"within 5 tap Canvas/Btn", "within is followed by a check"},
+                      BadLine{"within soon expect-scene Menu", "is not a number"},
+                      BadLine{"within 5", "expected within <seconds> <check>"},
                       BadLine{"tap \"Canvas/Button", "unterminated quote"},
                       BadLine{"tap \"Canvas\"Button", "followed by a space"},
                       BadLine{"tap Canvas\"Button\"", "a quote inside a word"}));
@@ -134,6 +137,21 @@ TEST(ScriptParse, KeepsLineNumbersAndTextOfCommands) {
   EXPECT_EQ(script.commands[1].source, "tap \"A B\"  # go");
   EXPECT_FALSE(script.commands[1].check);
   EXPECT_EQ(script.name, "t.play");
+}
+
+TEST(ScriptParse, WithinGivesACheckTimeToComeTrue) {
+  sim::Script script;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(
+      sim::ParseScript("within 2.5 expect-count Button 3\nexpect-scene Menu\n", "t.play", script, errors));
+  ASSERT_EQ(script.commands.size(), 2u);
+  const sim::ScriptCommand& eventually = script.commands[0];
+  EXPECT_EQ(eventually.op, ScriptOp::ExpectCount);
+  EXPECT_TRUE(eventually.check);
+  EXPECT_DOUBLE_EQ(eventually.within, 2.5);
+  EXPECT_DOUBLE_EQ(eventually.number, 3);
+  EXPECT_EQ(eventually.args, (std::vector<std::string>{"Button", "3"}));
+  EXPECT_DOUBLE_EQ(script.commands[1].within, 0);
 }
 
 TEST(ScriptParse, MissingFileIsAClearError) {

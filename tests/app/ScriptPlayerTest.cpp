@@ -15,6 +15,7 @@
 #include "content/stock/StockTemplates.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchControls.h"
 #include "game/checkout/CheckoutItem.h"
@@ -151,10 +152,23 @@ TEST_F(ScriptPlayerActions, TapObjectTapsWhereTheObjectShowsOnScreen) {
   ASSERT_TRUE(Play("walk-to Counter/StartPoint 1\naim Counter\ntap-object Counter/TapTarget")) << out_.str();
   EXPECT_TRUE(counter->playerOnCounter);
 
+  ASSERT_TRUE(Play("tap GenericCanvas/LeaveCounterBtn\nwait 1.5")) << out_.str();
   const engine::Transform& camera = controller_->camera->transform();
   Placed("Behind", camera.position() - camera.forward() * 3);
   EXPECT_FALSE(Play("tap-object Behind"));
   EXPECT_NE(out_.str().find("\"Behind\" is not in view"), std::string::npos) << out_.str();
+
+  // A finger cannot reach a tap target hidden behind another of its layer.
+  for (auto [name, distance] : {std::pair{"Near", 1.5f}, std::pair{"Far", 2.5f}}) {
+    auto* box =
+        Placed(name, camera.position() + camera.forward() * distance).AddComponent<engine::BoxCollider>();
+    box->SetSize({0.6f, 0.6f, 0.2f});
+    box->SetTrigger(true);
+    box->gameObject().transform().SetRotation(camera.rotation());
+  }
+  world().Step(kFrame);
+  EXPECT_FALSE(Play("tap-object Far"));
+  EXPECT_NE(out_.str().find("\"Far\" is hidden behind \"Near\""), std::string::npos) << out_.str();
 }
 
 TEST_F(ScriptPlayerActions, NamedButtonsArePressedAndHeld) {

@@ -162,6 +162,22 @@ TEST_F(ScriptRunner, WithChecksOnAnInvariantFailureNamesTheRunningLine) {
   EXPECT_EQ(Output().find("t.play:4"), std::string::npos) << Output();
 }
 
+TEST_F(ScriptRunner, WithinWaitsForACheckToComeTrue) {
+  auto result = Run(R"(load-scene Menu
+tap MenuCanvas/PlayBtn
+within 5 expect-scene Gameplay
+within 0.5 expect-int Never 1
+)");
+  EXPECT_EQ(result.failures, 1);
+  EXPECT_NE(Output().find("t.play:4: FAILED within 0.5 expect-int Never 1\n"
+                          "    expected 1, found no stored value after 0.5 s\n"),
+            std::string::npos)
+      << Output();
+  // The scene came after the loading screen's two seconds, not the five allowed.
+  EXPECT_LT(result.report.simulatedSeconds, 4.0);
+  EXPECT_GT(result.report.simulatedSeconds, 2.5);
+}
+
 TEST_F(ScriptRunner, ATapOnACoveredButtonIsRefused) {
   auto result =
       Run("load-scene Menu\ntap MenuCanvas/NewGameBtn\ntap MenuCanvas/PlayBtn\nexpect-scene Menu\n");
