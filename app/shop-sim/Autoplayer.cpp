@@ -187,11 +187,16 @@ bool Autoplayer::OpenTheShop() {
   engine::Handle<game::OpClShopItem> target(sign);
   std::string error;
   if (!player_.WalkTo(sign->gameObject(), kReach, error) || !target ||
-      !player_.Aim(target->gameObject(), error)) {
+      !AimAtBody(target->gameObject(), error)) {
     Failed(error);
     return false;
   }
-  Press(game::Pl_InteractionsDetector::kInteractButton, 1);
+  // Aimed at, the sign shows the open-shop button.
+  driver_.Step(2);
+  if (!target->openShopBtn || !driver_.Tap(PathOf(*target->openShopBtn))) {
+    Failed("the open-shop button did not show at the sign");
+    return false;
+  }
   driver_.Step(2);
   stats_.shopOpened = target && target->isShopOpen;
   return stats_.shopOpened;
@@ -236,7 +241,12 @@ bool Autoplayer::StepBehindTheTill() {
     Failed(error.empty() ? "cannot reach the till" : error);
     return false;
   }
-  Press(game::Pl_InteractionsDetector::kInteractButton, 1);
+  // Aimed at with empty hands, the counter shows its tap target.
+  driver_.Step(2);
+  if (!counter->touchInputObject || !TapInScene(*counter->touchInputObject)) {
+    Failed("the counter showed no tap target");
+    return false;
+  }
   driver_.Step(static_cast<int>(1.0f / frame_));  // the camera glides behind the till
   return counter->playerOnCounter;
 }
@@ -284,6 +294,7 @@ bool Autoplayer::TakeCard() {
   const float cashBefore = game::DB::Cash();
   if (!TapAll(panel, KeysFor(fmt::format("{:.2f}", bill))) || !TapAll(panel, {"OkayBtn"})) return false;
   if (game::DB::Cash() > cashBefore) ++stats_.paidByCard;
+  stats_.credited += game::DB::Cash() - cashBefore;
   return true;
 }
 
@@ -302,7 +313,8 @@ bool Autoplayer::GiveChange() {
   }
   const float cashBefore = game::DB::Cash();
   if (!TapAll(panel, taps) || !TapAll(panel, {"OkayBtn"})) return false;
-  if (game::DB::Cash() > cashBefore || !world_.FindObjectOfType<game::CashPaymentUI>()) ++stats_.paidInCash;
+  if (!world_.FindObjectOfType<game::CashPaymentUI>()) ++stats_.paidInCash;
+  stats_.credited += game::DB::Cash() - cashBefore;
   return true;
 }
 

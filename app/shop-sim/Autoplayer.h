@@ -28,7 +28,9 @@ struct AutoplayStats {
   int itemsScanned = 0;
   int paidByCard = 0;
   int paidInCash = 0;
-  int wrongAmountsRefused = 0;  // deliberate wrong card amounts that the pad turned down
+  int wrongAmountsRefused = 0;
+  float credited = 0;  // what the accepted payments added to the cash balance  // deliberate wrong card
+                       // amounts that the pad turned down
   int failedActions = 0;
   std::string lastFailure;
 };

@@ -20,6 +20,7 @@ nlohmann::ordered_json SimReport::Deterministic() const {
                    {"paidByCard", paidByCard},
                    {"paidInCash", paidInCash},
                    {"wrongAmountsRefused", wrongAmountsRefused},
+                   {"credited", credited},
                    {"failedActions", failedActions}};
   j["invariantFailures"] = invariantFailures;
   return j;

@@ -27,6 +27,7 @@ struct SimReport {
   int paidByCard = 0;
   int paidInCash = 0;
   int wrongAmountsRefused = 0;
+  float credited = 0;
   int failedActions = 0;
 
   // Everything but the wall time: equal for equal seeds and inputs.

@@ -39,6 +39,7 @@ void Autoplay(engine::World& world, const SimOptions& options, SimReport& report
   report.paidByCard += stats.paidByCard;
   report.paidInCash += stats.paidInCash;
   report.wrongAmountsRefused += stats.wrongAmountsRefused;
+  report.credited += stats.credited;
   report.failedActions += stats.failedActions;
 }
 

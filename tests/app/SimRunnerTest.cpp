@@ -55,21 +55,27 @@ TEST_F(SimRunner, MissingContentIsReportedNotCrashed) {
 namespace {
 
 // A new game played by the bot through the touch controls: the first box of the first-run
-// grant comes off the truck and ends up on the starting rack, with every invariant holding.
-TEST_F(SimRunner, AutoplayedNewGameRacksTheFirstBox) {
+// grant comes off the truck onto the starting rack, the shop opens, customers buy, and the bot
+// serves them at the till by card and in cash, with a wrong card amount refused on the way.
+TEST_F(SimRunner, AutoplayedNewGameSellsItsFirstBox) {
   sim::SimOptions options;
   options.dataDir = NewFolder("autoplay");
   options.autoplay = true;
   options.check = true;
-  options.secondsPerDay = 90;
+  options.secondsPerDay = 300;
   std::string error;
   auto report = sim::RunDays(options, error);
   ASSERT_TRUE(report) << error;
   EXPECT_EQ(report->boxesEmptied, 1);
   EXPECT_EQ(report->itemsRacked, 10);
-  EXPECT_EQ(report->itemsByPlace["rack"], 10);
+  EXPECT_TRUE(report->shopOpened);
+  EXPECT_GE(report->paidByCard, 1);
+  EXPECT_GE(report->paidInCash, 1);
+  EXPECT_GE(report->wrongAmountsRefused, 1);
+  EXPECT_GT(report->credited, 0);
+  EXPECT_NEAR(report->cashEnd, 50.0f + report->credited, 0.005f) << "the grant plus what the sales credited";
   EXPECT_EQ(report->invariantFailures, 0);
-  EXPECT_FLOAT_EQ(report->cashEnd, 50.0f) << "the grant, and nothing sold yet";
+  EXPECT_EQ(report->failedActions, 0);
 }
 
 }  // namespace
