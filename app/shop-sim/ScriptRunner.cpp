@@ -20,7 +20,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
-#include "game/core/DB.h"
 #include "game/customers/CustomerStateManager.h"
 
 namespace sim {
@@ -412,8 +411,7 @@ std::optional<ScriptResult> RunScript(const Script& script, const SimOptions& op
     if (!session.Open(options, error)) return std::nullopt;
     engine::World& world = session.world();
     report.seed = options.seed;
-    report.cashStart = game::DB::Cash();
-    report.energyStart = game::DB::Energy();
+    report.CaptureStart();
     // A script that does not load a scene first plays in the gameplay scene.
     const auto& commands = script.commands;
     const bool startsItsOwnScene = !commands.empty() && commands.front().op == ScriptOp::LoadScene;
@@ -422,13 +420,7 @@ std::optional<ScriptResult> RunScript(const Script& script, const SimOptions& op
       return std::nullopt;
     }
     ScriptPlayback(world, options.frameStep, options.check, out).Play(script, result);
-    report.cashEnd = game::DB::Cash();
-    report.energyEnd = game::DB::Energy();
-    report.storeLevel = game::DB::StoreLevel();
-    report.frames = world.clock().frameCount;
-    report.simulatedSeconds = world.clock().time;
-    report.objects = world.objectCount();
-    report.itemsByPlace = CheckInvariants(world).itemsByPlace;
+    report.CaptureEnd(world);
   }
   report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   return result;

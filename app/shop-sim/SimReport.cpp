@@ -1,6 +1,25 @@
 #include "app/shop-sim/SimReport.h"
 
+#include "app/shop-sim/Invariants.h"
+#include "engine/core/World.h"
+#include "game/core/DB.h"
+
 namespace sim {
+
+void SimReport::CaptureStart() {
+  cashStart = game::DB::Cash();
+  energyStart = game::DB::Energy();
+}
+
+void SimReport::CaptureEnd(const engine::World& world) {
+  cashEnd = game::DB::Cash();
+  energyEnd = game::DB::Energy();
+  storeLevel = game::DB::StoreLevel();
+  frames = world.clock().frameCount;
+  simulatedSeconds = world.clock().time;
+  objects = world.objectCount();
+  itemsByPlace = CheckInvariants(world).itemsByPlace;
+}
 
 nlohmann::ordered_json SimReport::Deterministic() const {
   nlohmann::ordered_json j;

@@ -5,9 +5,17 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+namespace engine {
+class World;
+}
+
 namespace sim {
 
 struct SimReport {
+  // The balances before the run, and the state of the game after it.
+  void CaptureStart();
+  void CaptureEnd(const engine::World& world);
+
   std::uint32_t seed = 0;
   int days = 0;
   float cashStart = 0, cashEnd = 0;

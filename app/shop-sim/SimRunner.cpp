@@ -9,7 +9,6 @@
 #include "content/scenes/Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiDriver.h"
-#include "game/core/DB.h"
 
 namespace sim {
 
@@ -53,8 +52,7 @@ std::optional<SimReport> RunDays(const SimOptions& options, std::string& error) 
     if (!session.Open(options, error)) return std::nullopt;
     engine::World& world = session.world();
     report.seed = options.seed;
-    report.cashStart = game::DB::Cash();
-    report.energyStart = game::DB::Energy();
+    report.CaptureStart();
     const int framesPerDay = static_cast<int>(options.secondsPerDay / options.frameStep + 0.5f);
     for (int day = 0; day < options.days; ++day) {
       world.LoadScene(content::kGameplayScene);
@@ -68,13 +66,7 @@ std::optional<SimReport> RunDays(const SimOptions& options, std::string& error) 
       }
       report.days = day + 1;
     }
-    report.cashEnd = game::DB::Cash();
-    report.energyEnd = game::DB::Energy();
-    report.storeLevel = game::DB::StoreLevel();
-    report.frames = world.clock().frameCount;
-    report.simulatedSeconds = world.clock().time;
-    report.objects = world.objectCount();
-    report.itemsByPlace = CheckInvariants(world).itemsByPlace;
+    report.CaptureEnd(world);
   }
   report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   return report;
