@@ -6,6 +6,20 @@
 //   expect-text MenuCanvas/Title "Thread & Till"   (\" and \\ inside quotes)
 //   within 30 expect-scene Gameplay   a check may take up to that many seconds to come true
 //
+// Objects are named by path: the first name is any object's, the rest a path of children below
+// it ("StandsContainer/Furniture_0/Rack_0"). Actions:
+//   wait <seconds>                 frames <n>                  load-scene <scene name>
+//   look-at <object>               aim <object>                walk-to <object> [stop distance]
+//   press <control> [times]        hold <control> [seconds]    release <control>
+//   tap <widget> [times]           tap-object <object> [times] type-card <digits>
+//   set-int | set-float | set-string <key> <value>
+// Checks:
+//   expect-int | expect-float | expect-string <key> <value>     expect-unset <key>
+//   expect-count <kind> <n>        expect-text <object> <text> expect-active <object> true|false
+//   expect-sound <clip>            expect-scene <scene name>
+//   expect-customer-state <customer> <state class, e.g. C_ShoppingState>
+// A script starts in the gameplay scene unless its first command loads another.
+//
 // A whole script is checked before anything runs: an unknown command, a missing or surplus
 // argument or a malformed number is refused with its line number.
 #include <filesystem>
