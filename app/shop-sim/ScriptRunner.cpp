@@ -121,22 +121,6 @@ bool StartScene(engine::World& world, const std::string& name, float frameStep) 
 
 // Checks the game's invariants at the end of every frame while a script runs with them on,
 // naming the line that was running.
-class InvariantWatch : public engine::WorldSystem {
- public:
-  static constexpr int kMaxPrinted = 20;
-  const engine::World* world = nullptr;  // null: not watching
-  std::ostream* out = nullptr;
-  std::string where;  // "file:line" of the running command
-  int failures = 0;
-
-  void FrameEnd() override {
-    if (!world) return;
-    for (const std::string& failure : CheckInvariants(*world).failures) {
-      if (failures++ < kMaxPrinted)
-        *out << where << ": INVARIANT at frame " << world->clock().frameCount << ": " << failure << "\n";
-    }
-  }
-};
 
 }  // namespace
 

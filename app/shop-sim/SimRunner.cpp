@@ -1,35 +1,25 @@
 #include "app/shop-sim/SimRunner.h"
 
 #include <chrono>
+#include <iostream>
 
 #include "app/shop-sim/Autoplayer.h"
 #include "app/shop-sim/Invariants.h"
 #include "app/shop-sim/ScriptPlayer.h"
 #include "app/shop-sim/SimSession.h"
 #include "content/scenes/Scenes.h"
-#include "engine/core/Log.h"
 #include "engine/ui/UiDriver.h"
 
 namespace sim {
 
 namespace {
-constexpr int kMaxLoggedFailures = 20;
-
-void Check(const engine::World& world, SimReport& report) {
-  for (const std::string& failure : CheckInvariants(world).failures) {
-    if (report.invariantFailures < kMaxLoggedFailures)
-      engine::Log::Error("frame {}: {}", world.clock().frameCount, failure);
-    ++report.invariantFailures;
-  }
-}
-// The bot plays the day; invariants are checked after each of its actions' frames.
+// The bot plays the day.
 void Autoplay(engine::World& world, const SimOptions& options, SimReport& report) {
   engine::UiDriver driver(world, options.frameStep);
   driver.Step(3);  // the scene builds, starts, and starts what it created
   ScriptPlayer player(world, driver, options.frameStep);
   Autoplayer bot(world, driver, player, options.frameStep);
   bot.Play(options.secondsPerDay);
-  if (options.check) Check(world, report);
   const AutoplayStats& stats = bot.stats();
   report.boxesEmptied += stats.boxesEmptied;
   report.itemsRacked += stats.itemsRacked;
@@ -53,20 +43,25 @@ std::optional<SimReport> RunDays(const SimOptions& options, std::string& error) 
     engine::World& world = session.world();
     report.seed = options.seed;
     report.CaptureStart();
+    InvariantWatch& watch = world.System<InvariantWatch>();
+    if (options.check) {
+      watch.world = &world;
+      watch.out = &std::cerr;
+      watch.where = options.autoplay ? "autoplay" : "idle";
+    }
     const int framesPerDay = static_cast<int>(options.secondsPerDay / options.frameStep + 0.5f);
     for (int day = 0; day < options.days; ++day) {
       world.LoadScene(content::kGameplayScene);
       if (options.autoplay) {
         Autoplay(world, options, report);
       } else {
-        for (int frame = 0; frame < framesPerDay; ++frame) {
-          world.Step(options.frameStep);
-          if (options.check) Check(world, report);
-        }
+        for (int frame = 0; frame < framesPerDay; ++frame) world.Step(options.frameStep);
       }
       report.days = day + 1;
     }
     report.CaptureEnd(world);
+    report.invariantFailures = watch.failures;
+    watch.world = nullptr;
   }
   report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   return report;
