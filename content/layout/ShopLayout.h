@@ -114,7 +114,11 @@ struct ShopLayout {
   Pose growthSign;
   Pose trashCan;
   std::vector<Pose> dirtPatches;
-  std::vector<engine::Vec3> ceilingLights;
+  std::vector<engine::Vec3> ceilingLights;  // lamps, also over the sections still to be bought
+
+  // Drawn only, nothing collides with it: the street's far side, trees, the shop's awning and
+  // the skirting along the walls.
+  std::vector<Block> scenery;
 
   // Store room.
   Block storeRoomDoorway;                      // the opening in the right wall (kept free)

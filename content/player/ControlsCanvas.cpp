@@ -24,7 +24,7 @@ using ui::Place;
 namespace {
 
 constexpr int kSortingOrder = 5;  // under the gameplay canvases
-const Color kControl = Color::Hex(0xFFFFFF, 0.28f);
+const Color kControl = Color::Hex(0x1C2630, 0.42f);  // dark glass: reads over a bright shop
 const Color kAction = Color::Hex(0x2E7D32, 0.85f);
 
 GameObject& Control(GameObject& parent, const char* name, const Place& place, const char* caption,

@@ -6,6 +6,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderScene.h"
 #include "game/core/Debugger.h"
 #include "game/core/EventsManager.h"
 #include "game/core/GameplayManager.h"
@@ -29,8 +30,18 @@ void BuildMenu(engine::World& world) {
     engine::Instantiate(engine::Resources::Load(kLoadingManagerPath));
 }
 
+// Daylight outside; inside, the warm floor bounces the lamps' light up onto walls and ceiling.
+void SetShopLook(engine::RenderSettings& look) {
+  look.ambientSky = engine::Color::Hex(0xC9D6E8);
+  look.ambientGround = engine::Color::Hex(0xD6CBBD);
+  look.ambientIntensity = 0.55f;
+  look.skyZenith = engine::Color::Hex(0x5B8FD6);
+  look.skyHorizon = engine::Color::Hex(0xD4E6F5);
+}
+
 void BuildGameplay(engine::World& world) {
   AddSurvivors(world);
+  SetShopLook(engine::RenderScene::Of(world).settings);
   engine::GameObject* uiContainer = world.CreateObject("UIContainer");
   engine::GameObject* spawn = world.CreateObject("PlayerSpawnPoint");
   spawn->transform().SetPosition(Shop().playerSpawn.position);

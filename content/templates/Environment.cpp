@@ -14,6 +14,7 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/Utilities.h"
 #include "game/purchasing/LicenseController.h"
 
@@ -27,6 +28,12 @@ namespace {
 
 // People are slimmer than the default agent; the queue runs close to the counter.
 constexpr float kAgentRadius = 0.35f;
+
+constexpr float kSunIntensity = 1.1f;
+const Color kLampColor = Color::Hex(0xFFE9C7);  // warm white
+const Color kLampGlow = Color::Hex(0xFFF1D8);
+constexpr float kLampIntensity = 0.6f;
+constexpr float kLampRange = 7.5f;  // lamps stand 6 m apart: their light overlaps
 
 std::string Numbered(const char* stem, size_t i) { return stem + std::to_string(i); }
 
@@ -65,12 +72,28 @@ void BuildBuilding(GameObject& root, const ShopLayout& shop) {
   GameObject& sign = AddPoint(root, "OpenClosedSign", shop.openClosedSign);
   AddBox(sign, "Board", {}, {0.5f, 0.3f, 0.04f}, Color::Hex(0xC62828));
 
+  GameObject& scenery = AddPoint(root, "Scenery", Vec3{});
+  for (const Block& block : shop.scenery) AddBlock(scenery, block);
+}
+
+// The sun stands behind the shop and lights the street's far side seen through the windows;
+// inside, under the roof's shadow, the ceiling lamps light the room.
+void BuildLights(GameObject& root, const ShopLayout& shop) {
   GameObject& lights = AddPoint(root, "Lights", Vec3{});
-  GameObject& sun = AddPoint(lights, "Sun", Pose{{0, 20, 0}, {50, -30, 0}});
-  sun.AddComponent<engine::Light>();
-  for (size_t i = 0; i < shop.ceilingLights.size(); ++i)
-    AddBox(lights, Numbered("CeilingLamp_", i), shop.ceilingLights[i] - Vec3{0, 0.06f, 0},
-           {1.2f, 0.06f, 0.3f}, Color::Hex(0xFFF8E1));
+  GameObject& sun = AddPoint(lights, "Sun", Pose{{0, 20, 0}, {45, 150, 0}});
+  sun.AddComponent<engine::Light>()->intensity = kSunIntensity;
+  for (size_t i = 0; i < shop.ceilingLights.size(); ++i) {
+    GameObject& lamp = AddBox(lights, Numbered("CeilingLamp_", i), shop.ceilingLights[i] - Vec3{0, 0.06f, 0},
+                              {1.2f, 0.06f, 0.3f}, Color::Hex(0xFFF8E1));
+    lamp.GetComponent<engine::MeshRenderer>()->material.emission = kLampGlow;
+    lamp.GetComponent<engine::MeshRenderer>()->castShadows = false;
+    auto* light = lamp.AddComponent<engine::Light>();
+    light->type = engine::Light::Type::Point;
+    light->color = kLampColor;
+    light->intensity = kLampIntensity;
+    light->range = kLampRange;
+    light->shadows = false;
+  }
 }
 
 void BuildCounter(GameObject& root, const CounterLayout& c) {
@@ -147,6 +170,7 @@ void BuildEnvironment(GameObject& root) {
   surface->settings.agentHeight = 1.8f;
   BuildStreet(root, shop);
   BuildBuilding(root, shop);
+  BuildLights(root, shop);
   BuildCounter(root, shop.counter);
   BuildFloorFixtures(root, shop);
   BuildStoreRoom(root, shop);

@@ -7,10 +7,12 @@ void Light::OnDisable() { RenderScene::Of(gameObject().world()).lights.Remove(*t
 
 Vec3 Light::direction() const { return transform().forward(); }
 
-Light* Light::sun() {
-  if (!World::HasCurrent()) return nullptr;
-  const auto& lights = RenderScene::Of(World::Current()).lights.items();
-  return lights.empty() ? nullptr : lights.front();
+Light* Light::sun() { return World::HasCurrent() ? SunOf(RenderScene::Of(World::Current())) : nullptr; }
+
+Light* Light::SunOf(const RenderScene& scene) {
+  for (Light* light : scene.lights.items())
+    if (light->type == Type::Directional) return light;
+  return nullptr;
 }
 
 }  // namespace engine

@@ -23,6 +23,7 @@ struct RenderSettings {
   Color skyZenith = Color::Hex(0x4A7BC8);
   Color skyHorizon = Color::Hex(0xC9DDF0);
   float skyExposure = 1;  // scales the sky's colours
+  float exposure = 1;     // scales lit surfaces before the tone curve
 
   // The settings of the running World.
   static RenderSettings& Current();

@@ -19,11 +19,15 @@ layout(location = 11) in vec4 iColor;
 layout(location = 12) in vec4 iEmission;
 )";
 
-// Lit surfaces: the sun with a shadow map, a sky/ground hemisphere for ambient, emission.
+// Lit surfaces, in linear light: colours are authored in sRGB and decoded here; the sun with a
+// shadow map, a few point lights (lamps), a sky/ground hemisphere for ambient, emission; then
+// exposure, a filmic tone curve and sRGB encoding for the screen.
+inline constexpr int kMaxPointLights = 16;
 inline constexpr const char* kLitVertex = R"(
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform float uShadowNormalOffset;
+out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
@@ -31,6 +35,7 @@ out vec3 vEmission;
 out vec4 vShadow;
 void main() {
   vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
   vNormal = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
   vColor = aColor * iColor;
   vUv = aUv;
@@ -40,6 +45,7 @@ void main() {
 }
 )";
 
+// Needs MAX_POINT_LIGHTS defined before it (kMaxPointLights).
 inline constexpr const char* kLitFragment = R"(
 uniform sampler2D uAlbedo;
 uniform sampler2DShadow uShadowMap;
@@ -49,12 +55,21 @@ uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
+uniform int uPointCount;
+uniform vec4 uPointPosition[MAX_POINT_LIGHTS];  // xyz, range
+uniform vec3 uPointColor[MAX_POINT_LIGHTS];
+uniform float uExposure;
+in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
 in vec3 vEmission;
 in vec4 vShadow;
 out vec4 fragColor;
+vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+vec3 ToScreen(vec3 c) { return pow(c, vec3(1.0 / 2.2)); }
+// A filmic curve (after Narkowicz's fit of ACES): soft shoulder, bright colours do not clip.
+vec3 ToneMap(vec3 x) { return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0); }
 float SunVisibility() {
   vec3 p = vShadow.xyz / vShadow.w;
   if (uShadowStrength <= 0.0 || p.z >= 1.0 || any(lessThan(p.xy, vec2(0.0))) || any(greaterThan(p.xy, vec2(1.0))))
@@ -66,12 +81,29 @@ float SunVisibility() {
   lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, p.z));
   return mix(1.0, lit * 0.25, uShadowStrength);
 }
+vec3 PointLights(vec3 n) {
+  vec3 sum = vec3(0.0);
+  for (int i = 0; i < MAX_POINT_LIGHTS; ++i) {
+    if (i >= uPointCount) break;
+    vec3 toLight = uPointPosition[i].xyz - vWorld;
+    float d2 = dot(toLight, toLight);
+    float r = uPointPosition[i].w;
+    float window = clamp(1.0 - d2 / (r * r), 0.0, 1.0);
+    // Half-wrapped diffuse: walls beside a lamp catch some of it too.
+    float facing = clamp(dot(n, toLight * inversesqrt(max(d2, 1e-4))) * 0.75 + 0.25, 0.0, 1.0);
+    sum += uPointColor[i] * (window * window * facing);
+  }
+  return sum;
+}
 void main() {
   vec4 base = vColor * texture(uAlbedo, vUv);
+  vec3 albedo = ToLinear(base.rgb);
   vec3 n = normalize(vNormal);
   float sun = max(dot(n, -uSunDirection), 0.0) * SunVisibility();
   vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-  fragColor = vec4(base.rgb * (ambient + uSunColor * sun) + vEmission, base.a);
+  vec3 light = ambient + uSunColor * sun + PointLights(n);
+  vec3 colour = (albedo * light + ToLinear(vEmission)) * uExposure;
+  fragColor = vec4(ToScreen(ToneMap(colour)), base.a);
 }
 )";
 

@@ -69,7 +69,7 @@ TEST_F(RendererTest, SunIntensityAndSkyExposureSetTheBrightness) {
   const int bright = Pixel(Render(), kWidth / 2, kHeight / 2).Brightness();
   sun->intensity = 0.2f;
   const int dim = Pixel(Render(), kWidth / 2, kHeight / 2).Brightness();
-  EXPECT_GT(bright, dim + 150);
+  EXPECT_GT(bright, dim + 100);  // the tone curve's shoulder compresses the bright end
 
   camera->clearFlags = engine::Camera::ClearFlags::Skybox;
   auto& settings = engine::RenderSettings::Current();
@@ -90,7 +90,44 @@ TEST_F(RendererTest, SunCastsShadowsOntoTheFloor) {
   // from this camera); the floor beside it is in the sun.
   const Rgb shadowed = Pixel(image, kWidth / 2, kHeight / 2);
   const Rgb open = Pixel(image, 8, kHeight / 2);
-  EXPECT_LT(shadowed.Brightness() + 120, open.Brightness()) << shadowed << " vs " << open;
+  EXPECT_LT(shadowed.Brightness() + 90, open.Brightness()) << shadowed << " vs " << open;
+}
+
+// Lamps: a point light brightens the floor within its range and nothing beyond it; with more
+// lamps in view than the shader takes, the nearest ones light the picture.
+TEST_F(RendererTest, PointLightsLightTheFloorWithinTheirRange) {
+  AddCamera({0, 6, 0}, Quat::Euler(90, 0, 0));  // looking straight down at the floor
+  AddMesh(Primitives::Plane(40, 40), {0, 0, 0}, Color::White());
+  const auto lamp = [&](Vec3 at, float range) {
+    engine::GameObject* go = engine::NewObject("Lamp");
+    go->transform().SetPosition(at);
+    auto* light = go->AddComponent<engine::Light>();
+    light->type = engine::Light::Type::Point;
+    light->range = range;
+    light->color = Color::White();
+    return light;
+  };
+  const Rgb unlit = Pixel(Render(), kWidth / 2, kHeight / 2);
+  // Far lamps first in the scene's list, all in view but beyond reach of the centre.
+  for (int i = 0; i < 20; ++i)
+    lamp({static_cast<float>(i % 2 ? 4 : -4), 1, static_cast<float>(i % 10) - 5}, 1.5f);
+  lamp({0, 1, 0}, 2.5f);
+  const frontend::Image image = Render();
+  const Rgb under = Pixel(image, kWidth / 2, kHeight / 2);
+  EXPECT_GT(under.Brightness(), unlit.Brightness() + 90) << under << " vs " << unlit;
+  EXPECT_TRUE(Pixel(image, kWidth / 2, 2).Near(unlit, 3))
+      << "beyond every lamp's range: " << Pixel(image, kWidth / 2, 2);
+}
+
+TEST_F(RendererTest, EmissionGlowsWithoutLight) {
+  AddCamera({0, 0, -4});
+  engine::MeshRenderer* lamp = AddMesh(Primitives::Box({1, 1, 1}), {0, 0, 0}, Color::Black());
+  engine::RenderSettings::Current().ambientIntensity = 0;
+  EXPECT_LT(Pixel(Render(), kWidth / 2, kHeight / 2).Brightness(), 10);
+  lamp->material.emission = Color::Hex(0xFFE0A0);
+  const Rgb glow = Pixel(Render(), kWidth / 2, kHeight / 2);
+  EXPECT_GT(glow.r, 180) << glow;
+  EXPECT_GT(glow.r, glow.b + 40) << "keeps its warm colour: " << glow;
 }
 
 TEST_F(RendererTest, IdenticalMeshesAreDrawnInOneCall) {

@@ -67,8 +67,10 @@ TEST_F(RenderSceneTest, MainCameraPrefersTheTaggedOne) {
   EXPECT_EQ(Camera::main(), other);
 }
 
-TEST_F(RenderSceneTest, SunIsTheFirstEnabledLight) {
+TEST_F(RenderSceneTest, SunIsTheFirstEnabledDirectionalLight) {
   EXPECT_EQ(Light::sun(), nullptr);
+  NewObject("Lamp")->AddComponent<Light>()->type = Light::Type::Point;
+  EXPECT_EQ(Light::sun(), nullptr) << "a lamp is not the sun";
   GameObject* go = NewObject("Sun");
   go->transform().SetRotation(Quat::Euler(90, 0, 0));
   auto* sun = go->AddComponent<Light>();
