@@ -1,5 +1,7 @@
 #include "content/templates/UiBuilder.h"
 
+#include <algorithm>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -37,6 +39,9 @@ engine::Text& Label(GameObject& parent, std::string name, const Place& place, st
   auto* label = Rect(parent, std::move(name), place).AddComponent<engine::Text>();
   label->fontSize = fontSize;
   label->alignment = alignment;
+  // Translations and prices vary in length: shrink rather than overflow or cut a word.
+  label->bestFit = true;
+  label->minFontSize = std::max(12.0f, fontSize * 0.5f);
   label->SetText(text);
   return *label;
 }

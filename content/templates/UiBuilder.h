@@ -24,6 +24,7 @@ void MakeCanvas(engine::GameObject& root, int sortingOrder);
 engine::GameObject& Panel(engine::GameObject& parent, std::string name, const Place& place,
                           engine::Color color);
 engine::GameObject& FullScreen(engine::GameObject& parent, std::string name, engine::Color color);
+// A label that shrinks to fit its place (best fit, down to half its size).
 engine::Text& Label(engine::GameObject& parent, std::string name, const Place& place, std::string_view text,
                     float fontSize = 40, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 // A coloured button with a centred caption (its child "Label").

@@ -260,9 +260,10 @@ std::vector<TextLine> WrapText(const std::vector<TextRun>& runs, float fontSize,
   }
 
   std::vector<TextLine> lines;
-  auto emit = [&](size_t from, size_t to) {
+  auto emit = [&](size_t from, size_t to, bool splitsWord = false) {
     while (to > from && units[to - 1].space) --to;  // trailing spaces take no room
     TextLine line;
+    line.splitsWord = splitsWord;
     for (size_t k = from; k < to; ++k) {
       const Unit& u = units[k];
       if (!line.pieces.empty() && line.pieces.back().run == u.run && line.pieces.back().end == u.begin)
@@ -288,8 +289,9 @@ std::vector<TextLine> WrapText(const std::vector<TextRun>& runs, float fontSize,
     }
     if (u.wide && i > start) breakAt = i;
     if (maxWidth > 0 && !u.space && i > start && width + u.width > maxWidth) {
-      const size_t next = breakAt > start ? breakAt : i;
-      emit(start, next);
+      const bool breakable = breakAt > start;  // otherwise the word itself is cut
+      const size_t next = breakable ? breakAt : i;
+      emit(start, next, !breakable);
       start = next;
       while (start < i && units[start].space) ++start;
       breakAt = 0;

@@ -41,6 +41,7 @@ struct TextLine {
   };
   std::vector<Piece> pieces;
   float width = 0;
+  bool splitsWord = false;  // ends inside a word that was too long for a line of its own
 };
 
 // Breaks runs into lines no wider than maxWidth (at spaces, before wide characters, or inside a

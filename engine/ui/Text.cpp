@@ -15,6 +15,7 @@ void Text::SetRichText(bool on) {
 }
 
 void Text::Parse() {
+  ++textRevision_;
   if (richText_) {
     runs_ = ParseRichText(text_);
   } else {
@@ -22,6 +23,24 @@ void Text::Parse() {
     if (!text_.empty()) runs_.emplace_back().text = text_;
   }
   plain_ = PlainText(runs_);
+}
+
+const FittedText& Text::Fit(const TextMetrics& metrics, std::uint64_t metricsRevision) const {
+  const Vec2 ppu = pixelsPerUnit();
+  const UiRect& r = screenRect();
+  const FitKey key{textRevision_,
+                   metricsRevision,
+                   fontSize,
+                   minFontSize,
+                   wrap,
+                   bestFit,
+                   {ppu.x > 0 ? r.width / ppu.x : 0, ppu.y > 0 ? r.height / ppu.y : 0}};
+  if (fitRevision_ == 0 || !(key == fitKey_)) {
+    fitKey_ = key;
+    fitted_ = FitText(runs_, {fontSize, bestFit ? minFontSize : 0, wrap, key.box}, metrics);
+    ++fitRevision_;
+  }
+  return fitted_;
 }
 
 }  // namespace engine

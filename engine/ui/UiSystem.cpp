@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/Screen.h"
 #include "engine/ui/InputField.h"
@@ -56,6 +57,11 @@ void UiSystem::FrameBegin() {
 }
 
 void UiSystem::FrameEnd() { UpdateLayout(); }
+
+void UiSystem::SetTextMetrics(TextMetrics metrics) {
+  textMetrics_ = std::move(metrics);
+  ++textMetricsRevision_;
+}
 
 void UiSystem::Apply(const InputEvent& e) {
   using Kind = InputEvent::Kind;

@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/CanvasLayout.h"
 #include "engine/ui/SceneTaps.h"
+#include "engine/ui/TextFit.h"
 #include "engine/ui/TouchControls.h"
 #include "engine/ui/WaypointIndicator.h"
 #include "engine/ui/Widget.h"
@@ -43,6 +44,12 @@ class UiSystem : public WorldSystem {
   void TypeText(std::string_view utf8);
   void Backspace();
   void Submit();
+
+  // ---- text ----
+  // How labels measure their text: an approximation headless, the fonts' own in a window.
+  const TextMetrics& textMetrics() const { return textMetrics_; }
+  std::uint64_t textMetricsRevision() const { return textMetricsRevision_; }
+  void SetTextMetrics(TextMetrics metrics);
 
   // ---- state ----
   const std::vector<Graphic*>& drawList() const { return layout_.drawList(); }
@@ -100,6 +107,8 @@ class UiSystem : public WorldSystem {
   float DragThreshold() const;
 
   CanvasLayout layout_;
+  TextMetrics textMetrics_;
+  std::uint64_t textMetricsRevision_ = 1;
   TouchControlRegistry controls_;
   SceneTapCache sceneTaps_;
   WaypointList waypoints_;

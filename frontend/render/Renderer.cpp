@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/UiSystem.h"
 #include "frontend/render/Shaders.h"
 #include "frontend/render/ViewMath.h"
 
@@ -83,6 +84,12 @@ void Renderer::Render(engine::World& world, int width, int height) {
     textures_.Sweep();
   }
   const engine::RenderScene& scene = engine::RenderScene::Of(world);
+  // Labels fit their boxes by the fonts this window draws with (a new World starts over).
+  engine::UiSystem& ui = world.System<engine::UiSystem>();
+  if (ui.textMetricsRevision() != uiMetricsRevision_) {
+    ui.SetTextMetrics(ui_.Metrics());
+    uiMetricsRevision_ = ui.textMetricsRevision();
+  }
 
   cameras_.assign(scene.cameras.items().begin(), scene.cameras.items().end());
   std::stable_sort(cameras_.begin(), cameras_.end(),

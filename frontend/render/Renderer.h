@@ -71,6 +71,7 @@ class Renderer {
   bool shadowsThisFrame_ = false;
   FrameStats stats_;
   std::uint64_t frame_ = 0;
+  std::uint64_t uiMetricsRevision_ = 0;  // of the UI whose text metrics this renderer set
 };
 
 }  // namespace frontend

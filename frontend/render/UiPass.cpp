@@ -90,29 +90,32 @@ void UiPass::AddImage(const engine::Image& image) {
   }
 }
 
-void UiPass::Lay(const engine::Text& text, TextLayout& layout) {
-  layout.text = text.text();
-  layout.fontSize = text.fontSize;
-  layout.width = text.screenRect().width;
-  layout.height = text.screenRect().height;
-  layout.scale = text.pixelsPerUnit().y;
-  layout.alignment = text.alignment;
-  layout.wrap = text.wrap;
+engine::TextMetrics UiPass::Metrics() const {
+  // Advances at one generous pixel size, scaled: hinting barely moves them at this size.
+  constexpr int kReferencePixels = 64;
+  engine::TextMetrics metrics;
+  metrics.lineHeight = glyphs_.fonts().LineHeightEm();
+  metrics.width = [source = std::weak_ptr<GlyphTexture*>(measureSource_)](std::string_view utf8, float size) {
+    const auto glyphs = source.lock();
+    if (!glyphs) return engine::ApproximateTextWidth(utf8, size);  // the window is gone
+    return (*glyphs)->Measure(utf8, kReferencePixels) * size / static_cast<float>(kReferencePixels);
+  };
+  return metrics;
+}
+
+void UiPass::Lay(const engine::Text& text, const engine::FittedText& fitted, TextLayout& layout) {
   layout.glyphs.clear();
   GlyphAtlas& atlas = glyphs_.atlas();
   layout.atlasGeneration = atlas.generation();
   const auto& runs = text.runs();
-  if (runs.empty() || layout.scale <= 0) return;
+  if (runs.empty() || layout.scale <= 0 || fitted.fontSize <= 0) return;
 
   const auto pixelsFor = [&](float units) {
     return std::max(1, static_cast<int>(std::lround(units * layout.scale)));
   };
-  const float fontSize = text.fontSize;
-  const engine::TextMeasure measure = [&](std::string_view utf8, float size) {
-    return glyphs_.Measure(utf8, pixelsFor(size)) / layout.scale;
-  };
-  const std::vector<engine::TextLine> lines =
-      engine::WrapText(runs, fontSize, text.wrap ? layout.width / layout.scale : 0, measure);
+  // Best fit scales runs of their own size with the label.
+  const float fontSize = fitted.fontSize, runScale = fitted.fontSize / text.fontSize;
+  const std::vector<engine::TextLine>& lines = fitted.lines;
   const ShapedText metrics = glyphs_.shaper().Shape("", pixelsFor(fontSize));
   const float lineHeight = metrics.lineHeight, ascender = metrics.ascender;
 
@@ -132,7 +135,7 @@ void UiPass::Lay(const engine::Text& text, TextLayout& layout) {
     float lineWidth = 0;
     for (const engine::TextLine::Piece& piece : lines[l].pieces) {
       const engine::TextRun& run = runs[static_cast<size_t>(piece.run)];
-      const int pixels = pixelsFor(run.size > 0 ? run.size : fontSize);
+      const int pixels = pixelsFor(run.size > 0 ? run.size * runScale : fontSize);
       ShapedText shaped = glyphs_.shaper().Shape(
           std::string_view(run.text).substr(piece.begin, piece.end - piece.begin), pixels);
       lineWidth += shaped.width();
@@ -160,22 +163,29 @@ void UiPass::Lay(const engine::Text& text, TextLayout& layout) {
   }
 }
 
-const UiPass::TextLayout& UiPass::LayoutOf(const engine::Text& text) {
+const UiPass::TextLayout& UiPass::LayoutOf(const engine::Text& text, const engine::UiSystem& ui) {
+  // Lines and size come from the label's fit, redone only when its text, settings or box change.
+  const engine::FittedText& fitted = text.Fit(ui.textMetrics(), ui.textMetricsRevision());
   TextLayout& layout = layouts_[&text];
   const UiRect& r = text.screenRect();
-  if (layout.text != text.text() || layout.fontSize != text.fontSize || layout.width != r.width ||
-      layout.height != r.height || layout.scale != text.pixelsPerUnit().y ||
-      layout.alignment != text.alignment || layout.wrap != text.wrap ||
-      layout.atlasGeneration != glyphs_.atlas().generation())
-    Lay(text, layout);
+  if (layout.fitRevision != text.fitRevision() || layout.width != r.width || layout.height != r.height ||
+      layout.scale != text.pixelsPerUnit().y || layout.alignment != text.alignment ||
+      layout.atlasGeneration != glyphs_.atlas().generation()) {
+    layout.fitRevision = text.fitRevision();
+    layout.width = r.width;
+    layout.height = r.height;
+    layout.scale = text.pixelsPerUnit().y;
+    layout.alignment = text.alignment;
+    Lay(text, fitted, layout);
+  }
   layout.lastUsed = frame_;
   return layout;
 }
 
-void UiPass::AddText(const engine::Text& text) {
+void UiPass::AddText(const engine::Text& text, const engine::UiSystem& ui) {
   if (text.text().empty()) return;
   batch_.SetTexture(glyphs_.texture(), false);
-  const TextLayout& layout = LayoutOf(text);
+  const TextLayout& layout = LayoutOf(text, ui);
   const UiRect& rect = text.screenRect();
   const UiRect& clip = text.clipRect();
   const Color own = Multiply(text.color, text.tint);
@@ -255,7 +265,7 @@ bool UiPass::Build(engine::World& world, int width, int height) {
     if (g->kind() == engine::Graphic::Kind::Image)
       AddImage(static_cast<const engine::Image&>(*g));
     else
-      AddText(static_cast<const engine::Text&>(*g));
+      AddText(static_cast<const engine::Text&>(*g), ui);
   }
   AddWaypoints(ui.waypoints(), width, height);
   return glyphs_.atlas().generation() == generation;

@@ -2,6 +2,7 @@
 // Draws the UI over the scene: the canvases' graphics in their draw-list order (coloured
 // rectangles and pictures, filled bars and rings, rich-text labels) and the waypoint markers,
 // in as few calls as the pictures allow. Label layouts are kept until their text, size or rectangle change.
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -16,6 +17,7 @@
 
 namespace engine {
 class Image;
+class UiSystem;
 class WaypointList;
 }  // namespace engine
 
@@ -23,8 +25,15 @@ namespace frontend {
 
 class UiPass {
  public:
-  UiPass(GlyphTexture& glyphs, TextureCache& pictures) : glyphs_(glyphs), pictures_(pictures) {}
+  UiPass(GlyphTexture& glyphs, TextureCache& pictures)
+      : glyphs_(glyphs), pictures_(pictures), measureSource_(std::make_shared<GlyphTexture*>(&glyphs)) {}
+  UiPass(const UiPass&) = delete;
+  UiPass& operator=(const UiPass&) = delete;
   bool ready() const { return batch_.ready(); }
+
+  // The fonts' measure for the UI's labels. It stays safe to call after this pass is gone
+  // (falling back to the approximation), as the World may outlive the window.
+  engine::TextMetrics Metrics() const;
 
   void Draw(engine::World& world, int width, int height, FrameStats& stats);
 
@@ -36,10 +45,9 @@ class UiPass {
   };
   struct TextLayout {
     // What the layout was made from.
-    std::string text;
-    float fontSize = 0, width = 0, height = 0, scale = 0;
+    std::uint64_t fitRevision = 0;
+    float width = 0, height = 0, scale = 0;
     engine::TextAnchor alignment{};
-    bool wrap = false;
     std::uint64_t atlasGeneration = 0;
     std::uint64_t lastUsed = 0;
     std::vector<Glyph> glyphs;
@@ -47,17 +55,18 @@ class UiPass {
 
   bool Build(engine::World& world, int width, int height);
   void AddImage(const engine::Image& image);
-  void AddText(const engine::Text& text);
+  void AddText(const engine::Text& text, const engine::UiSystem& ui);
   void AddWaypoints(const engine::WaypointList& waypoints, int width, int height);
   void AddLabel(std::string_view utf8, engine::Vec2 centre, int pixelSize, engine::Color color);
-  const TextLayout& LayoutOf(const engine::Text& text);
-  void Lay(const engine::Text& text, TextLayout& layout);
+  const TextLayout& LayoutOf(const engine::Text& text, const engine::UiSystem& ui);
+  void Lay(const engine::Text& text, const engine::FittedText& fitted, TextLayout& layout);
 
   GlyphTexture& glyphs_;
   TextureCache& pictures_;
   QuadBatch batch_;
   std::unordered_map<const engine::Text*, TextLayout> layouts_;
   std::uint64_t frame_ = 0;
+  std::shared_ptr<GlyphTexture*> measureSource_;  // what Metrics() measures with while this pass lives
 };
 
 }  // namespace frontend

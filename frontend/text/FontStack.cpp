@@ -71,6 +71,11 @@ bool FontStack::HasGlyph(int font, char32_t codepoint) const {
   return FT_Get_Char_Index(fonts_[static_cast<size_t>(font)].face, codepoint) != 0;
 }
 
+float FontStack::LineHeightEm() const {
+  if (fonts_.empty() || fonts_[0].face->units_per_EM == 0) return 1.2f;  // bitmap fonts have no design units
+  return static_cast<float>(fonts_[0].face->height) / static_cast<float>(fonts_[0].face->units_per_EM);
+}
+
 int FontStack::FontFor(char32_t codepoint) const {
   for (int i = 0; i < fontCount(); ++i)
     if (HasGlyph(i, codepoint)) return i;

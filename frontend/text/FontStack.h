@@ -32,6 +32,8 @@ class FontStack {
   // The first font of the chain that has the character, or -1.
   int FontFor(char32_t codepoint) const;
 
+  // Distance between baselines of the first font, in ems (from its design, at no pixel size).
+  float LineHeightEm() const;
   // Face and shaping font set to the given pixel size.
   FT_Face Face(int font, int pixelSize);
   hb_font_t* ShapingFont(int font, int pixelSize);

@@ -1,0 +1,133 @@
+// The gameplay scene as a player first sees it, drawn offscreen: a picture with something in
+// it (not the clear colour), and every label of its canvases fitting its box by the real fonts.
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "content/Content.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "frontend/GameLoop.h"
+#include "frontend/platform/Screenshot.h"
+#include "frontend/platform/Window.h"
+#include "frontend/render/Renderer.h"
+#include "frontend/text/FontStack.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+// A 16:9 view: the canvases lay out in the same units as at 1280x720 and 1920x1080.
+constexpr int kWidth = 480, kHeight = 270;
+
+class GameplayScene : public testing_support::TestWorld {
+ protected:
+  GameplayScene() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::string error;
+    registered_ = content::RegisterAll({}, error);
+    EXPECT_TRUE(registered_) << error;
+  }
+  ~GameplayScene() override {
+    engine::Screen::SetSize(engine::Screen::kHeadlessWidth, engine::Screen::kHeadlessHeight);
+  }
+  void SetUp() override {
+    ASSERT_TRUE(registered_);
+    world().LoadScene("Gameplay");
+  }
+
+ private:
+  bool registered_ = false;
+};
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;
+  std::uint32_t At(int x, int y) const {
+    const std::uint8_t* p =
+        &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+    return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+  }
+};
+
+Picture Load(const std::string& path) {
+  Picture picture;
+  int channels = 0;
+  std::uint8_t* data = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 4);
+  if (!data) return picture;
+  picture.rgba.assign(data,
+                      data + static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height) * 4);
+  stbi_image_free(data);
+  return picture;
+}
+
+// The window's own path: --screenshot of the gameplay scene.
+TEST_F(GameplayScene, ScreenshotShowsTheLitShop) {
+  frontend::LoopOptions options;
+  options.window.width = kWidth, options.window.height = kHeight, options.window.vsync = false;
+  options.screenshotPath =
+      (std::filesystem::temp_directory_path() /
+       ("gameplay-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".png"))
+          .string();
+  options.frames = 3;
+  ASSERT_EQ(frontend::RunGameLoop(world(), options), 0);
+  const Picture shot = Load(options.screenshotPath);
+  std::filesystem::remove(options.screenshotPath);
+  ASSERT_EQ(shot.width, kWidth);
+  ASSERT_EQ(shot.height, kHeight);
+
+  // Many colours across the picture, none of them covering it; and lit: not a dim box.
+  std::set<std::uint32_t> colours;
+  int brightest = 0, same = 0;
+  long long brightness = 0;
+  const std::uint32_t corner = shot.At(kWidth / 2, kHeight / 2);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const std::uint32_t c = shot.At(x, y);
+      colours.insert(c);
+      same += c == corner;
+      const int b = static_cast<int>(((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF));
+      brightness += b;
+      brightest = std::max(brightest, b);
+    }
+  EXPECT_GT(colours.size(), 500u);
+  EXPECT_LT(same, kWidth * kHeight / 4) << "one colour covers a quarter of the picture";
+  EXPECT_GT(brightness / (kWidth * kHeight), 3 * 120) << "the shop is lit: the average pixel is not dark";
+}
+
+// Labels fit by the real fonts (not the headless approximation): no word is cut and no text
+// runs out of its box, on the controls, the top bar and every canvas shown at the start.
+TEST_F(GameplayScene, EveryShownLabelFitsItsBox) {
+  frontend::WindowOptions w;
+  w.width = kWidth, w.height = kHeight, w.hidden = true, w.vsync = false;
+  auto window = frontend::Window::Open(w);
+  ASSERT_TRUE(window);
+  frontend::FontStack fonts(frontend::FontStack::DebianSlots());
+  auto renderer = frontend::Renderer::Create(fonts);
+  ASSERT_TRUE(renderer);
+  engine::Screen::SetSize(kWidth, kHeight);
+  StepFrames(3);
+  renderer->Render(world(), kWidth, kHeight);
+  EXPECT_LT(renderer->stats().drawCalls, 300);
+
+  engine::UiSystem& ui = world().System<engine::UiSystem>();
+  ASSERT_GT(ui.textMetrics().width("Crouch", 36), engine::ApproximateTextWidth("Crouch", 36))
+      << "the window gave the UI its fonts' measure";
+  int labels = 0;
+  for (const engine::Graphic* g : ui.drawList()) {
+    if (g->kind() != engine::Graphic::Kind::Text) continue;
+    const auto& text = static_cast<const engine::Text&>(*g);
+    if (text.plainText().empty()) continue;
+    ++labels;
+    const engine::FittedText& fitted = text.Fit(ui.textMetrics(), ui.textMetricsRevision());
+    EXPECT_FALSE(fitted.overflows) << text.gameObject().name << " '" << text.plainText() << "' in "
+                                   << text.transform().parent()->gameObject().name;
+  }
+  EXPECT_GE(labels, 5) << "the controls and the top bar";
+}
+
+}  // namespace
