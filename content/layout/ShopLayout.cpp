@@ -207,8 +207,9 @@ ShopLayout MakeShop() {
   s.sectionStep = -6;
   s.sectionCount = 3;
 
-  // Deep in the shop, facing the counter, the windows and the entrance where deliveries arrive.
-  s.playerSpawn = {{2.5f, 0, 11.5f}, {0, -150, 0}};
+  // Just inside the entrance (within reach of the sign and the doors), turned to the counter and
+  // the shop window onto the street.
+  s.playerSpawn = {{0, 0, 2.5f}, {0, -100, 0}};
   s.storageContainer = {{33.554f, 0, 12.832f}, {}};
   s.firstRack = {{-35.554f, 0, -5.832f}, {0, 180, 0}};
   s.counter = MakeCounter();
