@@ -13,6 +13,7 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CharacterRig.h"
 #include "game/core/Utilities.h"
 #include "game/player/Pl_AnimController.h"
 #include "game/player/Pl_AnimationEvents.h"
@@ -113,6 +114,21 @@ std::shared_ptr<const engine::AnimatorController> ArmsController() {
   return controller;
 }
 
+// The window poses the arms from their animator: a bob while walking, the forearms raised
+// under a load (the closed-fists layer) and swung by the throw and grab clips.
+void AddArmsRig(GameObject& arms, GameObject* leftForearm, GameObject* rightForearm) {
+  auto* rig = arms.AddComponent<engine::CharacterRig>();
+  rig->SetLimb(engine::Limb::Hips, &arms);
+  rig->SetLimb(engine::Limb::LowerArmLeft, leftForearm);
+  rig->SetLimb(engine::Limb::LowerArmRight, rightForearm);
+  rig->drives.walkSpeed = "WalkSpeed";
+  rig->drives.carryLayer = "ClosedFists";
+  rig->drives.throwState = "Throw";
+  rig->drives.grabState = "Grab";
+  rig->walkSpeedScale = game::Pl_AnimController::kWalkSpeedScale;
+  rig->bobHeight = 0.012f;
+}
+
 void BuildArms(GameObject& root, GameObject& camera) {
   GameObject& arms = AddPoint(camera, "Arms", kArmsPosition);
   auto* animator = arms.AddComponent<engine::Animator>();
@@ -120,11 +136,14 @@ void BuildArms(GameObject& root, GameObject& camera) {
   auto* events = arms.AddComponent<game::Pl_AnimationEvents>();
   const Color sleeve = Color::Hex(0x37474F);
   const Color skin = Color::Hex(0xE0AC8A);
+  GameObject* forearms[2] = {};
   for (float side : {-1.0f, 1.0f}) {
     GameObject& forearm = AddBox(arms, side < 0 ? "LeftArm" : "RightArm", {side * 0.22f, -0.05f, 0},
                                  {0.09f, 0.09f, 0.42f}, sleeve);
     AddBox(forearm, "Hand", {0, -0.45f, 0.6f}, {0.9f, 0.9f, 0.2f}, skin);  // in the forearm's units
+    forearms[side < 0 ? 0 : 1] = &forearm;
   }
+  AddArmsRig(arms, forearms[0], forearms[1]);
   game::Utilities::ChangeLayersRecursively(arms.transform(), game::ClotheData::kLayerInPlayerHand);
   auto* anim = root.GetComponent<game::Pl_AnimController>();
   anim->anim = animator;

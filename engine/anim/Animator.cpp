@@ -67,6 +67,11 @@ float* Animator::Value(std::string_view name, AnimatorParameterType type) {
   return const_cast<float*>(static_cast<const Animator*>(this)->Value(name, type));
 }
 
+float Animator::GetParameterValue(int index) const {
+  return index >= 0 && static_cast<size_t>(index) < values_.size() ? values_[static_cast<size_t>(index)]
+                                                                   : 0.0f;
+}
+
 void Animator::SetBool(std::string_view name, bool value) {
   if (float* v = Value(name, AnimatorParameterType::Bool)) *v = value ? 1.0f : 0.0f;
 }

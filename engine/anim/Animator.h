@@ -43,6 +43,9 @@ class Animator : public Component {
   int GetInteger(std::string_view name) const;
   float GetFloat(std::string_view name) const;
   bool IsTriggerSet(std::string_view name) const;
+  // The value of the controller's parameter by its index (FindParameter; bools and triggers
+  // read 0 or 1), 0 for an index it does not have: for readers that look names up once.
+  float GetParameterValue(int index) const;
 
   int layerCount() const { return static_cast<int>(layers_.size()); }
   int GetLayerIndex(std::string_view name) const;

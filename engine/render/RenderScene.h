@@ -14,6 +14,7 @@ class Camera;
 class Light;
 class WorldText;
 class Highlight;
+class CharacterRig;
 
 // Scene-wide lighting that the game may change at any time (the day cycle drives the exposure).
 struct RenderSettings {
@@ -61,6 +62,7 @@ class RenderScene : public WorldSystem {
   RenderList<Light> lights;
   RenderList<WorldText> texts;
   RenderList<Highlight> highlights;
+  RenderList<CharacterRig> rigs;
 };
 
 }  // namespace engine

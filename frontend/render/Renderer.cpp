@@ -5,7 +5,9 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CharacterPose.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/UiSystem.h"
@@ -84,6 +86,8 @@ void Renderer::Render(engine::World& world, int width, int height) {
     textures_.Sweep();
   }
   const engine::RenderScene& scene = engine::RenderScene::Of(world);
+  // Characters take the poses their animators call for (the game's time: a pause holds them).
+  engine::PoseCharacters(scene, engine::Time::deltaTime());
   // Labels fit their boxes by the fonts this window draws with (a new World starts over).
   engine::UiSystem& ui = world.System<engine::UiSystem>();
   if (ui.textMetricsRevision() != uiMetricsRevision_) {

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 
 #include "content/Content.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/CharacterRig.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -16,6 +20,8 @@
 #include "frontend/platform/Window.h"
 #include "frontend/render/Renderer.h"
 #include "frontend/text/FontStack.h"
+#include "game/core/EventsManager.h"
+#include "game/core/GameplayManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -39,9 +45,23 @@ class GameplayScene : public testing_support::TestWorld {
     ASSERT_TRUE(registered_);
     world().LoadScene("Gameplay");
   }
+  // A hidden window with the renderer, for tests that draw frame by frame.
+  frontend::Renderer* OpenWindow() {
+    frontend::WindowOptions w;
+    w.width = kWidth, w.height = kHeight, w.hidden = true, w.vsync = false;
+    window_ = frontend::Window::Open(w);
+    if (!window_) return nullptr;
+    fonts_ = std::make_unique<frontend::FontStack>(frontend::FontStack::DebianSlots());
+    renderer_ = frontend::Renderer::Create(*fonts_);
+    engine::Screen::SetSize(kWidth, kHeight);
+    return renderer_.get();
+  }
 
  private:
   bool registered_ = false;
+  std::unique_ptr<frontend::Window> window_;
+  std::unique_ptr<frontend::FontStack> fonts_;
+  std::unique_ptr<frontend::Renderer> renderer_;
 };
 
 struct Picture {
@@ -102,14 +122,8 @@ TEST_F(GameplayScene, ScreenshotShowsTheLitShop) {
 // Labels fit by the real fonts (not the headless approximation): no word is cut and no text
 // runs out of its box, on the controls, the top bar and every canvas shown at the start.
 TEST_F(GameplayScene, EveryShownLabelFitsItsBox) {
-  frontend::WindowOptions w;
-  w.width = kWidth, w.height = kHeight, w.hidden = true, w.vsync = false;
-  auto window = frontend::Window::Open(w);
-  ASSERT_TRUE(window);
-  frontend::FontStack fonts(frontend::FontStack::DebianSlots());
-  auto renderer = frontend::Renderer::Create(fonts);
+  frontend::Renderer* renderer = OpenWindow();
   ASSERT_TRUE(renderer);
-  engine::Screen::SetSize(kWidth, kHeight);
   StepFrames(3);
   renderer->Render(world(), kWidth, kHeight);
   EXPECT_LT(renderer->stats().drawCalls, 300);
@@ -128,6 +142,35 @@ TEST_F(GameplayScene, EveryShownLabelFitsItsBox) {
                                    << text.transform().parent()->gameObject().name;
   }
   EXPECT_GE(labels, 5) << "the controls and the top bar";
+}
+
+}  // namespace
+
+namespace {
+
+// Drawing poses the characters from their animators: the player's arms bob as the player walks.
+TEST_F(GameplayScene, TheArmsArePosedAsTheyAreDrawn) {
+  frontend::Renderer* renderer = OpenWindow();
+  ASSERT_TRUE(renderer);
+  StepFrames(3);
+  game::GameplayManager* gameplay = game::EventsManager::DoFireGetGameplayManager();
+  ASSERT_TRUE(gameplay && gameplay->player);
+  auto* rig = gameplay->player->GetComponentInChildren<engine::CharacterRig>(true);
+  ASSERT_NE(rig, nullptr);
+  ASSERT_NE(rig->limb(engine::Limb::LowerArmRight), nullptr);
+  engine::Transform& arms = rig->transform();
+  auto* animator = arms.gameObject().GetComponent<engine::Animator>();
+  ASSERT_NE(animator, nullptr);
+  renderer->Render(world(), kWidth, kHeight);
+  const engine::Vec3 still = arms.localPosition();
+  float moved = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    StepFrames(1);
+    animator->SetBool("isWalking", true);  // as the arms' controller says while the player walks
+    renderer->Render(world(), kWidth, kHeight);
+    moved = std::max(moved, engine::Distance(arms.localPosition(), still));
+  }
+  EXPECT_GT(moved, 0.004f) << "the arms bob with the steps";
 }
 
 }  // namespace
