@@ -1,5 +1,10 @@
 #include "content/customers/CustomerLooks.h"
 
+#include <memory>
+
+#include "engine/core/World.h"
+#include "engine/render/CharacterRig.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 
 namespace content {
@@ -53,35 +58,45 @@ const std::array<CustomerLook, kCustomerCount>& CustomerLooks() {
   return looks;
 }
 
-std::shared_ptr<const engine::Mesh> CustomerMesh(const CustomerLook& look) {
+namespace {
+
+// The parts of a body, each in its joint's space (the limbs hang along -y from the joint),
+// already scaled by the customer's height.
+struct BodyParts {
+  Mesh trunk, upperArm, lowerArm, upperLeg, lowerLeg;
+  Vec3 shoulder, hip;         // the right-hand joints on the trunk; the left ones mirror x
+  float elbow = 0, knee = 0;  // below the shoulder and the hip
+};
+
+constexpr float kShoulderHeight = 1.34f, kHipHeight = 0.82f;
+constexpr float kUpperArm = 0.28f, kLowerArm = 0.28f, kUpperLeg = 0.38f;
+
+BodyParts MakeParts(const CustomerLook& look) {
   static const Mesh limb = Primitives::Cylinder(0.5f, 1, 8);
   static const Mesh box = Primitives::Box({1, 1, 1});
   static const Mesh ball = Primitives::Sphere(0.5f, 12, 8);
   static const Mesh cone = Primitives::Cone(0.5f, 1, 12);
   const float shoulders = look.isMale ? 0.4f : 0.34f;
+  const bool bareShin = look.bottomStyle != Bottom::Trousers;
+  const bool dress = look.bottomStyle == Bottom::Dress;
 
-  Mesh m;
-  // Legs and feet.
-  for (float side : {-1.0f, 1.0f}) {
-    const Vec3 hip{0.09f * side, 0, 0};
-    const bool bareShin = look.bottomStyle != Bottom::Trousers;
-    Put(m, limb, hip + Vec3{0, 0.22f, 0}, bareShin ? look.skin : look.bottom, {0.13f, 0.44f, 0.13f});
-    Put(m, limb, hip + Vec3{0, 0.63f, 0}, look.bottomStyle == Bottom::Dress ? look.skin : look.bottom,
-        {0.15f, 0.38f, 0.15f});
-    Put(m, box, hip + Vec3{0, 0.04f, 0.04f}, look.shoes, {0.11f, 0.08f, 0.24f});
-  }
+  BodyParts parts;
+  // Legs and feet, from the hip down.
+  Put(parts.upperLeg, limb, {0, -kUpperLeg * 0.5f, 0}, dress ? look.skin : look.bottom,
+      {0.15f, kUpperLeg, 0.15f});
+  Put(parts.lowerLeg, limb, {0, -0.22f, 0}, bareShin ? look.skin : look.bottom, {0.13f, 0.44f, 0.13f});
+  Put(parts.lowerLeg, box, {0, -0.4f, 0.04f}, look.shoes, {0.11f, 0.08f, 0.24f});
+  // Arms in sleeves, hands, from the shoulder down.
+  Put(parts.upperArm, limb, {0, -kUpperArm * 0.5f, 0}, look.top, {0.1f, kUpperArm, 0.1f});
+  Put(parts.lowerArm, limb, {0, -kLowerArm * 0.5f, 0}, look.top, {0.095f, kLowerArm, 0.095f});
+  Put(parts.lowerArm, ball, {0, -kLowerArm - 0.03f, 0}, look.skin, {0.09f, 0.1f, 0.09f});
   // Skirt or dress over the legs.
+  Mesh& m = parts.trunk;
   if (look.bottomStyle == Bottom::Skirt) Put(m, cone, {0, 0.7f, 0}, look.bottom, {0.5f, 0.42f, 0.4f});
-  if (look.bottomStyle == Bottom::Dress) Put(m, cone, {0, 0.62f, 0}, look.top, {0.58f, 0.7f, 0.46f});
-  // Torso, arms, hands.
+  if (dress) Put(m, cone, {0, 0.62f, 0}, look.top, {0.58f, 0.7f, 0.46f});
+  // Torso.
   Put(m, box, {0, 1.1f, 0}, look.top, {shoulders - 0.04f, 0.52f, 0.21f});
-  Put(m, box, {0, 0.84f, 0}, look.bottomStyle == Bottom::Dress ? look.top : look.bottom,
-      {shoulders - 0.08f, 0.1f, 0.2f});
-  for (float side : {-1.0f, 1.0f}) {
-    Put(m, limb, {(shoulders * 0.5f + 0.04f) * side, 1.06f, 0}, look.top, {0.1f, 0.56f, 0.1f},
-        Quat::Euler(0, 0, 6 * side));
-    Put(m, ball, {(shoulders * 0.5f + 0.07f) * side, 0.75f, 0}, look.skin, {0.09f, 0.1f, 0.09f});
-  }
+  Put(m, box, {0, 0.84f, 0}, dress ? look.top : look.bottom, {shoulders - 0.08f, 0.1f, 0.2f});
   // Neck, head, face.
   Put(m, limb, {0, 1.39f, 0}, look.skin, {0.1f, 0.1f, 0.1f});
   Put(m, ball, {0, 1.53f, 0}, look.skin, {0.23f, 0.26f, 0.24f});
@@ -104,11 +119,55 @@ std::shared_ptr<const engine::Mesh> CustomerMesh(const CustomerLook& look) {
       Put(m, box, {0, 1.6f, 0.15f}, look.top, {0.2f, 0.015f, 0.12f});
       break;
   }
-  // Everything above scales with the customer's height.
-  Mesh scaled;
-  scaled.Append(m, Mat4::TRS({}, {}, Vec3::One() * look.height));
-  scaled.RecalculateBounds();
-  return std::make_shared<const engine::Mesh>(std::move(scaled));
+  // Everything scales with the customer's height.
+  const float h = look.height;
+  for (Mesh* part : {&parts.trunk, &parts.upperArm, &parts.lowerArm, &parts.upperLeg, &parts.lowerLeg}) {
+    Mesh scaled;
+    scaled.Append(*part, Mat4::TRS({}, {}, Vec3::One() * h));
+    scaled.RecalculateBounds();
+    *part = std::move(scaled);
+  }
+  parts.shoulder = Vec3{shoulders * 0.5f + 0.05f, kShoulderHeight, 0} * h;
+  parts.hip = Vec3{0.09f, kHipHeight, 0} * h;
+  parts.elbow = kUpperArm * h;
+  parts.knee = kUpperLeg * h;
+  return parts;
+}
+
+engine::GameObject& Limb(engine::GameObject& parent, const char* name, Vec3 joint,
+                         const std::shared_ptr<const Mesh>& mesh) {
+  engine::GameObject* limb = engine::World::Current().CreateObject(name, &parent.transform());
+  limb->transform().SetLocalPosition(joint);
+  limb->AddComponent<engine::MeshRenderer>(mesh, engine::Material{});
+  return *limb;
+}
+
+}  // namespace
+
+void AddCustomerBody(engine::GameObject& root, engine::GameObject& model, const CustomerLook& look) {
+  const BodyParts parts = MakeParts(look);
+  const auto share = [](const Mesh& m) { return std::make_shared<const Mesh>(m); };
+  model.AddComponent<engine::MeshRenderer>(share(parts.trunk), engine::Material{});
+  const auto upperArm = share(parts.upperArm), lowerArm = share(parts.lowerArm);
+  const auto upperLeg = share(parts.upperLeg), lowerLeg = share(parts.lowerLeg);
+
+  auto* rig = root.AddComponent<engine::CharacterRig>();
+  rig->SetLimb(engine::Limb::Hips, &model);  // the whole body: it bobs, crouches and tips over at the feet
+  for (float side : {-1.0f, 1.0f}) {
+    const bool left = side < 0;
+    const Vec3 mirror{side, 1, 1};
+    engine::GameObject& arm =
+        Limb(model, left ? "UpperArmL" : "UpperArmR", Scale(parts.shoulder, mirror), upperArm);
+    arm.transform().SetLocalEulerAngles({0, 0, 6 * side});  // hanging a little away from the body
+    engine::GameObject& forearm = Limb(arm, left ? "LowerArmL" : "LowerArmR", {0, -parts.elbow, 0}, lowerArm);
+    engine::GameObject& thigh =
+        Limb(model, left ? "UpperLegL" : "UpperLegR", Scale(parts.hip, mirror), upperLeg);
+    engine::GameObject& shin = Limb(thigh, left ? "LowerLegL" : "LowerLegR", {0, -parts.knee, 0}, lowerLeg);
+    rig->SetLimb(left ? engine::Limb::UpperArmLeft : engine::Limb::UpperArmRight, &arm);
+    rig->SetLimb(left ? engine::Limb::LowerArmLeft : engine::Limb::LowerArmRight, &forearm);
+    rig->SetLimb(left ? engine::Limb::UpperLegLeft : engine::Limb::UpperLegRight, &thigh);
+    rig->SetLimb(left ? engine::Limb::LowerLegLeft : engine::Limb::LowerLegRight, &shin);
+  }
 }
 
 }  // namespace content

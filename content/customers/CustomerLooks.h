@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/customers/CustomerTemplates.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/render/Mesh.h"
 
@@ -25,7 +26,9 @@ struct CustomerLook {
 // The look of customer n is entry n - 1.
 const std::array<CustomerLook, kCustomerCount>& CustomerLooks();
 
-// One mesh for the whole body, feet at the origin, facing +z, about 1.75 m tall at height 1.
-std::shared_ptr<const engine::Mesh> CustomerMesh(const CustomerLook& look);
+// The body under `model` (feet at its origin, facing +z, about 1.75 m tall at height 1): the
+// trunk with the head on the model itself, and the arms and legs as jointed limbs the window
+// poses from the customer's animator through a rig on `root` (engine/render/CharacterRig.h).
+void AddCustomerBody(engine::GameObject& root, engine::GameObject& model, const CustomerLook& look);
 
 }  // namespace content

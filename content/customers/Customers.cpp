@@ -144,7 +144,7 @@ void BuildCustomer(GameObject& root, const CustomerLook& look, const BubbleTexts
   ai->thiefBagPrefab = engine::Resources::Load(kThiefBagPath);
 
   GameObject& model = AddPoint(root, "Model", Vec3{});
-  model.AddComponent<engine::MeshRenderer>(CustomerMesh(look), engine::Material{});
+  AddCustomerBody(root, model, look);
   auto* outline = model.AddComponent<engine::Highlight>();
   outline->SetEnabled(false);
 

@@ -246,7 +246,7 @@ void CharacterPoser::Pose(CharacterRig& rig, float dt) {
   p.Add(Limb::LowerLegLeft, {50, 0, 0}, w(kSneak));
   p.Add(Limb::LowerLegRight, {50, 0, 0}, w(kSneak));
   p.Arms({-30, 0, 10}, {-55, 0, 0}, w(kSneak));
-  p.hips.y -= 0.16f * w(kSneak);
+  p.hips.y -= 0.12f * w(kSneak);
 
   p.Add(Limb::UpperArmRight, {-70, 0, -8}, w(kShop));
   p.Add(Limb::LowerArmRight, {-25, 0, 0}, w(kShop));
@@ -272,10 +272,10 @@ void CharacterPoser::Pose(CharacterRig& rig, float dt) {
   if (in.grabTime >= 0)
     p.Arms({-35 * std::sin(kPi * in.grabTime), 0, 0}, {-20 * std::sin(kPi * in.grabTime), 0, 0}, 1);
 
-  // The fall tips the whole body backwards from the hips down to the floor, arms flung up.
+  // The fall tips the whole body backwards from the hips onto the floor, arms flung up.
   const float eased = fall * fall * (3 - 2 * fall);
   p.Add(Limb::Hips, {-85, 0, 0}, eased);
-  p.hips.y -= 0.7f * eased;
+  p.hips.y -= rig.fallDrop * eased;
   p.Arms({-150, 0, 20}, {-10, 0, 0}, eased);
 
   for (size_t i = 0; i < kLimbCount; ++i) {

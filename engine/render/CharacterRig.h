@@ -61,6 +61,7 @@ class CharacterRig : public Component {
   float strideLength = 1.3f;  // metres per walk cycle (two steps)
   float walkSpeedScale = 1;   // metres per second at a walkSpeed of 1
   float bobHeight = 0.03f;    // how far the hips rise and fall with each step
+  float fallDrop = 0;         // how far the hips sink as the body tips over (0: they pivot at the feet)
 
   void SetLimb(Limb limb, GameObject* object) { limbs_[static_cast<size_t>(limb)].Reset(object); }
   GameObject* limb(Limb limb) const { return limbs_[static_cast<size_t>(limb)].get(); }

@@ -55,6 +55,7 @@ class CharacterRigTest : public testing_support::TestWorld {
     limbs[Limb::Hips] = hips;
     limbs[Limb::Torso] = torso;
     rig = root->AddComponent<CharacterRig>();
+    rig->fallDrop = 0.75f;  // the hips pivot above the feet
     for (auto [limb, object] : limbs) rig->SetLimb(limb, object);
     for (auto [limb, object] : limbs) rest[limb] = object->transform().localRotation();
   }
