@@ -32,7 +32,7 @@ enum Blend : size_t {
 
 // Euler offsets from the rest pose (degrees; +X swings a hanging limb back and tips an upright
 // one forward, +Z rolls a limb toward +X) and the hips' shift (metres).
-struct Pose {
+struct LimbPose {
   std::array<Vec3, kLimbCount> euler{};
   Vec3 hips;
   void Add(Limb limb, Vec3 e, float w) { euler[static_cast<size_t>(limb)] += e * w; }
@@ -70,7 +70,7 @@ float Smooth(float value, float target, float dt) {
 }
 
 // Arms busy in front (carrying, reaching, paying) swing less.
-void WalkCycle(Pose& p, float phase, float w, float bob, float stride, float armSwing) {
+void WalkCycle(LimbPose& p, float phase, float w, float bob, float stride, float armSwing) {
   const float s = std::sin(phase), c = std::cos(phase);
   p.Add(Limb::UpperLegLeft, {30 * s * stride, 0, 0}, w);
   p.Add(Limb::UpperLegRight, {-30 * s * stride, 0, 0}, w);
@@ -88,7 +88,7 @@ void WalkCycle(Pose& p, float phase, float w, float bob, float stride, float arm
 }
 
 // The waiting poses, by "WaitType": at the till, arms crossed, hands on hips, a phone, restless.
-void WaitPose(Pose& p, int type, float w, float clock) {
+void WaitPose(LimbPose& p, int type, float w, float clock) {
   switch (type) {
     case 0: p.Arms({-18, 0, 10}, {-55, 20, 0}, w); break;
     case 1: p.Arms({-20, 0, 8}, {-100, 55, 0}, w); break;
@@ -205,12 +205,6 @@ void CharacterPoser::Reach(CharacterRig& rig, const Animator& animator, AvatarIK
 }
 
 void CharacterPoser::Pose(CharacterRig& rig, float dt) {
-  if (!rig.restCaptured_) {
-    for (size_t i = 0; i < kLimbCount; ++i)
-      if (GameObject* limb = rig.limbs_[i].get())
-        rig.rest_[i] = {limb->transform().localPosition(), limb->transform().localRotation()};
-    rig.restCaptured_ = true;
-  }
   const Animator* animator = rig.animator.get();
   const Inputs in = Read(rig, animator, dt);
   rig.clock_ += dt;
@@ -235,7 +229,7 @@ void CharacterPoser::Pose(CharacterRig& rig, float dt) {
     rig.phase_ += 2 * kPi * std::max(rig.speed_, 0.3f) / std::max(rig.strideLength * stride, 0.1f) * dt;
   rig.phase_ = std::fmod(rig.phase_, 2 * kPi * 64);
 
-  struct Pose p;
+  LimbPose p;
   const float armsBusy = std::min(1.0f, w(kCarry) + w(kShop) + w(kPay) + w(kAngry));
   WalkCycle(p, rig.phase_, w(kWalk), rig.bobHeight, stride, 1 - 0.8f * armsBusy);
 
@@ -267,8 +261,10 @@ void CharacterPoser::Pose(CharacterRig& rig, float dt) {
   p.Arms({-95 + 12 * shake, 0, 15}, {-50, 0, 0}, w(kAngry));
   p.Add(Limb::Head, {0, 18 * std::sin(rig.clock_ * 9), 0}, w(kAngry));
 
-  if (in.throwTime >= 0) p.Add(Limb::LowerArmRight, {-40 * std::sin(kPi * in.throwTime), 0, 0}, 1);
-  if (in.throwTime >= 0) p.Add(Limb::UpperArmRight, {-60 * std::sin(kPi * in.throwTime), 0, 0}, 1);
+  if (in.throwTime >= 0) {
+    p.Add(Limb::UpperArmRight, {-60 * std::sin(kPi * in.throwTime), 0, 0}, 1);
+    p.Add(Limb::LowerArmRight, {-40 * std::sin(kPi * in.throwTime), 0, 0}, 1);
+  }
   if (in.grabTime >= 0)
     p.Arms({-35 * std::sin(kPi * in.grabTime), 0, 0}, {-20 * std::sin(kPi * in.grabTime), 0, 0}, 1);
 
@@ -290,8 +286,6 @@ void CharacterPoser::Pose(CharacterRig& rig, float dt) {
     Reach(rig, *animator, AvatarIKGoal::RightHand, Limb::UpperArmRight, Limb::LowerArmRight);
   }
 }
-
-void PoseCharacter(CharacterRig& rig, float dt) { CharacterPoser::Pose(rig, dt); }
 
 void PoseCharacters(const RenderScene& scene, float dt) {
   for (CharacterRig* rig : scene.rigs.items()) CharacterPoser::Pose(*rig, dt);

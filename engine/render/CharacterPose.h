@@ -5,10 +5,7 @@
 
 namespace engine {
 
-class CharacterRig;
-
 // Poses every enabled rig of the scene for a frame of dt seconds of game time.
 void PoseCharacters(const RenderScene& scene, float dt);
-void PoseCharacter(CharacterRig& rig, float dt);
 
 }  // namespace engine

@@ -4,6 +4,12 @@
 
 namespace engine {
 
+void CharacterRig::SetLimb(Limb limb, GameObject* object) {
+  const size_t i = static_cast<size_t>(limb);
+  limbs_[i].Reset(object);
+  if (object) rest_[i] = {object->transform().localPosition(), object->transform().localRotation()};
+}
+
 void CharacterRig::Awake() {
   if (!animator) animator = gameObject().GetComponentInChildren<Animator>(true);
 }

@@ -7,7 +7,7 @@
 //
 // A limb pivots at its joint (its object's origin) and, at rest, hangs along its local -Y (the
 // hips and torso point up, +Y); the pose turns each limb from the local pose it had when it was
-// first posed. Limbs that are not named are left alone.
+// named (its rest). Limbs that are not named are left alone.
 #include <array>
 #include <cstddef>
 #include <string>
@@ -63,7 +63,8 @@ class CharacterRig : public Component {
   float bobHeight = 0.03f;    // how far the hips rise and fall with each step
   float fallDrop = 0;         // how far the hips sink as the body tips over (0: they pivot at the feet)
 
-  void SetLimb(Limb limb, GameObject* object) { limbs_[static_cast<size_t>(limb)].Reset(object); }
+  // Names a limb in its rest pose.
+  void SetLimb(Limb limb, GameObject* object);
   GameObject* limb(Limb limb) const { return limbs_[static_cast<size_t>(limb)].get(); }
 
   void Awake() override;
@@ -95,7 +96,6 @@ class CharacterRig : public Component {
   size_t renderSlot_ = static_cast<size_t>(-1);
   std::array<Handle<GameObject>, kLimbCount> limbs_;
   std::array<Rest, kLimbCount> rest_{};
-  bool restCaptured_ = false;
   Resolved resolved_;
   Vec3 lastRoot_;
   bool hasLastRoot_ = false;

@@ -21,7 +21,7 @@ constexpr float kFrame = 1.0f / 60;
 // angry and falling states.
 std::shared_ptr<const AnimatorController> PersonController() {
   auto c = std::make_shared<AnimatorController>();
-  for (const char* flag : {"isWalking", "isShopping", "isWaiting", "isPaying", "isSneaking"})
+  for (const char* flag : {"isWalking", "isShopping", "isWaiting", "isPaying", "isSneaking", "isCarrying"})
     c->AddParameter(flag, AnimatorParameterType::Bool);
   c->AddParameter("WaitType", AnimatorParameterType::Int);
   const int base = c->AddLayer("Base");
@@ -56,6 +56,7 @@ class CharacterRigTest : public testing_support::TestWorld {
     limbs[Limb::Torso] = torso;
     rig = root->AddComponent<CharacterRig>();
     rig->fallDrop = 0.75f;  // the hips pivot above the feet
+    rig->drives.carrying = "isCarrying";
     for (auto [limb, object] : limbs) rig->SetLimb(limb, object);
     for (auto [limb, object] : limbs) rest[limb] = object->transform().localRotation();
   }
@@ -122,7 +123,7 @@ TEST_F(CharacterRigTest, WalksInStepWithItsSpeedAndComesBackToRest) {
   for (auto [limb, object] : limbs) EXPECT_LT(TurnFromRest(limb), 3) << object->name << " back at rest";
 }
 
-TEST_F(CharacterRigTest, EveryWaitingTypePayingAndShoppingHasItsOwnPose) {
+TEST_F(CharacterRigTest, EveryWaitingTypePayingShoppingAndCarryingHasItsOwnPose) {
   std::vector<std::pair<std::string, Vec3>> hands;  // right hand, then left, per pose
   const auto record = [&](const std::string& what) {
     Pose(1.5f);
@@ -147,6 +148,11 @@ TEST_F(CharacterRigTest, EveryWaitingTypePayingAndShoppingHasItsOwnPose) {
       EXPECT_GT(Distance(hands[a].second, hands[b].second), 0.05f)
           << hands[a].first << " vs " << hands[b].first;
   animator->SetBool("isShopping", false);
+  animator->SetBool("isCarrying", true);
+  record("carrying");
+  EXPECT_GT(Hand(Limb::LowerArmLeft).z, 0.2f) << "both hands under the load";
+  EXPECT_GT(Hand(Limb::LowerArmRight).z, 0.2f);
+  animator->SetBool("isCarrying", false);
   Pose(1.5f);
   for (auto [limb, object] : limbs) EXPECT_LT(TurnFromRest(limb), 3) << object->name;
 }
