@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "content/templates/Geometry.h"
 #include "engine/render/Primitives.h"
 
 namespace content {
@@ -14,10 +15,6 @@ using engine::Quat;
 using engine::Vec3;
 
 namespace {
-
-Mat4 At(Vec3 position, Vec3 euler = {}, Vec3 scale = {1, 1, 1}) {
-  return Mat4::TRS(position, Quat::Euler(euler), scale);
-}
 
 // Garments hang from their point: the hook at the top, the garment below it, front along +z.
 Mesh Hanging(const std::string& model, Color main, Color second) {

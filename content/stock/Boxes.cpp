@@ -6,6 +6,7 @@
 #include "content/layout/BoxLayout.h"
 #include "content/stock/StockParts.h"
 #include "content/stock/StockTemplates.h"
+#include "content/templates/Geometry.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Resources.h"
@@ -33,8 +34,6 @@ namespace {
 constexpr float kWall = 0.015f;
 constexpr float kLidOpenAngle = 120;
 constexpr float kLidTime = 0.35f;
-
-engine::Mat4 At(Vec3 position) { return engine::Mat4::TRS(position, {}, {1, 1, 1}); }
 
 GameObject& Child(GameObject& parent, std::string name, Vec3 position = {}) {
   GameObject* child = engine::World::Current().CreateObject(std::move(name), &parent.transform());

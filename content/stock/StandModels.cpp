@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "content/templates/Geometry.h"
 #include "engine/render/Primitives.h"
 
 namespace content {
@@ -16,10 +17,6 @@ using engine::Quat;
 using engine::Vec3;
 
 namespace {
-
-Mat4 At(Vec3 position, Vec3 euler = {}, Vec3 scale = {1, 1, 1}) {
-  return Mat4::TRS(position, Quat::Euler(euler), scale);
-}
 
 // A box given by its bottom centre.
 void Slab(Mesh& m, Vec3 bottom, Vec3 size, Color color) {

@@ -7,6 +7,11 @@
 
 namespace content {
 
+// The local pose of a part inside a model: position, Euler angles in degrees, scale.
+inline engine::Mat4 At(engine::Vec3 position, engine::Vec3 euler = {}, engine::Vec3 scale = {1, 1, 1}) {
+  return engine::Mat4::TRS(position, engine::Quat::Euler(euler), scale);
+}
+
 // An empty child at a local pose (a point other parts look up by name).
 engine::GameObject& AddPoint(engine::GameObject& parent, std::string name, const Pose& pose);
 engine::GameObject& AddPoint(engine::GameObject& parent, std::string name, engine::Vec3 position);

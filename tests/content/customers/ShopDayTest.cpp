@@ -28,6 +28,7 @@
 #include "game/stock/ClotheData.h"
 #include "game/stock/HangerContainer.h"
 #include "game/stock/Storage.h"
+#include "tests/support/GameplayWorld.h"
 #include "tests/support/PlayerDriver.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/UiDriver.h"
@@ -299,19 +300,7 @@ INSTANTIATE_TEST_SUITE_P(Days, ShopDays, ::testing::ValuesIn(kDays),
 
 // The player at the entrance: the sign opens the shop through the open-shop button, a door
 // swings away from where the player stands.
-class Entrance : public testing_support::TestWorld {
- protected:
-  Entrance() {
-    std::string error;
-    EXPECT_TRUE(content::RegisterAll({}, error)) << error;
-    world().LoadScene("Gameplay");
-    StepFrames(30);
-    game::GameplayManager* gameplay = EventsManager::DoFireGetGameplayManager();
-    player = gameplay ? gameplay->pl_Manager.get() : nullptr;
-  }
-  game::Pl_Manager* player = nullptr;
-  testing_support::UiDriver driver{world()};
-};
+class Entrance : public testing_support::GameplayWorld {};
 
 TEST_F(Entrance, TheSignOpensTheShopAndADoorSwingsAwayFromThePlayer) {
   ASSERT_NE(player, nullptr);

@@ -17,6 +17,7 @@
 #include "game/player/Pl_InteractionsManager.h"
 #include "game/player/Pl_Manager.h"
 #include "game/player/Pl_UIManager.h"
+#include "tests/support/GameplayWorld.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/UiDriver.h"
 
@@ -24,18 +25,8 @@ namespace {
 
 using game::EventsManager;
 
-class PlayerTemplate : public testing_support::TestWorld {
+class PlayerTemplate : public testing_support::GameplayWorld {
  protected:
-  PlayerTemplate() {
-    std::string error;
-    EXPECT_TRUE(content::RegisterAll({}, error)) << error;
-    world().LoadScene("Gameplay");
-    StepFrames(30);
-    game::GameplayManager* gameplay = EventsManager::DoFireGetGameplayManager();
-    player = gameplay ? gameplay->pl_Manager.get() : nullptr;
-  }
-  game::Pl_Manager* player = nullptr;
-  testing_support::UiDriver driver{world()};
 };
 
 TEST_F(PlayerTemplate, TheGameplaySceneSetsThePlayerUpAtItsSpawnPointReadyToPlay) {

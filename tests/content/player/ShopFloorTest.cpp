@@ -15,6 +15,7 @@
 #include "game/stock/ClotheData.h"
 #include "game/stock/HangerContainer.h"
 #include "game/stock/Storage.h"
+#include "tests/support/GameplayWorld.h"
 #include "tests/support/PlayerDriver.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/UiDriver.h"
@@ -24,17 +25,8 @@ namespace {
 using engine::Vec3;
 using game::EventsManager;
 
-class ShopFloor : public testing_support::TestWorld {
+class ShopFloor : public testing_support::GameplayWorld {
  protected:
-  ShopFloor() {
-    std::string error;
-    EXPECT_TRUE(content::RegisterAll({}, error)) << error;
-    world().LoadScene("Gameplay");
-    StepFrames(30);
-    game::GameplayManager* gameplay = EventsManager::DoFireGetGameplayManager();
-    player = gameplay ? gameplay->pl_Manager.get() : nullptr;
-  }
-
   game::ClotheData* Garment(game::ClotheDataType type) {
     engine::GameObject* copy =
         engine::Instantiate(engine::Resources::Load(content::ProductTemplatePath(type)), {0, -5, 0}, {});
@@ -51,8 +43,6 @@ class ShopFloor : public testing_support::TestWorld {
     StepFrames(2);
     return stand ? stand->GetComponent<game::Storage>() : nullptr;
   }
-  game::Pl_Manager* player = nullptr;
-  testing_support::UiDriver driver{world()};
 };
 
 TEST_F(ShopFloor, GarmentsGoOnTheRackWithPlaceAndComeBackWithTake) {

@@ -17,6 +17,7 @@
 #include "game/stock/InfoLabel.h"
 #include "game/stock/ItemSpawner.h"
 #include "game/stock/Storage.h"
+#include "tests/support/GameplayWorld.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/UiDriver.h"
 
@@ -26,17 +27,9 @@ using engine::Vec3;
 using game::ClotheDataType;
 using game::EventsManager;
 
-class FirstBox : public testing_support::TestWorld {
+class FirstBox : public testing_support::GameplayWorld {
  protected:
-  FirstBox() {
-    std::string error;
-    EXPECT_TRUE(content::RegisterAll({}, error)) << error;
-    world().LoadScene("Gameplay");
-    StepFrames(30);
-    game::GameplayManager* gameplay = EventsManager::DoFireGetGameplayManager();
-    player = gameplay ? gameplay->pl_Manager.get() : nullptr;
-    spawner = EventsManager::DOFireGetItemSpawner();
-  }
+  FirstBox() { spawner = EventsManager::DOFireGetItemSpawner(); }
 
   // Stands the player at `feet` looking at `target`, as walking and looking there would.
   void StandAndLook(Vec3 feet, Vec3 target) {
@@ -53,9 +46,7 @@ class FirstBox : public testing_support::TestWorld {
   }
   game::StackHandler& pile() const { return *player->pl_InteractionsManager->stack; }
 
-  game::Pl_Manager* player = nullptr;
   game::ItemSpawner* spawner = nullptr;
-  testing_support::UiDriver driver{world()};
 };
 
 TEST_F(FirstBox, ArrivesOnTheTruckAndIsUnpackedOntoTheStartingRack) {
