@@ -1,4 +1,6 @@
 // The top bar: cash and energy at the top left, the store level and its bar at the top right.
+// The speed offer and the bank's advert buttons earn their rewards from adverts, which the game
+// cannot show yet, so the bar carries none of them.
 #include "content/progression/ProgressionTemplates.h"
 #include "content/templates/UiBuilder.h"
 #include "engine/core/Resources.h"

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/checkout/Money.h"
@@ -11,17 +13,26 @@
 #include "game/core/GameplayCanvasManager.h"
 #include "game/core/GameplayManager.h"
 #include "game/core/GameplayUIManager.h"
+#include "game/settings/SFX.h"
 
 namespace game {
 
 using E = EventsManager;
 using T = TopBarCanvas;
 
+namespace {
+void Show(const engine::Handle<engine::Button>& button, bool shown) {
+  if (button) button->gameObject().SetActive(shown);
+}
+}  // namespace
+
 void T::OnEnable() {
   E::OnUpdateCash.Add(this, &T::UpdateCashText);
   E::OnUpdateEnergy.Add(this, &T::UpdateEnergy);
   E::OnUpdateStoreLevel.Add(this, &T::UpdateStoreLevel);
   E::OnUpdateStoreLevelBar.Add(this, &T::UpdateStoreLevelBar);
+  E::OnTutorialStepUpdate.Add(this, &T::DoubleSpeedBtnActiveStatus);
+  WireButtons(true);
   // Changes made while the bar was hidden did not reach it.
   RefreshAll();
 }
@@ -31,6 +42,8 @@ void T::OnDisable() {
   E::OnUpdateEnergy.Remove(this, &T::UpdateEnergy);
   E::OnUpdateStoreLevel.Remove(this, &T::UpdateStoreLevel);
   E::OnUpdateStoreLevelBar.Remove(this, &T::UpdateStoreLevelBar);
+  E::OnTutorialStepUpdate.Remove(this, &T::DoubleSpeedBtnActiveStatus);
+  WireButtons(false);
   // Hiding stops the bar's animation; the level-up it was heading for still shows.
   if (levelUpPending_) ShowLevelUpPopup();
 }
@@ -52,15 +65,31 @@ void T::GiveFirstRunGrant() {
   engine::Prefs().SetString(DB::kFreeCurrencyKey, "Free");
 }
 
+void T::WireButtons(bool on) {
+  if (on) {
+    if (speed2xBtn) speed2xListener_ = speed2xBtn->onClick.AddListener([this] { RewardVideoCall(); });
+    if (speedNormalBtn)
+      speedNormalListener_ =
+          speedNormalBtn->onClick.AddListener([this] { DoubleSpeed(kNormalSpeed, false); });
+    return;
+  }
+  if (speed2xBtn) speed2xBtn->onClick.RemoveListener(speed2xListener_);
+  if (speedNormalBtn) speedNormalBtn->onClick.RemoveListener(speedNormalListener_);
+  speed2xListener_ = speedNormalListener_ = 0;
+}
+
 void T::RefreshAll() {
   SetFill(DB::StrLvlBar_Amount());
   UpdateStoreLevel();
   UpdateEnergy();
   UpdateCashText();
+  DoubleSpeedBtnActiveStatus();
 }
 
+std::string T::FormatToTwoDecimalPlaces(float value) { return FormatMoney(value); }
+
 void T::UpdateCashText() {
-  if (cashText) cashText->SetText(FormatMoney(DB::Cash()));
+  if (cashText) cashText->SetText(FormatToTwoDecimalPlaces(DB::Cash()));
 }
 
 void T::UpdateEnergy() {
@@ -93,6 +122,31 @@ engine::Routine T::AnimateStoreLevelBar(float start, float end) {
   SetFill(end);
   if (storeLevelFill && storeLevelFill->fillAmount() >= 1) SetFill(0);
   if (levelUpPending_) ShowLevelUpPopup();
+}
+
+bool T::IsSpeedRaised() { return engine::Time::timeScale() > kNormalSpeed; }
+
+void T::DoubleSpeedBtnActiveStatus() {
+  const bool raised = IsSpeedRaised();
+  Show(speed2xBtn, !raised && DB::TutorialStep() > GameplayManager::kLastTutorialStep);
+  Show(speedNormalBtn, raised);
+}
+
+void T::DoubleSpeed(float value, bool /*doubled*/) {
+  engine::Time::SetTimeScale(value);
+  DoubleSpeedBtnActiveStatus();
+  if (SFX* sfx = SFX::ins.get()) sfx->Play(sfx->addToCartClick_clip);
+  E::DoFireOnDebug("Speed Adjusted");
+}
+
+void T::GiveReward2xSpeed() { DoubleSpeed(kRaisedSpeed, true); }
+
+void T::RewardVideoCall() { engine::Log::Debug("Double speed: no advert service to show the offer"); }
+
+void T::FreeCurrency() {
+  DB::SetStoreLevel(kFreeLevel);
+  DB::SetCash(kFreeCash);
+  DB::SetEnergy(kFreeEnergy);
 }
 
 void T::ShowLevelUpPopup() {
