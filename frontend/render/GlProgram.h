@@ -22,7 +22,7 @@ class GlProgram {
 
   explicit operator bool() const { return id_ != 0; }
   GLuint id() const { return id_; }
-  GLint Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+  GLint Uniform(const char* name) const { return id_ ? glGetUniformLocation(id_, name) : -1; }
   void Use() const { glUseProgram(id_); }
 
  private:

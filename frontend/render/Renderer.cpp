@@ -23,14 +23,9 @@ using engine::Vec3;
 namespace {
 
 constexpr std::uint64_t kSweepEveryFrames = 600;
+constexpr GLint kLightGridUnit = 2;  // after the albedo (0) and the shadow map (1)
 
 Color Scaled(Color c, float s) { return {c.r * s, c.g * s, c.b * s, c.a}; }
-
-// Lights are authored in sRGB like every colour; the lit shader works in linear light.
-Color Linear(Color c) {
-  const auto decode = [](float v) { return std::pow(std::max(v, 0.0f), 2.2f); };
-  return {decode(c.r), decode(c.g), decode(c.b), c.a};
-}
 
 std::string LitFragment() {
   return "#define MAX_POINT_LIGHTS " + std::to_string(shaders::kMaxPointLights) + "\n" +
@@ -62,6 +57,7 @@ Renderer::Renderer(FontStack& fonts, const RendererOptions& options)
       depth_(GlProgram::Build("depth", std::string(shaders::kInstanceInputs) + shaders::kDepthVertex,
                               shaders::kDepthFragment)),
       sky_(GlProgram::Build("sky", shaders::kFullscreenVertex, shaders::kSkyFragment)),
+      pointLights_(lit_, kLightGridUnit),
       shadowMap_(std::make_unique<ShadowMap>(std::max(options.shadowMapSize, 16))),
       glyphs_(fonts),
       texts_(glyphs_),
@@ -191,15 +187,15 @@ void Renderer::DrawCamera(const engine::RenderScene& scene, const engine::Camera
   glUniform2f(lit_.Uniform("uShadowTexel"), texel, texel);
   const engine::Light* sun = engine::Light::SunOf(scene);
   const Vec3 sunDirection = sun ? sun->direction() : Vec3::Down();
-  const Color sunColor = sun ? Scaled(Linear(sun->color), std::max(sun->intensity, 0.0f)) : Color::Black();
+  const Color sunColor = sun ? LinearLight(sun->color, std::max(sun->intensity, 0.0f)) : Color::Black();
   glUniform3f(lit_.Uniform("uSunDirection"), sunDirection.x, sunDirection.y, sunDirection.z);
   glUniform3f(lit_.Uniform("uSunColor"), sunColor.r, sunColor.g, sunColor.b);
-  const Color sky = Scaled(Linear(settings.ambientSky), settings.ambientIntensity);
-  const Color ground = Scaled(Linear(settings.ambientGround), settings.ambientIntensity);
+  const Color sky = LinearLight(settings.ambientSky, settings.ambientIntensity);
+  const Color ground = LinearLight(settings.ambientGround, settings.ambientIntensity);
   glUniform3f(lit_.Uniform("uAmbientSky"), sky.r, sky.g, sky.b);
   glUniform3f(lit_.Uniform("uAmbientGround"), ground.r, ground.g, ground.b);
   glUniform1f(lit_.Uniform("uExposure"), std::max(settings.exposure, 0.0f));
-  UploadPointLights(scene, camera, frustum);
+  pointLights_.Apply(scene, camera.transform().position(), frustum);
   glUniform1i(lit_.Uniform("uAlbedo"), 0);
   glUniform1i(lit_.Uniform("uShadowMap"), 1);
   glActiveTexture(GL_TEXTURE1);
@@ -225,37 +221,6 @@ void Renderer::DrawCamera(const engine::RenderScene& scene, const engine::Camera
   texts_.Draw(scene, camera.cullingMask, camera.transform().rotation(), viewProjection, frustum, stats_);
   outlines_.Draw(scene, camera.cullingMask, viewProjection, width, height, 0, meshes_, instanceBuffer_,
                  stats_);
-}
-
-void Renderer::UploadPointLights(const engine::RenderScene& scene, const engine::Camera& camera,
-                                 const Frustum& frustum) {
-  // The lamps whose reach touches the view, nearest first when there are more than fit.
-  const Vec3 eye = camera.transform().position();
-  pointLights_.clear();
-  for (const engine::Light* light : scene.lights.items()) {
-    if (light->type != engine::Light::Type::Point || light->intensity <= 0 || light->range <= 0) continue;
-    const Vec3 at = light->transform().position();
-    if (!frustum.IntersectsSphere(at, light->range)) continue;
-    pointLights_.push_back({(at - eye).SqrLength(), light});
-  }
-  const size_t count = std::min(pointLights_.size(), static_cast<size_t>(shaders::kMaxPointLights));
-  std::partial_sort(pointLights_.begin(), pointLights_.begin() + static_cast<std::ptrdiff_t>(count),
-                    pointLights_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  float positions[shaders::kMaxPointLights * 4];
-  float colours[shaders::kMaxPointLights * 3];
-  for (size_t i = 0; i < count; ++i) {
-    const engine::Light& light = *pointLights_[i].second;
-    const Vec3 at = light.transform().position();
-    const Color c = Scaled(Linear(light.color), light.intensity);
-    positions[i * 4] = at.x, positions[i * 4 + 1] = at.y, positions[i * 4 + 2] = at.z;
-    positions[i * 4 + 3] = light.range;
-    colours[i * 3] = c.r, colours[i * 3 + 1] = c.g, colours[i * 3 + 2] = c.b;
-  }
-  const auto n = static_cast<GLsizei>(count);
-  glUniform1i(lit_.Uniform("uPointCount"), n);
-  if (n == 0) return;
-  glUniform4fv(lit_.Uniform("uPointPosition"), n, positions);
-  glUniform3fv(lit_.Uniform("uPointColor"), n, colours);
 }
 
 void Renderer::DrawSky(const engine::RenderSettings& settings, const Mat4& viewProjection) {

@@ -4,7 +4,6 @@
 #include <epoxy/gl.h>
 
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -12,6 +11,7 @@
 #include "frontend/render/GlProgram.h"
 #include "frontend/render/GpuCache.h"
 #include "frontend/render/OutlinePass.h"
+#include "frontend/render/PointLights.h"
 #include "frontend/render/ShadowMap.h"
 #include "frontend/render/UiPass.h"
 #include "frontend/render/ViewMath.h"
@@ -52,11 +52,10 @@ class Renderer {
   void DrawCamera(const engine::RenderScene& scene, const engine::Camera& camera, int width, int height,
                   bool firstCamera);
   void DrawSky(const engine::RenderSettings& settings, const engine::Mat4& viewProjection);
-  void UploadPointLights(const engine::RenderScene& scene, const engine::Camera& camera,
-                         const Frustum& frustum);
 
   RendererOptions options_;
   GlProgram lit_, depth_, sky_;
+  PointLights pointLights_;
   MeshCache meshes_;
   TextureCache textures_;
   std::unique_ptr<ShadowMap> shadowMap_;
@@ -67,7 +66,6 @@ class Renderer {
   GLuint instanceBuffer_ = 0, emptyVao_ = 0;
   DrawList drawList_;
   std::vector<engine::Camera*> cameras_;
-  std::vector<std::pair<float, const engine::Light*>> pointLights_;  // by squared distance to the eye
   bool shadowsThisFrame_ = false;
   FrameStats stats_;
   std::uint64_t frame_ = 0;

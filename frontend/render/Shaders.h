@@ -20,9 +20,9 @@ layout(location = 12) in vec4 iEmission;
 )";
 
 // Lit surfaces, in linear light: colours are authored in sRGB and decoded here; the sun with a
-// shadow map, a few point lights (lamps), a sky/ground hemisphere for ambient, emission; then
-// exposure, a filmic tone curve and sRGB encoding for the screen.
-inline constexpr int kMaxPointLights = 16;
+// shadow map, the lamps listed for the pixel's cell of the light grid, a sky/ground hemisphere for
+// ambient, emission; then exposure, a filmic tone curve and sRGB encoding for the screen.
+inline constexpr int kMaxPointLights = 32;
 inline constexpr const char* kLitVertex = R"(
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
@@ -45,8 +45,10 @@ void main() {
 }
 )";
 
-// Needs MAX_POINT_LIGHTS defined before it (kMaxPointLights).
+// Needs MAX_POINT_LIGHTS (kMaxPointLights) defined before it. A grid cell is two words of four
+// byte-sized indices into the lamp table, 255 ending the list (LightGrid).
 inline constexpr const char* kLitFragment = R"(
+precision highp int;
 uniform sampler2D uAlbedo;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
@@ -58,6 +60,10 @@ uniform vec3 uAmbientGround;
 uniform int uPointCount;
 uniform vec4 uPointPosition[MAX_POINT_LIGHTS];  // xyz, range
 uniform vec3 uPointColor[MAX_POINT_LIGHTS];
+uniform highp usampler3D uLightGrid;
+uniform vec3 uGridOrigin;
+uniform float uGridScale;  // cells per metre
+uniform vec3 uGridSize;    // cells along each axis
 uniform float uExposure;
 in vec3 vWorld;
 in vec3 vNormal;
@@ -82,9 +88,15 @@ float SunVisibility() {
   return mix(1.0, lit * 0.25, uShadowStrength);
 }
 vec3 PointLights(vec3 n) {
+  if (uPointCount == 0) return vec3(0.0);
+  vec3 g = (vWorld - uGridOrigin) * uGridScale;
+  if (any(lessThan(g, vec3(0.0))) || any(greaterThanEqual(g, uGridSize))) return vec3(0.0);
+  uvec2 cell = texelFetch(uLightGrid, ivec3(g), 0).rg;
   vec3 sum = vec3(0.0);
-  for (int i = 0; i < MAX_POINT_LIGHTS; ++i) {
-    if (i >= uPointCount) break;
+  for (int k = 0; k < 8; ++k) {
+    uint index = ((k < 4 ? cell.x : cell.y) >> uint(8 * (k & 3))) & 255u;
+    if (index == 255u) break;
+    int i = int(index);
     vec3 toLight = uPointPosition[i].xyz - vWorld;
     float d2 = dot(toLight, toLight);
     float r = uPointPosition[i].w;
