@@ -40,7 +40,7 @@ constexpr float kReach = 1.6f;        // how close the bot walks to what it uses
 constexpr int kMaxPressesPerVisit = 12;
 constexpr float kRailDistance = 1.4f;  // where the player stands in front of a rail
 constexpr float kArrived = 0.3f;
-constexpr int kWrongAmountEvery = 3;    // every third card sale is first typed wrong
+constexpr int kWrongAmountEvery = 3;    // every third card sale, the first one too, is first typed wrong
 constexpr float kServeTimeout = 40.0f;  // seconds at the till for one customer at most
 
 game::Pl_InteractionsManager* Hands(engine::World& world) {
@@ -283,7 +283,7 @@ bool Autoplayer::TakeCard() {
   if (!pad || !monitor) return false;
   const std::string panel = PathOf(pad->gameObject());
   const float bill = monitor->totalBill;
-  const bool testTheRefusal = (stats_.paidByCard + 1) % kWrongAmountEvery == 0;
+  const bool testTheRefusal = stats_.paidByCard % kWrongAmountEvery == 0;
   if (testTheRefusal) {
     const std::string wrong = fmt::format("{:.2f}", bill + 1.0f);
     if (!TapAll(panel, KeysFor(wrong)) || !TapAll(panel, {"OkayBtn"})) return false;

@@ -207,11 +207,12 @@ ShopLayout MakeShop() {
   s.sectionStep = -6;
   s.sectionCount = 3;
 
-  // Just inside the entrance (within reach of the sign and the doors), turned to the counter and
-  // the shop window onto the street.
-  s.playerSpawn = {{0, 0, 2.5f}, {0, -100, 0}};
+  // By the right-hand shop window, looking across the floor: the sign, the left window, the first
+  // delivery box through the glass doors, the counter and the starting rack all in view.
+  s.playerSpawn = {{5.5f, 0, 2.5f}, {0, -97, 0}};
   s.storageContainer = {{33.554f, 0, 12.832f}, {}};
-  s.firstRack = {{-35.554f, 0, -5.832f}, {0, 180, 0}};
+  // Rails facing the right-hand side of the shop, clear of the way from the door to the till.
+  s.firstRack = {{-34.554f, 0, -7.832f}, {0, 90, 0}};
   s.counter = MakeCounter();
   s.laptopDesk =
       Box("LaptopDesk", {8.5f, 0, 4.8f}, {9.8f, 0.76f, 6.2f}, Color::Hex(0x8D6E63), BlockKind::Fixture);

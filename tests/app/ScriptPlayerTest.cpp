@@ -11,6 +11,7 @@
 #include "app/shop-sim/ScriptPlayer.h"
 #include "app/shop-sim/ScriptRunner.h"
 #include "app/shop-sim/SimSession.h"
+#include "content/layout/ShopLayout.h"
 #include "content/scenes/Scenes.h"
 #include "content/stock/StockTemplates.h"
 #include "engine/core/Resources.h"
@@ -131,10 +132,13 @@ TEST_F(ScriptPlayerActions, WalkToSaysWhereThePathEnds) {
 
 TEST_F(ScriptPlayerActions, AimWaitsForTheCrosshairToRestOnTheObject) {
   ASSERT_NE(controller_, nullptr);
-  const engine::Transform& body = controller_->transform();
+  // A rack a few steps away, on the far side of the player from the laptop desk looked at next.
+  const Vec3 feet = controller_->transform().position();
+  Vec3 awayFromDesk = feet - content::Shop().laptopDesk.center;
+  awayFromDesk.y = 0;
   engine::GameObject* stand = engine::Instantiate(
       engine::Resources::Load(content::FurnitureTemplatePath(game::ClotheDataType::ClothesRack1)),
-      body.position() + Vec3{2, 0, 1.5f}, engine::Quat::Euler({0, 180, 0}));
+      feet + awayFromDesk.Normalized() * 2.2f, engine::Quat::LookRotation(-awayFromDesk));
   ASSERT_NE(stand, nullptr);
   stand->name = "TestRack";
   world().Step(kFrame);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "content/layout/ShopLayout.h"
@@ -65,12 +66,18 @@ TEST(ShopLayout, TheStoreRoomHoldsAStockBoxForEveryLicensedProduct) {
 
 TEST(ShopLayout, TheNewGamesRackStandsOnTheSalesFloor) {
   const auto& s = Shop();
-  EXPECT_EQ(s.firstRack.position, (Vec3{-35.554f, 0, -5.832f}));
-  EXPECT_EQ(s.firstRack.euler.y, 180);
   const Vec3 world = s.storageContainer.position + s.firstRack.position;
+  const engine::Quat turn = engine::Quat::Euler(s.firstRack.euler);
   const content::StandLayout* rack = content::StandLayoutOf(game::ClotheDataType::ClothesRack1);
   ASSERT_NE(rack, nullptr);
-  for (const Vec3& p : rack->standPoints) ExpectStandable(world - p, "first rack stand point");  // turned 180
+  for (const Vec3& p : rack->standPoints) ExpectStandable(world + turn * p, "first rack stand point");
+  // Off the customers' way from the entrance to the till and clear of the queue.
+  const Vec3 entrance{0, 0, 0.5f};
+  const Vec3 toTill = s.counter.frontPoint.position - entrance;
+  const float along = std::clamp(engine::Dot(world - entrance, toTill) / toTill.SqrLength(), 0.0f, 1.0f);
+  EXPECT_GT(engine::Distance(world, entrance + toTill * along), rack->footprint.x * 0.5f + 0.6f);
+  for (const content::Pose& place : s.counter.customerStandPoints)
+    EXPECT_GT(engine::Distance(world, place.position), rack->footprint.x * 0.5f + 1.0f);
 }
 
 TEST(ShopLayout, TheStreetWalkCrossesTheShopTrigger) {

@@ -1,10 +1,12 @@
 #pragma once
 // A test world running the real gameplay scene of a new game, started and with its player set up.
+#include <cmath>
 #include <string>
 
 #include "content/Content.h"
 #include "game/core/EventsManager.h"
 #include "game/core/GameplayManager.h"
+#include "game/player/Pl_Controller.h"
 #include "game/player/Pl_Manager.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/UiDriver.h"
@@ -22,6 +24,16 @@ class GameplayWorld : public TestWorld {
     StepFrames(kStartFrames);
     game::GameplayManager* gameplay = game::EventsManager::DoFireGetGameplayManager();
     player = gameplay ? gameplay->pl_Manager.get() : nullptr;
+  }
+
+  // Stands the player at `feet` looking at `target`, as walking and looking there would.
+  void StandAndLook(engine::Vec3 feet, engine::Vec3 target) {
+    player->transform().SetPosition(feet);
+    StepFrames(2);
+    const engine::Vec3 d = target - player->pl_Controller->camera->transform().position();
+    player->transform().SetEulerAngles({0, std::atan2(d.x, d.z) * engine::kRad2Deg, 0});
+    player->pl_Controller->rotation = -std::atan2(-d.y, std::hypot(d.x, d.z)) * engine::kRad2Deg;
+    StepFrames(2);
   }
 
   game::Pl_Manager* player = nullptr;

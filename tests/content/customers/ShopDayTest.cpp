@@ -311,6 +311,8 @@ TEST_F(Entrance, TheSignOpensTheShopAndADoorSwingsAwayFromThePlayer) {
   EXPECT_FALSE(trigger->activeSelf()) << "every day starts closed";
   EXPECT_EQ(driver.Find("GenericCanvas/OpenShopBtn"), nullptr);
 
+  // Just inside the entrance, within reach of the sign and the doors.
+  StandAndLook({0, 0, 2.5f}, sign->transform().position());
   testing_support::PlayerDriver aim(world(), *player);
   ASSERT_EQ(aim.AimAt(sign->gameObject()), sign);
   driver.Tap("GenericCanvas/OpenShopBtn");

@@ -1,4 +1,3 @@
-#include <cmath>
 #include <string>
 
 #include "content/Content.h"
@@ -6,7 +5,6 @@
 #include "engine/render/Screen.h"
 #include "game/core/EventsManager.h"
 #include "game/core/GameplayManager.h"
-#include "game/player/Pl_Controller.h"
 #include "game/player/Pl_InteractionsDetector.h"
 #include "game/player/Pl_InteractionsManager.h"
 #include "game/player/Pl_Manager.h"
@@ -31,16 +29,6 @@ class FirstBox : public testing_support::GameplayWorld {
  protected:
   FirstBox() { spawner = EventsManager::DOFireGetItemSpawner(); }
 
-  // Stands the player at `feet` looking at `target`, as walking and looking there would.
-  void StandAndLook(Vec3 feet, Vec3 target) {
-    player->transform().SetPosition(feet);
-    StepFrames(2);
-    const Vec3 eye = player->pl_Controller->camera->transform().position();
-    const Vec3 d = target - eye;
-    player->transform().SetEulerAngles({0, std::atan2(d.x, d.z) * engine::kRad2Deg, 0});
-    player->pl_Controller->rotation = -std::atan2(-d.y, std::hypot(d.x, d.z)) * engine::kRad2Deg;
-    StepFrames(2);
-  }
   static engine::Vec2 ScreenCentre() {
     return {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f};
   }
