@@ -9,8 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiDriver.h"
 #include "game/checkout/CardPaymentUI.h"
@@ -72,13 +70,6 @@ game::HangerContainer* RackFor(engine::World& world, game::ClotheDataType type, 
   return empty;
 }
 
-// The middle of what the crosshair can hit on the object, not of what is drawn (a rail's
-// hangers may be empty).
-engine::Vec3 BodyCentre(const engine::GameObject& object) {
-  const auto* body = object.GetComponent<engine::Collider>();
-  return body ? object.transform().TransformPoint(body->center()) : object.transform().position();
-}
-
 }  // namespace
 
 void Autoplayer::Play(float seconds) {
@@ -105,7 +96,7 @@ bool Autoplayer::RackTheStack() {
   if (!rack) return false;
   engine::Handle<game::HangerContainer> target(rack);
   std::string error;
-  if (!WalkToFront(*rack, error) || !target || !AimAtBody(target->gameObject(), error)) {
+  if (!WalkToFront(*rack, error) || !target || !player_.Aim(target->gameObject(), error)) {
     Failed(error);
     return false;
   }
@@ -128,7 +119,7 @@ bool Autoplayer::RackTheStack() {
 bool Autoplayer::WalkToFront(game::HangerContainer& rack, std::string& error) {
   // A rail is used from the side it hangs on: elsewhere the stand's own body is in the way.
   const engine::Transform& stand = rack.storage->transform();
-  const engine::Vec3 rail = BodyCentre(rack.gameObject());
+  const engine::Vec3 rail = ScriptPlayer::AimPoint(rack.gameObject());
   engine::Vec3 out = rail - stand.position();
   out.y = 0;
   if (out.Length() < 0.05f) out = stand.forward();
@@ -140,19 +131,6 @@ engine::GameObject& Autoplayer::Marker(engine::Vec3 at) {
   if (!marker_) marker_.Reset(world_.CreateObject("AutoplayTarget"));
   marker_->transform().SetPosition(at);
   return *marker_;
-}
-
-bool Autoplayer::AimAtBody(engine::GameObject& target, std::string& error) {
-  if (!target.GetComponent<engine::Collider>()) return player_.Aim(target, error);
-  const engine::Handle<engine::GameObject> wanted(&target);
-  if (!player_.LookAt(Marker(BodyCentre(target)), error)) return false;
-  driver_.Step(2);
-  auto* detector = world_.FindObjectOfType<game::Pl_InteractionsDetector>();
-  const game::Item* aimed = detector ? detector->interactionObject.get() : nullptr;
-  if (wanted && aimed && &aimed->gameObject() == wanted.get()) return true;
-  error = "aimed at " + (aimed ? "\"" + aimed->gameObject().name + "\"" : std::string("nothing")) +
-          " instead of \"" + (wanted ? wanted->name : std::string("a removed object")) + "\"";
-  return false;
 }
 
 bool Autoplayer::UnpackABox() {
@@ -187,7 +165,7 @@ bool Autoplayer::OpenTheShop() {
   engine::Handle<game::OpClShopItem> target(sign);
   std::string error;
   if (!player_.WalkTo(sign->gameObject(), kReach, error) || !target ||
-      !AimAtBody(target->gameObject(), error)) {
+      !player_.Aim(target->gameObject(), error)) {
     Failed(error);
     return false;
   }
@@ -214,10 +192,12 @@ bool Autoplayer::ServeAtTheTill() {
     } else if (world_.FindObjectOfType<game::CashPaymentUI>()) {
       GiveChange();
     } else if (!counter->isScanning) {
+      // Whatever can be tapped next: an item to scan, else the payment held out.
+      std::string notTapped;
       bool tapped = false;
       for (auto* item : world_.FindObjectsOfType<game::ClotheCounter>())
         if (item->touchInputObject && item->touchInputObject->activeInHierarchy() &&
-            TapInScene(*item->touchInputObject)) {
+            player_.TapInScene(*item->touchInputObject, notTapped)) {
           ++stats_.itemsScanned;
           tapped = true;
           break;
@@ -225,7 +205,7 @@ bool Autoplayer::ServeAtTheTill() {
       if (!tapped)
         for (auto* payment : world_.FindObjectsOfType<game::PaymentItem>())
           if (payment->touchInputObject && payment->touchInputObject->activeInHierarchy() &&
-              TapInScene(*payment->touchInputObject))
+              player_.TapInScene(*payment->touchInputObject, notTapped))
             break;
     }
     driver_.Step();
@@ -237,27 +217,22 @@ bool Autoplayer::StepBehindTheTill() {
   auto* counter = world_.FindObjectOfType<game::CheckoutItem>();
   std::string error;
   if (!counter->startPoint || !player_.WalkTo(*counter->startPoint, kReach, error) ||
-      !AimAtBody(counter->gameObject(), error)) {
+      !player_.Aim(counter->gameObject(), error)) {
     Failed(error.empty() ? "cannot reach the till" : error);
     return false;
   }
   // Aimed at with empty hands, the counter shows its tap target.
   driver_.Step(2);
-  if (!counter->touchInputObject || !TapInScene(*counter->touchInputObject)) {
+  if (!counter->touchInputObject) {
     Failed("the counter showed no tap target");
+    return false;
+  }
+  if (!player_.TapInScene(*counter->touchInputObject, error)) {
+    Failed(error);
     return false;
   }
   driver_.Step(static_cast<int>(1.0f / frame_));  // the camera glides behind the till
   return counter->playerOnCounter;
-}
-
-bool Autoplayer::TapInScene(const engine::GameObject& target) {
-  engine::Camera* camera = engine::Camera::main();
-  if (!camera) return false;
-  const engine::Vec3 screen = camera->WorldToScreenPoint(BodyCentre(target));
-  if (screen.z <= 0) return false;  // behind the camera
-  driver_.TapAt({screen.x, screen.y});
-  return true;
 }
 
 bool Autoplayer::TapAll(const std::string& panelPath, const std::vector<std::string>& keys) {
@@ -283,7 +258,7 @@ bool Autoplayer::TakeCard() {
   if (!pad || !monitor) return false;
   const std::string panel = PathOf(pad->gameObject());
   const float bill = monitor->totalBill;
-  const bool testTheRefusal = stats_.paidByCard % kWrongAmountEvery == 0;
+  const bool testTheRefusal = cardSales_ % kWrongAmountEvery == 0;
   if (testTheRefusal) {
     const std::string wrong = fmt::format("{:.2f}", bill + 1.0f);
     if (!TapAll(panel, KeysFor(wrong)) || !TapAll(panel, {"OkayBtn"})) return false;
@@ -293,7 +268,7 @@ bool Autoplayer::TakeCard() {
   }
   const float cashBefore = game::DB::Cash();
   if (!TapAll(panel, KeysFor(fmt::format("{:.2f}", bill))) || !TapAll(panel, {"OkayBtn"})) return false;
-  if (game::DB::Cash() > cashBefore) ++stats_.paidByCard;
+  if (game::DB::Cash() > cashBefore) ++cardSales_;
   stats_.credited += game::DB::Cash() - cashBefore;
   return true;
 }
@@ -313,7 +288,6 @@ bool Autoplayer::GiveChange() {
   }
   const float cashBefore = game::DB::Cash();
   if (!TapAll(panel, taps) || !TapAll(panel, {"OkayBtn"})) return false;
-  if (!world_.FindObjectOfType<game::CashPaymentUI>()) ++stats_.paidInCash;
   stats_.credited += game::DB::Cash() - cashBefore;
   return true;
 }

@@ -26,11 +26,8 @@ struct AutoplayStats {
   int itemsRacked = 0;
   bool shopOpened = false;
   int itemsScanned = 0;
-  int paidByCard = 0;
-  int paidInCash = 0;
-  int wrongAmountsRefused = 0;
-  float credited = 0;  // what the accepted payments added to the cash balance  // deliberate wrong card
-                       // amounts that the pad turned down
+  int wrongAmountsRefused = 0;  // deliberate wrong card amounts that the pad turned down
+  float credited = 0;           // what the accepted payments added to the cash balance
   int failedActions = 0;
   std::string lastFailure;
 };
@@ -53,13 +50,10 @@ class Autoplayer {
   bool OpenTheShop();
   bool ServeAtTheTill();
   bool StepBehindTheTill();
-  // Taps an object of the scene where it shows on screen, as a finger would.
-  bool TapInScene(const engine::GameObject& target);
   bool TakeCard();
   bool GiveChange();
   bool TapAll(const std::string& panelPath, const std::vector<std::string>& keys);
   bool WalkToFront(game::HangerContainer& rack, std::string& error);
-  bool AimAtBody(engine::GameObject& target, std::string& error);
   // The bot's empty marker object, moved to a point it walks to or looks at.
   engine::GameObject& Marker(engine::Vec3 at);
   bool Press(const char* control, int times);
@@ -70,6 +64,7 @@ class Autoplayer {
   ScriptPlayer& player_;
   float frame_;
   AutoplayStats stats_;
+  int cardSales_ = 0;                          // card payments accepted, to time the deliberate wrong amounts
   engine::Handle<engine::GameObject> marker_;  // an empty object where the bot walks to
 };
 

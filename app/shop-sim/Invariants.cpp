@@ -2,11 +2,16 @@
 
 #include <fmt/format.h>
 
-#include <unordered_map>
+#include <algorithm>
+#include <functional>
 
 #include "engine/core/World.h"
+#include "game/checkout/CheckoutItem.h"
 #include "game/core/DB.h"
+#include "game/customers/CustomerAI.h"
+#include "game/customers/CustomerStateManager.h"
 #include "game/player/StackHandler.h"
+#include "game/stock/ClothSpawner.h"
 #include "game/stock/ClotheData.h"
 #include "game/stock/HangerContainer.h"
 #include "game/stock/StockItemStack.h"
@@ -15,51 +20,110 @@ namespace sim {
 
 namespace {
 
-// Every container kind that keeps a list of the product items it holds.
-struct Claims {
-  std::unordered_map<const game::ClotheData*, std::vector<std::string>> byItem;
-  void Add(const std::vector<game::ClotheData*>& items, const char* place) {
-    for (const game::ClotheData* item : items)
-      if (item) byItem[item].push_back(place);
-  }
-};
+constexpr std::string_view kPlaceNames[kItemPlaces] = {"box",   "stack",    "rack",    "stockBox",
+                                                       "floor", "customer", "counter", "bag"};
 
-Claims CollectClaims(const engine::World& world) {
-  Claims claims;
-  for (auto* rack : world.FindObjectsOfType<game::HangerContainer>(true))
-    claims.Add(rack->GetItemsAsList(), "rack");
-  for (auto* pile : world.FindObjectsOfType<game::StockItemStack>(true))
-    claims.Add(pile->GetStackAsList(), "stockBox");
-  for (auto* stack : world.FindObjectsOfType<game::StackHandler>(true))
-    claims.Add(stack->GetStackAsList(), "stack");
-  return claims;
+// From the moment the entrance admits a customer until it pays, gives up or turns thief: the
+// span the game counts in CustomersInShop.
+bool IsInside(const game::CustomerStateManager& m) {
+  return m.IsIn(m.GoToStorageState) || m.IsIn(m.ShoppingState) || m.IsIn(m.GoToFittingState) ||
+         m.IsIn(m.InFittingRoomState) || m.IsIn(m.OutFittingRoomState) || m.IsIn(m.GoToCounterState) ||
+         m.IsIn(m.GoToCounterLineState) || m.IsIn(m.CheckoutWaitState) || m.IsIn(m.PaymentState);
+}
+
+// The head customer's items lie on the counter once it has been set up there.
+bool LaidOnTheCounter(const game::CustomerAI& customer) {
+  const game::CheckoutItem* counter = customer.checkoutCounter.get();
+  return counter && counter->customerSet && counter->Head() == &customer;
 }
 
 }  // namespace
 
-InvariantReport CheckInvariants(const engine::World& world) {
-  InvariantReport report;
-  Claims claims = CollectClaims(world);
-  for (const game::ClotheData* item : world.FindObjectsOfType<game::ClotheData>(true)) {
-    auto it = claims.byItem.find(item);
-    if (it == claims.byItem.end()) {
-      ++report.itemsByPlace["loose"];
+std::string_view NameOf(ItemPlace place) { return kPlaceNames[static_cast<int>(place)]; }
+
+void InvariantChecker::CollectItemsAndClaims(const engine::World& world) {
+  items_.clear();
+  claims_.clear();
+  auto claim = [this](const game::ClotheData* item, ItemPlace place) {
+    if (item) claims_.push_back({item, place});
+  };
+  int customersInside = 0;
+  world.ForEachObject([&](const engine::GameObject& object) {
+    if (object.destroyed()) return;
+    if (const auto* item = object.GetComponent<game::ClotheData>()) items_.push_back(item);
+    if (const auto* box = object.GetComponent<game::ClothSpawner>())
+      for (const auto& item : box->SpawnedItems) claim(item.get(), ItemPlace::Box);
+    if (const auto* stack = object.GetComponent<game::StackHandler>())
+      for (const game::ClotheData* item : stack->GetStackAsList()) claim(item, ItemPlace::Stack);
+    if (const auto* rack = object.GetComponent<game::HangerContainer>())
+      for (const game::ClotheData* item : rack->GetItemsAsList()) claim(item, ItemPlace::Rack);
+    if (const auto* pile = object.GetComponent<game::StockItemStack>())
+      for (const auto& item : pile->_stack) claim(item.get(), ItemPlace::StockBox);
+    if (const auto* customer = object.GetComponent<game::CustomerAI>()) {
+      const ItemPlace place = LaidOnTheCounter(*customer) ? ItemPlace::Counter : ItemPlace::Customer;
+      for (const auto& item : customer->shoppedProducts) claim(item.get(), place);
+    }
+    if (const auto* states = object.GetComponent<game::CustomerStateManager>())
+      if (IsInside(*states)) ++customersInside;
+    if (const auto* counter = object.GetComponent<game::CheckoutItem>()) {
+      // A scanned item flies into the bag and is gone when it lands.
+      if (counter->bagPoint) {
+        const engine::Transform& bag = counter->bagPoint->transform();
+        for (int i = 0; i < bag.childCount(); ++i)
+          claim(bag.GetChild(i)->gameObject().GetComponent<game::ClotheData>(), ItemPlace::Bag);
+      }
+      const auto queueing = static_cast<int>(counter->waitingCustomers.size());
+      if (counter->cusStandPointsCount != queueing)
+        report_.failures.push_back(
+            fmt::format("the counter has handed out {} queue places but {} customers queue",
+                        counter->cusStandPointsCount, queueing));
+    }
+  });
+  if (game::DB::CustomersInShop != customersInside)
+    report_.failures.push_back(fmt::format("customers in the shop is {} but {} customers are inside",
+                                           game::DB::CustomersInShop, customersInside));
+}
+
+void InvariantChecker::SortItemsByPlace() {
+  const std::less<const game::ClotheData*> before;
+  std::sort(items_.begin(), items_.end(), before);
+  // By item, then by place, so that the place named first is the same in every run.
+  std::sort(claims_.begin(), claims_.end(), [&](const Claim& a, const Claim& b) {
+    return a.item != b.item ? before(a.item, b.item) : a.place < b.place;
+  });
+  size_t c = 0;
+  for (const game::ClotheData* item : items_) {
+    while (c < claims_.size() && before(claims_[c].item, item)) ++c;  // held, but being destroyed
+    const size_t first = c;
+    while (c < claims_.size() && claims_[c].item == item) ++c;
+    const size_t places = c - first;
+    if (places == 0) {
+      ++report_.itemsByPlace[static_cast<int>(ItemPlace::Floor)];
+      if (!item->gameObject().activeInHierarchy())
+        report_.failures.push_back(
+            fmt::format("item \"{}\" is hidden and nothing holds it", item->gameObject().name));
       continue;
     }
-    const auto& places = it->second;
-    ++report.itemsByPlace[places.front()];
-    if (places.size() > 1)
-      report.failures.push_back(fmt::format("item \"{}\" is held by {} places at once ({}, {}, ...)",
-                                            item->gameObject().name, places.size(), places[0], places[1]));
+    ++report_.itemsByPlace[static_cast<int>(claims_[first].place)];
+    if (places > 1)
+      report_.failures.push_back(fmt::format("item \"{}\" is held by {} places at once ({}, {}, ...)",
+                                             item->gameObject().name, places, NameOf(claims_[first].place),
+                                             NameOf(claims_[first + 1].place)));
   }
-  if (game::DB::Cash() < 0)
-    report.failures.push_back(fmt::format("cash is negative: {:.2f}", game::DB::Cash()));
-  if (game::DB::Energy() < 0)
-    report.failures.push_back(fmt::format("energy is negative: {}", game::DB::Energy()));
-  if (game::DB::CustomersInShop < 0)
-    report.failures.push_back(
-        fmt::format("customers in the shop is negative: {}", game::DB::CustomersInShop));
-  return report;
 }
+
+const InvariantReport& InvariantChecker::Check(const engine::World& world) {
+  report_.itemsByPlace.fill(0);
+  report_.failures.clear();
+  CollectItemsAndClaims(world);
+  SortItemsByPlace();
+  if (game::DB::Cash() < 0)
+    report_.failures.push_back(fmt::format("cash is negative: {:.2f}", game::DB::Cash()));
+  if (game::DB::Energy() < 0)
+    report_.failures.push_back(fmt::format("energy is negative: {}", game::DB::Energy()));
+  return report_;
+}
+
+InvariantReport CheckInvariants(const engine::World& world) { return InvariantChecker().Check(world); }
 
 }  // namespace sim

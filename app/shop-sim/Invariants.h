@@ -1,19 +1,51 @@
 #pragma once
 // Checks of what must always hold in a running shop; on in tests and with --check.
-#include <map>
+#include <array>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/World.h"
 
+namespace game {
+class ClotheData;
+}
+
 namespace sim {
 
+// Where a product item is. An item that nothing holds lies on the floor.
+enum class ItemPlace { Box, Stack, Rack, StockBox, Floor, Customer, Counter, Bag };
+inline constexpr int kItemPlaces = 8;
+// "box", "stack", "rack", "stockBox", "floor", "customer", "counter", "bag".
+std::string_view NameOf(ItemPlace place);
+
 struct InvariantReport {
-  std::map<std::string, int> itemsByPlace;  // product items counted by the place that holds them
+  std::array<int, kItemPlaces> itemsByPlace{};  // product items counted by the place that holds them
   std::vector<std::string> failures;
+  int ItemsIn(ItemPlace place) const { return itemsByPlace[static_cast<int>(place)]; }
 };
 
+// Runs the checks over a world. Its buffers are kept from one check to the next, so a check of
+// a shop without faults allocates nothing once the buffers have grown.
+class InvariantChecker {
+ public:
+  const InvariantReport& Check(const engine::World& world);
+
+ private:
+  struct Claim {
+    const game::ClotheData* item;
+    ItemPlace place;
+  };
+  void CollectItemsAndClaims(const engine::World& world);
+  void SortItemsByPlace();
+
+  std::vector<const game::ClotheData*> items_;
+  std::vector<Claim> claims_;
+  InvariantReport report_;
+};
+
+// A one-off check.
 InvariantReport CheckInvariants(const engine::World& world);
 
 // Checks the invariants at the end of every frame while it watches a world, and prints the
@@ -27,11 +59,14 @@ class InvariantWatch : public engine::WorldSystem {
   int failures = 0;
   void FrameEnd() override {
     if (!world) return;
-    for (const std::string& failure : CheckInvariants(*world).failures) {
+    for (const std::string& failure : checker_.Check(*world).failures) {
       if (failures++ < kMaxPrinted)
         *out << where << ": INVARIANT at frame " << world->clock().frameCount << ": " << failure << "\n";
     }
   }
+
+ private:
+  InvariantChecker checker_;
 };
 
 }  // namespace sim

@@ -29,14 +29,11 @@ int CountObjectsWith(const engine::World& world) {
   return count;
 }
 
-// Product items by the place that holds them, as the invariant checks sort them.
-template <const char* Place>
+// Product items in one kind of place, as the invariant checks sort them.
+template <ItemPlace Place>
 int CountItemsIn(const engine::World& world) {
-  const auto byPlace = CheckInvariants(world).itemsByPlace;
-  const auto it = byPlace.find(Place);
-  return it == byPlace.end() ? 0 : it->second;
+  return CheckInvariants(world).ItemsIn(Place);
 }
-constexpr char kRack[] = "rack", kStack[] = "stack", kStockBox[] = "stockBox", kLoose[] = "loose";
 
 constexpr std::pair<std::string_view, CountFunction> kKinds[] = {
     {"AudioSource", CountObjectsWith<engine::AudioSource>},
@@ -49,10 +46,14 @@ constexpr std::pair<std::string_view, CountFunction> kKinds[] = {
     {"Item", CountObjectsWith<game::Item>},
     {"StockBox", CountObjectsWith<game::StockBox>},
     {"Storage", CountObjectsWith<game::Storage>},
-    {"ItemOnRack", CountItemsIn<kRack>},
-    {"ItemInStack", CountItemsIn<kStack>},
-    {"ItemInStockBox", CountItemsIn<kStockBox>},
-    {"LooseItem", CountItemsIn<kLoose>},
+    {"ItemInBox", CountItemsIn<ItemPlace::Box>},
+    {"ItemInStack", CountItemsIn<ItemPlace::Stack>},
+    {"ItemOnRack", CountItemsIn<ItemPlace::Rack>},
+    {"ItemInStockBox", CountItemsIn<ItemPlace::StockBox>},
+    {"ItemOnFloor", CountItemsIn<ItemPlace::Floor>},
+    {"ItemOnCustomer", CountItemsIn<ItemPlace::Customer>},
+    {"ItemOnCounter", CountItemsIn<ItemPlace::Counter>},
+    {"ItemInBag", CountItemsIn<ItemPlace::Bag>},
 };
 
 }  // namespace

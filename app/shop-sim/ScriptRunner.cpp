@@ -404,7 +404,7 @@ std::optional<ScriptResult> RunScript(const Script& script, const SimOptions& op
       return std::nullopt;
     }
     ScriptPlayback(world, options.frameStep, options.check, out).Play(script, result);
-    report.CaptureEnd(world);
+    report.CaptureEnd(world, session.customers());
   }
   report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   return result;

@@ -1,6 +1,5 @@
 #include "app/shop-sim/SimReport.h"
 
-#include "app/shop-sim/Invariants.h"
 #include "engine/core/World.h"
 #include "game/core/DB.h"
 
@@ -11,7 +10,7 @@ void SimReport::CaptureStart() {
   energyStart = game::DB::Energy();
 }
 
-void SimReport::CaptureEnd(const engine::World& world) {
+void SimReport::CaptureEnd(const engine::World& world, const CustomerCounts& counted) {
   cashEnd = game::DB::Cash();
   energyEnd = game::DB::Energy();
   storeLevel = game::DB::StoreLevel();
@@ -19,9 +18,11 @@ void SimReport::CaptureEnd(const engine::World& world) {
   simulatedSeconds = world.clock().time;
   objects = world.objectCount();
   itemsByPlace = CheckInvariants(world).itemsByPlace;
+  customers = counted;
 }
 
 nlohmann::ordered_json SimReport::Deterministic() const {
+  using game::EntranceRefusal;
   nlohmann::ordered_json j;
   j["seed"] = seed;
   j["days"] = days;
@@ -31,13 +32,24 @@ nlohmann::ordered_json SimReport::Deterministic() const {
   j["frames"] = frames;
   j["simulatedSeconds"] = simulatedSeconds;
   j["objects"] = objects;
-  j["items"] = itemsByPlace;
+  nlohmann::ordered_json items;
+  for (int place = 0; place < kItemPlaces; ++place)
+    items[std::string(NameOf(static_cast<ItemPlace>(place)))] = itemsByPlace[place];
+  j["items"] = items;
+  j["customers"] = {{"admitted", customers.admitted},
+                    {"served", customers.served},
+                    {"paidByCard", customers.paidByCard},
+                    {"paidInCash", customers.paidInCash},
+                    {"refused", customers.Refused()},
+                    {"refusedBecause",
+                     {{"shopClosed", customers.RefusedBecause(EntranceRefusal::ShopClosed)},
+                      {"shopFull", customers.RefusedBecause(EntranceRefusal::ShopFull)},
+                      {"noQueuePlace", customers.RefusedBecause(EntranceRefusal::NoQueuePlace)},
+                      {"nothingToBuy", customers.RefusedBecause(EntranceRefusal::NothingToBuy)}}}};
   j["autoplay"] = {{"boxesEmptied", boxesEmptied},
                    {"itemsRacked", itemsRacked},
                    {"shopOpened", shopOpened},
                    {"itemsScanned", itemsScanned},
-                   {"paidByCard", paidByCard},
-                   {"paidInCash", paidInCash},
                    {"wrongAmountsRefused", wrongAmountsRefused},
                    {"credited", credited},
                    {"failedActions", failedActions}};

@@ -1,9 +1,11 @@
 #pragma once
 // What one headless run did, printed as one line of JSON.
+#include <array>
 #include <cstdint>
-#include <map>
 #include <nlohmann/json.hpp>
-#include <string>
+
+#include "app/shop-sim/CustomerTally.h"
+#include "app/shop-sim/Invariants.h"
 
 namespace engine {
 class World;
@@ -14,7 +16,7 @@ namespace sim {
 struct SimReport {
   // The balances before the run, and the state of the game after it.
   void CaptureStart();
-  void CaptureEnd(const engine::World& world);
+  void CaptureEnd(const engine::World& world, const CustomerCounts& counted);
 
   std::uint32_t seed = 0;
   int days = 0;
@@ -26,18 +28,18 @@ struct SimReport {
   double wallSeconds = 0;
   std::size_t objects = 0;
   int invariantFailures = 0;
-  std::map<std::string, int> itemsByPlace;
+  std::array<int, kItemPlaces> itemsByPlace{};
+  CustomerCounts customers;  // as the game counted them
   // What the autoplayer did.
   int boxesEmptied = 0;
   int itemsRacked = 0;
   bool shopOpened = false;
   int itemsScanned = 0;
-  int paidByCard = 0;
-  int paidInCash = 0;
   int wrongAmountsRefused = 0;
   float credited = 0;
   int failedActions = 0;
 
+  int ItemsIn(ItemPlace place) const { return itemsByPlace[static_cast<int>(place)]; }
   // Everything but the wall time: equal for equal seeds and inputs.
   nlohmann::ordered_json Deterministic() const;
   nlohmann::ordered_json ToJson() const;

@@ -25,8 +25,6 @@ void Autoplay(engine::World& world, const SimOptions& options, SimReport& report
   report.itemsRacked += stats.itemsRacked;
   report.shopOpened = report.shopOpened || stats.shopOpened;
   report.itemsScanned += stats.itemsScanned;
-  report.paidByCard += stats.paidByCard;
-  report.paidInCash += stats.paidInCash;
   report.wrongAmountsRefused += stats.wrongAmountsRefused;
   report.credited += stats.credited;
   report.failedActions += stats.failedActions;
@@ -59,7 +57,7 @@ std::optional<SimReport> RunDays(const SimOptions& options, std::string& error) 
       }
       report.days = day + 1;
     }
-    report.CaptureEnd(world);
+    report.CaptureEnd(world, session.customers());
     report.invariantFailures = watch.failures;
     watch.world = nullptr;
   }

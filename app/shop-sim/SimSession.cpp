@@ -33,10 +33,12 @@ bool SimSession::Open(const SimOptions& options, std::string& error) {
   if (!options.contentDir.empty()) contentOptions.dataDir = options.contentDir;
   if (!content::RegisterAll(contentOptions, error)) return false;
   world_ = std::make_unique<engine::World>();
+  tally_ = std::make_unique<CustomerTally>();
   return true;
 }
 
 SimSession::~SimSession() {
+  tally_.reset();
   world_.reset();
   if (storeInstalled_) {
     engine::Prefs().Flush();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/shop-sim/CustomerTally.h"
 #include "app/shop-sim/SimOptions.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PrefsStore.h"
@@ -20,11 +21,13 @@ class SimSession {
   // False (with the reason in error) when the store or the content cannot be opened.
   bool Open(const SimOptions& options, std::string& error);
   engine::World& world() { return *world_; }
+  const CustomerCounts& customers() const { return tally_->counts(); }
 
  private:
   std::unique_ptr<engine::PrefsStore> previousStore_;
   bool storeInstalled_ = false;
   std::unique_ptr<engine::World> world_;
+  std::unique_ptr<CustomerTally> tally_;
 };
 
 }  // namespace sim

@@ -29,6 +29,14 @@ enum class AnimState : std::int32_t { Open = 0, Close = 1 };
 
 enum class PaymentMethod : std::int32_t { Card = 0, Cash = 1 };
 
+// Why the shop's entrance turned a customer on the street away.
+enum class EntranceRefusal : std::int32_t {
+  ShopClosed = 0,
+  ShopFull = 1,
+  NoQueuePlace = 2,
+  NothingToBuy = 3
+};
+
 enum class ServicesType : std::int32_t { GarbageCollection = 0, FloorCleaning = 1, WorkerHireLicense = 2 };
 
 // What the bank panel's advert button earns.

@@ -128,6 +128,9 @@ class EventsManager {
   inline static constinit engine::Event<bool> OnThiefUpdate;
   inline static constinit DisableAllDirt IsThereAnyTrashDirt;
   inline static constinit engine::Event<> OnUpdateTotalCustomers;
+  // The entrance's decisions on customers walking by (not on those already on a visit).
+  inline static constinit engine::Event<> OnCustomerAdmitted;
+  inline static constinit engine::Event<EntranceRefusal> OnCustomerRefused;
 
   static CheckoutItem* DoFireGetCheckoutItem() { return GetCheckoutItem.Raise(); }
   static void DOFireOnCheckoutCounterBtn(bool value) { OnCheckoutCounterBtn.Raise(value); }
@@ -145,6 +148,8 @@ class EventsManager {
   static void DOFireOnThiefUpdate(bool enabled) { OnThiefUpdate.Raise(enabled); }
   static bool DOFireIsThereTrashDirt() { return IsThereAnyTrashDirt.Raise(); }
   static void DOFireOnUpdateTotalCustomers() { OnUpdateTotalCustomers.Raise(); }
+  static void DOFireOnCustomerAdmitted() { OnCustomerAdmitted.Raise(); }
+  static void DOFireOnCustomerRefused(EntranceRefusal why) { OnCustomerRefused.Raise(why); }
 
   // Shop, workers, purchasing.
   inline static constinit GetOpClShop GetOpClShopItem;

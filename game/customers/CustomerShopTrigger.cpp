@@ -23,7 +23,11 @@ void CustomerShopTrigger::OnDisable() {
 
 void CustomerShopTrigger::OnTriggerEnter(engine::Collider& other) {
   CustomerAI* customer = other.gameObject().GetComponentInParent<CustomerAI>();
-  if (!customer || !IsAdmitting()) return;
+  if (!customer) return;
+  if (!IsAdmitting()) {
+    Refuse(*customer, dayEnded ? EntranceRefusal::ShopClosed : EntranceRefusal::ShopFull);
+    return;
+  }
   TryAdmit(*customer, Utilities::RandomnessIsInFavor());
 }
 
@@ -33,7 +37,14 @@ bool CustomerShopTrigger::IsAdmitting() const {
 
 bool CustomerShopTrigger::TryAdmit(CustomerAI& customer, bool favourable) {
   // A trigger hidden by the closed sign misses the day's end; its customers do not.
-  if (!IsAdmitting() || customer.dayEnded) return false;
+  if (dayEnded || customer.dayEnded) {
+    Refuse(customer, EntranceRefusal::ShopClosed);
+    return false;
+  }
+  if (!IsAdmitting()) {
+    Refuse(customer, EntranceRefusal::ShopFull);
+    return false;
+  }
   if (favourable && AnyProductsFromShop(customer)) {
     ProductsFound(customer);
     return true;
@@ -42,13 +53,22 @@ bool CustomerShopTrigger::TryAdmit(CustomerAI& customer, bool favourable) {
     ProductsFound(customer);
     return true;
   }
+  Refuse(customer, QueueHasRoom() ? EntranceRefusal::NothingToBuy : EntranceRefusal::NoQueuePlace);
   return false;
 }
 
-bool CustomerShopTrigger::CanTakeList(const CustomerAI& customer) const {
-  if (customer.shopDataAssigned) return false;
+void CustomerShopTrigger::Refuse(const CustomerAI& customer, EntranceRefusal why) {
+  // A customer on a visit crosses the entrance on its way in or out: that is no decision on it.
+  if (!customer.shopDataAssigned) EventsManager::DOFireOnCustomerRefused(why);
+}
+
+bool CustomerShopTrigger::QueueHasRoom() const {
   const CheckoutItem* counter = customerManager ? customerManager->checkoutCounter.get() : nullptr;
   return counter && counter->HasFreeQueuePlace();
+}
+
+bool CustomerShopTrigger::CanTakeList(const CustomerAI& customer) const {
+  return !customer.shopDataAssigned && QueueHasRoom();
 }
 
 int CustomerShopTrigger::ProductsOnStands() const {
@@ -92,6 +112,7 @@ void CustomerShopTrigger::ProductsFound(CustomerAI& customer) {
   if (step == 7 || step == 8) ApplyTutorialList(customer.clotheTypesToBuy);
   customer.GoToShop();
   ++DB::CustomersInShop;
+  EventsManager::DOFireOnCustomerAdmitted();
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/core/Enums.h"
 
 namespace game {
 
@@ -28,12 +29,15 @@ class CustomerShopTrigger : public engine::Component {
   void DayEnded() { dayEnded = true; }
   // Before the day's end and while fewer than six customers are inside.
   bool IsAdmitting() const;
-  // The entrance decision with the favour test already drawn. True when the customer entered.
+  // The entrance decision with the favour test already drawn. True when the customer entered;
+  // a customer on the street who is turned away is announced with the reason.
   bool TryAdmit(CustomerAI& customer, bool favourable);
   bool AnyProductsFromShop(CustomerAI& customer);
   bool AnyProductsFromLicense(CustomerAI& customer);
 
  private:
+  void Refuse(const CustomerAI& customer, EntranceRefusal why);
+  bool QueueHasRoom() const;
   bool CanTakeList(const CustomerAI& customer) const;
   int ProductsOnStands() const;
   void ProductsFound(CustomerAI& customer);

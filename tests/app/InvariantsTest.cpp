@@ -1,16 +1,49 @@
 #include "app/shop-sim/Invariants.h"
+#include "game/checkout/CheckoutItem.h"
 #include "game/core/DB.h"
+#include "game/customers/CustomerAI.h"
+#include "game/customers/CustomerStateManager.h"
 #include "game/player/StackHandler.h"
+#include "game/stock/ClothSpawner.h"
 #include "game/stock/ClotheData.h"
+#include "game/stock/HangerContainer.h"
 #include "game/stock/StockItemStack.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
+using sim::ItemPlace;
+
 class Invariants : public testing_support::TestWorld {
  protected:
-  game::ClotheData& NewItem(const char* name) {
-    return *world().CreateObject(name)->AddComponent<game::ClotheData>();
+  Invariants() { game::DB::CustomersInShop = 0; }
+  ~Invariants() override { game::DB::CustomersInShop = 0; }
+
+  game::ClotheData& NewItem(const char* name, engine::GameObject* parent = nullptr) {
+    auto* object = world().CreateObject(name, parent ? &parent->transform() : nullptr);
+    return *object->AddComponent<game::ClotheData>();
+  }
+  // A customer whose state machine stands in the given state (entered or not, as the checks
+  // only look at which state is current).
+  template <class State>
+  game::CustomerAI& NewCustomer(const char* name, State game::CustomerStateManager::*state) {
+    engine::GameObject* object = world().CreateObject(name);
+    auto* ai = object->AddComponent<game::CustomerAI>();
+    auto* states = object->AddComponent<game::CustomerStateManager>();
+    states->currentState = &(states->*state);
+    return *ai;
+  }
+  game::CheckoutItem& NewCounter() {
+    engine::GameObject* object = world().CreateObject("Counter");
+    auto* counter = object->AddComponent<game::CheckoutItem>();
+    counter->bagPoint = world().CreateObject("BagPoint", &object->transform());
+    return *counter;
+  }
+  // The first failure that mentions the text, or "" when none does.
+  static std::string FailureAbout(const sim::InvariantReport& report, std::string_view text) {
+    for (const std::string& failure : report.failures)
+      if (failure.find(text) != std::string::npos) return failure;
+    return "";
   }
 };
 
@@ -24,8 +57,8 @@ TEST_F(Invariants, AnItemHeldByTwoPlacesIsReported) {
   StepFrames(2);
   auto clean = sim::CheckInvariants(world());
   EXPECT_TRUE(clean.failures.empty());
-  EXPECT_EQ(clean.itemsByPlace["stack"], 1);
-  EXPECT_EQ(clean.itemsByPlace["stockBox"], 1);
+  EXPECT_EQ(clean.ItemsIn(sim::ItemPlace::Stack), 1);
+  EXPECT_EQ(clean.ItemsIn(sim::ItemPlace::StockBox), 1);
 
   pile->AddToStack(shared, {});  // a move that forgets to leave the stack
   auto broken = sim::CheckInvariants(world());
@@ -38,6 +71,81 @@ TEST_F(Invariants, NegativeCustomerCountIsReported) {
   EXPECT_EQ(sim::CheckInvariants(world()).failures.size(), 1u);
   game::DB::CustomersInShop = 0;
   EXPECT_TRUE(sim::CheckInvariants(world()).failures.empty());
+}
+
+// One item in each place an item can be, told apart; a hidden item that nothing holds is lost.
+TEST_F(Invariants, EveryItemIsCountedInItsOwnPlace) {
+  auto* box = world().CreateObject("Box")->AddComponent<game::ClothSpawner>();
+  box->SpawnedItems.emplace_back(&NewItem("InBox", &box->gameObject()));
+  auto* rack = world().CreateObject("Rack")->AddComponent<game::HangerContainer>();
+  engine::GameObject* hanger = world().CreateObject("Point_0", &rack->transform());
+  rack->Points.emplace_back(hanger);
+  NewItem("OnRack", hanger);
+  game::CheckoutItem& counter = NewCounter();
+  NewItem("InBag", counter.bagPoint.get());
+  game::CustomerAI& head = NewCustomer("Head", &game::CustomerStateManager::CheckoutWaitState);
+  game::CustomerAI& shopper = NewCustomer("Shopper", &game::CustomerStateManager::ShoppingState);
+  for (game::CustomerAI* customer : {&head, &shopper}) {
+    customer->checkoutCounter = &counter;
+    game::ClotheData& item = NewItem("Taken", &customer->gameObject());
+    item.gameObject().SetActive(false);  // in the customer's bag
+    customer->shoppedProducts.emplace_back(&item);
+  }
+  counter.waitingCustomers.emplace_back(&head);
+  counter.cusStandPointsCount = 1;
+  counter.customerSet = true;
+  game::ClotheData& dropped = NewItem("Dropped");
+  game::DB::CustomersInShop = 2;
+  StepFrames(1);
+
+  sim::InvariantChecker checker;
+  const sim::InvariantReport& report = checker.Check(world());
+  EXPECT_TRUE(report.failures.empty()) << report.failures.front();
+  for (ItemPlace place : {ItemPlace::Box, ItemPlace::Rack, ItemPlace::Bag, ItemPlace::Counter,
+                          ItemPlace::Customer, ItemPlace::Floor})
+    EXPECT_EQ(report.ItemsIn(place), 1) << sim::NameOf(place);
+  EXPECT_EQ(report.ItemsIn(ItemPlace::Stack) + report.ItemsIn(ItemPlace::StockBox), 0);
+
+  counter.customerSet = false;  // the head's items are back in its bag until it is set up
+  EXPECT_EQ(checker.Check(world()).ItemsIn(ItemPlace::Customer), 2);
+
+  dropped.gameObject().SetActive(false);
+  EXPECT_NE(FailureAbout(checker.Check(world()), "\"Dropped\" is hidden and nothing holds it"), "");
+}
+
+// The game's count of customers inside follows them from the entrance until they pay, give up
+// or turn thief.
+TEST_F(Invariants, CustomersInShopMustBeTheCustomersInside) {
+  using M = game::CustomerStateManager;
+  NewCustomer("Walker", &M::walkState);
+  NewCustomer("Browser", &M::GoToStorageState);
+  NewCustomer("Fitting", &M::InFittingRoomState);
+  NewCustomer("Payer", &M::PaymentState);
+  NewCustomer("Angry", &M::ShopFailState);
+  NewCustomer("Thief", &M::ThiefState);
+  NewCustomer("Fallen", &M::FallState);
+  game::DB::CustomersInShop = 3;
+  EXPECT_TRUE(sim::CheckInvariants(world()).failures.empty());
+
+  game::DB::CustomersInShop = 4;  // a leaving customer that was not counted out
+  EXPECT_NE(
+      FailureAbout(sim::CheckInvariants(world()), "customers in the shop is 4 but 3 customers are inside"),
+      "");
+}
+
+TEST_F(Invariants, TheQueueCountMustBeTheQueueLength) {
+  using M = game::CustomerStateManager;
+  game::CheckoutItem& counter = NewCounter();
+  for (const char* name : {"First", "Second"})
+    counter.waitingCustomers.emplace_back(&NewCustomer(name, &M::CheckoutWaitState));
+  counter.cusStandPointsCount = 2;
+  game::DB::CustomersInShop = 2;
+  EXPECT_TRUE(sim::CheckInvariants(world()).failures.empty());
+
+  counter.waitingCustomers.pop_back();  // a customer that left its place without giving it back
+  game::DB::CustomersInShop = 1;
+  EXPECT_NE(FailureAbout(sim::CheckInvariants(world()), "handed out 2 queue places but 1 customers queue"),
+            "");
 }
 
 }  // namespace

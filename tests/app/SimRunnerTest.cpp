@@ -39,6 +39,10 @@ TEST_F(SimRunner, SameSeedSameReport) {
   EXPECT_EQ(first->days, 2);
   EXPECT_GT(first->objects, 0u);
   EXPECT_EQ(first->invariantFailures, 0);
+  // Nobody opens the shop: its closed entrance neither lets anyone in nor turns anyone away.
+  EXPECT_EQ(first->customers.admitted, 0);
+  EXPECT_EQ(first->customers.Refused(), 0);
+  EXPECT_EQ(first->customers.served, 0);
 }
 
 TEST_F(SimRunner, MissingContentIsReportedNotCrashed) {
@@ -69,8 +73,14 @@ TEST_F(SimRunner, AutoplayedNewGameSellsItsFirstBox) {
   EXPECT_EQ(report->boxesEmptied, 1);
   EXPECT_EQ(report->itemsRacked, 10);
   EXPECT_TRUE(report->shopOpened);
-  EXPECT_GE(report->paidByCard, 1);
-  EXPECT_GE(report->paidInCash, 1);
+  const sim::CustomerCounts& customers = report->customers;
+  EXPECT_GE(customers.paidByCard, 1);
+  EXPECT_GE(customers.paidInCash, 1);
+  EXPECT_EQ(customers.served, customers.paidByCard + customers.paidInCash) << "the bot served every sale";
+  EXPECT_GE(customers.admitted, customers.served);
+  EXPECT_EQ(report->itemsScanned, 10) << "the whole first box sold";
+  for (int place = 0; place < sim::kItemPlaces; ++place)
+    EXPECT_EQ(report->itemsByPlace[place], 0) << sim::NameOf(static_cast<sim::ItemPlace>(place));
   EXPECT_GE(report->wrongAmountsRefused, 1);
   EXPECT_GT(report->credited, 0);
   EXPECT_NEAR(report->cashEnd, 50.0f + report->credited, 0.005f) << "the grant plus what the sales credited";

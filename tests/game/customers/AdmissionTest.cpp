@@ -1,5 +1,6 @@
 // The entrance decision: who the shop trigger lets in, and with which shopping list.
 #include <algorithm>
+#include <vector>
 
 #include "tests/game/customers/CustomerFixture.h"
 
@@ -10,6 +11,10 @@ using game::ClotheDataType;
 using game::DB;
 
 enum class ListFrom { Nothing, Stands, Licence, Tutorial };
+
+using Why = game::EntranceRefusal;
+constexpr int kNone = -1;
+constexpr int Refusal(Why why) { return static_cast<int>(why); }
 
 struct AdmissionCase {
   const char* name;
@@ -23,30 +28,58 @@ struct AdmissionCase {
   bool dayEnded = false;
   bool closedAtDayEnd = false;  // the trigger was hidden when the day ended
   ListFrom expected = ListFrom::Stands;
+  // The refusal the entrance announces when it lets nobody in (a game::EntranceRefusal); none
+  // for a customer on a visit.
+  int refusal = kNone;
+};
+
+// The entrance's announcements of its decisions while it lives.
+struct EntranceAnnouncements {
+  int admitted = 0;
+  std::vector<Why> refused;
+  EntranceAnnouncements() {
+    game::EventsManager::OnCustomerAdmitted.Add(this, &EntranceAnnouncements::Admitted);
+    game::EventsManager::OnCustomerRefused.Add(this, &EntranceAnnouncements::Refused);
+  }
+  ~EntranceAnnouncements() {
+    game::EventsManager::OnCustomerAdmitted.Remove(this, &EntranceAnnouncements::Admitted);
+    game::EventsManager::OnCustomerRefused.Remove(this, &EntranceAnnouncements::Refused);
+  }
+  void Admitted() { ++admitted; }
+  void Refused(Why why) { refused.push_back(why); }
 };
 
 const AdmissionCase kCases[] = {
-    {.name = "SixInside", .inside = 6, .expected = ListFrom::Nothing},
+    {.name = "SixInside", .inside = 6, .expected = ListFrom::Nothing, .refusal = Refusal(Why::ShopFull)},
     {.name = "FiveInside", .inside = 5, .expected = ListFrom::Stands},
-    {.name = "QueueFull", .queueFull = true, .expected = ListFrom::Nothing},
+    {.name = "QueueFull",
+     .queueFull = true,
+     .expected = ListFrom::Nothing,
+     .refusal = Refusal(Why::NoQueuePlace)},
     {.name = "EmptyStandsNoLicence",
      .stockedStands = false,
      .ownedLicence = false,
-     .expected = ListFrom::Nothing},
+     .expected = ListFrom::Nothing,
+     .refusal = Refusal(Why::NothingToBuy)},
     {.name = "EmptyStandsOwnedLicence", .stockedStands = false, .expected = ListFrom::Licence},
     {.name = "FavourFails", .favourable = false, .expected = ListFrom::Licence},
     {.name = "FavourFailsNoLicence",
      .ownedLicence = false,
      .favourable = false,
-     .expected = ListFrom::Nothing},
+     .expected = ListFrom::Nothing,
+     .refusal = Refusal(Why::NothingToBuy)},
     {.name = "TutorialStep7", .tutorialStep = 7, .expected = ListFrom::Tutorial},
     {.name = "TutorialStep8", .favourable = false, .tutorialStep = 8, .expected = ListFrom::Tutorial},
     {.name = "AlreadyShopping", .alreadyShopping = true, .expected = ListFrom::Nothing},
-    {.name = "AfterTheDayEnded", .dayEnded = true, .expected = ListFrom::Nothing},
+    {.name = "AfterTheDayEnded",
+     .dayEnded = true,
+     .expected = ListFrom::Nothing,
+     .refusal = Refusal(Why::ShopClosed)},
     {.name = "OpenedAfterTheDayEnded",
      .dayEnded = true,
      .closedAtDayEnd = true,
-     .expected = ListFrom::Nothing},
+     .expected = ListFrom::Nothing,
+     .refusal = Refusal(Why::ShopClosed)},
 };
 
 class Admission : public ShopFixture, public ::testing::WithParamInterface<AdmissionCase> {};
@@ -68,7 +101,10 @@ TEST_P(Admission, FollowsTheEntranceRules) {
   if (c.dayEnded) game::EventsManager::DOFireOnDayEnd();
   trigger->gameObject().SetActive(true);
 
+  EntranceAnnouncements announced;
   const bool admitted = trigger->TryAdmit(*customer, c.favourable);
+  EXPECT_EQ(announced.admitted, admitted ? 1 : 0);
+  EXPECT_EQ(announced.refused, c.refusal == kNone ? std::vector<Why>{} : std::vector<Why>{Why{c.refusal}});
 
   const auto& list = customer->clotheTypesToBuy;
   if (c.expected == ListFrom::Nothing) {
