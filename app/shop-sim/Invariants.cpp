@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <typeinfo>
 
 #include "engine/core/World.h"
 #include "game/checkout/CheckoutItem.h"
@@ -41,6 +42,22 @@ bool LaidOnTheCounter(const game::CustomerAI& customer) {
 
 std::string_view NameOf(ItemPlace place) { return kPlaceNames[static_cast<int>(place)]; }
 
+unsigned InvariantChecker::KindsOf(const engine::Component& component) {
+  const std::type_info* type = &typeid(component);
+  if (auto it = kinds_.find(type); it != kinds_.end()) return it->second;
+  auto is = [&](auto* typed, unsigned kind) { return dynamic_cast<decltype(typed)>(&component) ? kind : 0u; };
+  const unsigned kinds = is(static_cast<const game::ClotheData*>(nullptr), kItem) |
+                         is(static_cast<const game::ClothSpawner*>(nullptr), kBox) |
+                         is(static_cast<const game::StackHandler*>(nullptr), kStack) |
+                         is(static_cast<const game::HangerContainer*>(nullptr), kRack) |
+                         is(static_cast<const game::StockItemStack*>(nullptr), kPile) |
+                         is(static_cast<const game::CustomerAI*>(nullptr), kCustomer) |
+                         is(static_cast<const game::CustomerStateManager*>(nullptr), kStates) |
+                         is(static_cast<const game::CheckoutItem*>(nullptr), kCounter);
+  kinds_.emplace(type, kinds);
+  return kinds;
+}
+
 void InvariantChecker::CollectItemsAndClaims(const engine::World& world) {
   items_.clear();
   claims_.clear();
@@ -50,34 +67,45 @@ void InvariantChecker::CollectItemsAndClaims(const engine::World& world) {
   int customersInside = 0;
   world.ForEachObject([&](const engine::GameObject& object) {
     if (object.destroyed()) return;
-    if (const auto* item = object.GetComponent<game::ClotheData>()) items_.push_back(item);
-    if (const auto* box = object.GetComponent<game::ClothSpawner>())
-      for (const auto& item : box->SpawnedItems) claim(item.get(), ItemPlace::Box);
-    if (const auto* stack = object.GetComponent<game::StackHandler>())
-      for (const game::ClotheData* item : stack->GetStackAsList()) claim(item, ItemPlace::Stack);
-    if (const auto* rack = object.GetComponent<game::HangerContainer>())
-      for (const game::ClotheData* item : rack->GetItemsAsList()) claim(item, ItemPlace::Rack);
-    if (const auto* pile = object.GetComponent<game::StockItemStack>())
-      for (const auto& item : pile->_stack) claim(item.get(), ItemPlace::StockBox);
-    if (const auto* customer = object.GetComponent<game::CustomerAI>()) {
-      const ItemPlace place = LaidOnTheCounter(*customer) ? ItemPlace::Counter : ItemPlace::Customer;
-      for (const auto& item : customer->shoppedProducts) claim(item.get(), place);
-    }
-    if (const auto* states = object.GetComponent<game::CustomerStateManager>())
-      if (IsInside(*states)) ++customersInside;
-    if (const auto* counter = object.GetComponent<game::CheckoutItem>()) {
-      // A scanned item flies into the bag and is gone when it lands.
-      if (counter->bagPoint) {
-        const engine::Transform& bag = counter->bagPoint->transform();
-        for (int i = 0; i < bag.childCount(); ++i)
-          claim(bag.GetChild(i)->gameObject().GetComponent<game::ClotheData>(), ItemPlace::Bag);
+    unsigned kinds = 0;
+    for (const auto& component : object.components()) kinds |= KindsOf(*component);
+    if (kinds == 0) return;  // most objects: meshes, colliders, points
+    if (kinds & kItem)
+      if (const auto* item = object.GetComponent<game::ClotheData>()) items_.push_back(item);
+    if (kinds & kBox)
+      if (const auto* box = object.GetComponent<game::ClothSpawner>())
+        for (const auto& item : box->SpawnedItems) claim(item.get(), ItemPlace::Box);
+    if (kinds & kStack)
+      if (const auto* stack = object.GetComponent<game::StackHandler>())
+        for (const game::ClotheData* item : stack->GetStackAsList()) claim(item, ItemPlace::Stack);
+    if (kinds & kRack)
+      if (const auto* rack = object.GetComponent<game::HangerContainer>())
+        for (const game::ClotheData* item : rack->GetItemsAsList()) claim(item, ItemPlace::Rack);
+    if (kinds & kPile)
+      if (const auto* pile = object.GetComponent<game::StockItemStack>())
+        for (const auto& item : pile->_stack) claim(item.get(), ItemPlace::StockBox);
+    if (kinds & kCustomer)
+      if (const auto* customer = object.GetComponent<game::CustomerAI>()) {
+        const ItemPlace place = LaidOnTheCounter(*customer) ? ItemPlace::Counter : ItemPlace::Customer;
+        for (const auto& item : customer->shoppedProducts) claim(item.get(), place);
       }
-      const auto queueing = static_cast<int>(counter->waitingCustomers.size());
-      if (counter->cusStandPointsCount != queueing)
-        report_.failures.push_back(
-            fmt::format("the counter has handed out {} queue places but {} customers queue",
-                        counter->cusStandPointsCount, queueing));
-    }
+    if (kinds & kStates)
+      if (const auto* states = object.GetComponent<game::CustomerStateManager>())
+        if (IsInside(*states)) ++customersInside;
+    if (kinds & kCounter)
+      if (const auto* counter = object.GetComponent<game::CheckoutItem>()) {
+        // A scanned item flies into the bag and is gone when it lands.
+        if (counter->bagPoint) {
+          const engine::Transform& bag = counter->bagPoint->transform();
+          for (int i = 0; i < bag.childCount(); ++i)
+            claim(bag.GetChild(i)->gameObject().GetComponent<game::ClotheData>(), ItemPlace::Bag);
+        }
+        const auto queueing = static_cast<int>(counter->waitingCustomers.size());
+        if (counter->cusStandPointsCount != queueing)
+          report_.failures.push_back(
+              fmt::format("the counter has handed out {} queue places but {} customers queue",
+                          counter->cusStandPointsCount, queueing));
+      }
   });
   if (game::DB::CustomersInShop != customersInside)
     report_.failures.push_back(fmt::format("customers in the shop is {} but {} customers are inside",

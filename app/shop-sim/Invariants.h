@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -37,9 +39,25 @@ class InvariantChecker {
     const game::ClotheData* item;
     ItemPlace place;
   };
+  // The kinds of component the checks read, as bits.
+  enum Kind : unsigned {
+    kItem = 1,
+    kBox = 2,
+    kStack = 4,
+    kRack = 8,
+    kPile = 16,
+    kCustomer = 32,
+    kStates = 64,
+    kCounter = 128
+  };
+  // Which kinds a component is, worked out once per component type: a scene holds far more
+  // components than the checks read, and testing each against every kind costs more than the
+  // rest of the check.
+  unsigned KindsOf(const engine::Component& component);
   void CollectItemsAndClaims(const engine::World& world);
   void SortItemsByPlace();
 
+  std::unordered_map<const std::type_info*, unsigned> kinds_;
   std::vector<const game::ClotheData*> items_;
   std::vector<Claim> claims_;
   InvariantReport report_;
