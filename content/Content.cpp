@@ -2,9 +2,10 @@
 
 #include <memory>
 
+#include "content/audio/SoundBank.h"
+#include "content/customers/CustomerTemplates.h"
 #include "content/player/PlayerTemplates.h"
 #include "content/progression/ProgressionTemplates.h"
-#include "content/customers/CustomerTemplates.h"
 #include "content/scenes/Scenes.h"
 #include "content/stock/StockTemplates.h"
 #include "content/templates/Templates.h"
@@ -21,6 +22,7 @@ bool RegisterAll(const ContentOptions& options, std::string& error) {
   if (!data) return false;
   g_data = std::make_unique<const GameData>(std::move(*data));
   g_options = options;
+  RegisterSounds();
   RegisterTemplates();
   RegisterStock();
   RegisterPlayer();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/audio/SoundBank.h"
 #include "content/customers/CustomerTemplates.h"
 #include "content/layout/ShopLayout.h"
 #include "content/templates/Geometry.h"
@@ -67,23 +68,6 @@ GameObject& AddTapTarget(GameObject& parent, game::Item& item, Vec3 center, Vec3
   touch->touchInputLayerMask = engine::LayerMask::GetMask({game::ClotheData::kLayerTouchInput});
   tap.SetActive(false);
   return tap;
-}
-
-// A soft knock: a decaying low tone with a little noise.
-engine::AudioClipRef DoorSound(const char* name, float pitch, float length) {
-  auto clip = std::make_shared<engine::AudioClip>();
-  clip->name = name;
-  const int count = static_cast<int>(static_cast<float>(clip->sampleRate) * length);
-  clip->samples.resize(static_cast<size_t>(count));
-  unsigned seed = 7;
-  for (int i = 0; i < count; ++i) {
-    seed = seed * 1664525u + 1013904223u;
-    const float noise = static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 2 - 1;
-    const float t = static_cast<float>(i) / static_cast<float>(clip->sampleRate);
-    clip->samples[static_cast<size_t>(i)] =
-        (0.5f * std::sin(6.2831853f * pitch * t) + 0.15f * noise) * std::exp(-t * 30);
-  }
-  return clip;
 }
 
 void BuildDoor(GameObject& hinge, const DoorLayout& layout, const engine::AudioClipRef& open,
@@ -182,8 +166,8 @@ void BuildShopCustomers(GameObject& environment) {
   if (!manager->checkoutCounter)
     engine::Log::Error("The shop's counter has no till: no customer will come in");
 
-  static const engine::AudioClipRef open = DoorSound("door_open", 180, 0.25f);
-  static const engine::AudioClipRef close = DoorSound("door_close", 110, 0.3f);
+  const engine::AudioClipRef open = engine::AudioClips::Find(kDoorOpenSound);
+  const engine::AudioClipRef close = engine::AudioClips::Find(kDoorCloseSound);
   for (const DoorLayout& layout : Shop().doors)
     if (GameObject* hinge = Find(environment, ("Doors/" + layout.name).c_str()))
       BuildDoor(*hinge, layout, open, close);

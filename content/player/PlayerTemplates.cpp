@@ -2,10 +2,10 @@
 // front of it; and its controls canvas.
 #include "content/player/PlayerTemplates.h"
 
-#include <cmath>
 #include <memory>
 #include <vector>
 
+#include "content/audio/SoundBank.h"
 #include "content/templates/Geometry.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
@@ -52,24 +52,6 @@ unsigned AimLayers() {
 unsigned ThrowStopLayers() {
   return engine::LayerMask::GetMask(
       {"Default", "Light", "Interactable", "Stand", "Ground", "Wall", "Customer"});
-}
-
-// A soft thud: a short noise burst through a low-pass filter, falling off quickly. The two
-// feet differ a little in pitch.
-engine::AudioClipRef Footstep(const char* name, float brightness, unsigned seed) {
-  auto clip = std::make_shared<engine::AudioClip>();
-  clip->name = name;
-  const int count = clip->sampleRate / 9;
-  clip->samples.resize(static_cast<size_t>(count));
-  float low = 0;
-  for (int i = 0; i < count; ++i) {
-    seed = seed * 1664525u + 1013904223u;
-    const float noise = static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 2 - 1;
-    low += brightness * (noise - low);
-    const float t = static_cast<float>(i) / static_cast<float>(clip->sampleRate);
-    clip->samples[static_cast<size_t>(i)] = 0.6f * low * std::exp(-t * 38);
-  }
-  return clip;
 }
 
 engine::ClipRef Clip(const char* name, float length, bool loop,
@@ -176,8 +158,8 @@ void BuildPlayer(GameObject& root) {
   controller->controller = capsule;
   controller->camera = &camera;
   controller->cameraHolder = &holder;
-  controller->rightFoodClip = engine::AudioClips::Find(kRightFootClip);
-  controller->leftFoodClip = engine::AudioClips::Find(kLeftFootClip);
+  controller->rightFoodClip = engine::AudioClips::Find(kRightFootSound);
+  controller->leftFoodClip = engine::AudioClips::Find(kLeftFootSound);
   detector->fpsCamera = &camera;
   detector->rayRange = kAimRange;
   detector->interactionsLayerMask = AimLayers();
@@ -190,8 +172,6 @@ void BuildPlayer(GameObject& root) {
 }  // namespace
 
 void RegisterPlayer() {
-  engine::AudioClips::Register(Footstep(kRightFootClip, 0.08f, 17));
-  engine::AudioClips::Register(Footstep(kLeftFootClip, 0.06f, 91));
   engine::Resources::Register(kPlayerPath, BuildPlayer);
   RegisterControlsCanvas();
 }

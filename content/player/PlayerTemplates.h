@@ -11,9 +11,6 @@ namespace content {
 
 inline constexpr const char* kPlayerPath = "Gameplay/Player/Player";
 inline constexpr const char* kControlsCanvasPath = "Gameplay/Player/UI/ControlsCanvas";
-// The two footstep sounds, synthesized at registration.
-inline constexpr const char* kRightFootClip = "footstepRight";
-inline constexpr const char* kLeftFootClip = "footstepLeft";
 
 void RegisterPlayer();
 void RegisterControlsCanvas();

@@ -1,6 +1,7 @@
 #include "content/scenes/Scenes.h"
 
 #include "content/Content.h"
+#include "content/audio/SoundBank.h"
 #include "content/layout/ShopLayout.h"
 #include "content/templates/Templates.h"
 #include "engine/core/Resources.h"
@@ -24,6 +25,7 @@ void AddSurvivors(engine::World& world) {
 
 void BuildMenu(engine::World& world) {
   AddSurvivors(world);
+  BuildSoundPlayer(*world.CreateObject("SFX"), engine::AudioClips::Find(kMenuMusic));
   BuildMenuCanvas(*world.CreateObject("MenuCanvas"));
   // Play needs a loading manager; one that survived an earlier scene answers first.
   if (!game::EventsManager::DoFireGetLoadingManager())
@@ -41,6 +43,7 @@ void SetShopLook(engine::RenderSettings& look) {
 
 void BuildGameplay(engine::World& world) {
   AddSurvivors(world);
+  BuildSoundPlayer(*world.CreateObject("SFX"), nullptr);
   SetShopLook(engine::RenderScene::Of(world).settings);
   engine::GameObject* uiContainer = world.CreateObject("UIContainer");
   engine::GameObject* spawn = world.CreateObject("PlayerSpawnPoint");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/Content.h"
+#include "content/audio/SoundBank.h"
 #include "content/layout/ShopLayout.h"
 #include "content/stock/StockParts.h"
 #include "content/stock/StockTemplates.h"
@@ -93,6 +94,7 @@ game::TruckDelivery& AddTruck(GameObject& environment) {
   object.AddComponent<engine::Animator>()->SetController(TruckController(Shop().truck));
   auto* truck = object.AddComponent<game::TruckDelivery>();
   truck->boxPoint = &Named(environment, "TruckBoxPoint");
+  truck->arriveSound = engine::AudioClips::Find(kTruckSound);
   return *truck;
 }
 

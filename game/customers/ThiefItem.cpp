@@ -41,7 +41,7 @@ void ThiefItem::Interact() {
   if (ai) ai->ActiveFallingState();
   if (Cor_Lerp) StopCoroutine(Cor_Lerp);
   Cor_Lerp = StartCoroutine(FreezePlayer());
-  if (SFX::ins) SFX::ins->Play(SFX::ins->click_clip);
+  PlaySfx(&SFX::click_clip);
 }
 
 engine::Routine ThiefItem::FreezePlayer() {

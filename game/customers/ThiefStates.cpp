@@ -16,10 +16,6 @@ namespace game {
 
 namespace {
 
-void PlaySound(engine::AudioClipRef SFX::*clip) {
-  if (SFX::ins) SFX::ins->Play(SFX::ins.get()->*clip);
-}
-
 engine::GameObject* Player() {
   GameplayManager* manager = EventsManager::DoFireGetGameplayManager();
   return manager ? manager->player.get() : nullptr;
@@ -90,8 +86,8 @@ void C_FallState::UpdateState(CustomerStateManager& m) {
   timer += engine::Time::deltaTime();
   if (!screamEnabled && timer > kHitTime) {
     screamEnabled = true;
-    PlaySound(&SFX::thiefBatHit_clip);
-    PlaySound(ai.isMale ? &SFX::maleScream_clip : &SFX::femaleScream_clip);
+    PlaySfx(&SFX::thiefBatHit_clip);
+    PlaySfx(ai.isMale ? &SFX::maleScream_clip : &SFX::femaleScream_clip);
     return;
   }
   if (screamEnabled && timer > kFallTime) ai.ResetCustomer();

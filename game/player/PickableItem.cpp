@@ -77,9 +77,7 @@ void PickableItem::AddToStack() {
   ShowPlayerMessage(top->IsShoes() ? "Can only pick Shoes" : "Can only pick Clothes");
 }
 
-void PickableItem::PlayPickSound() {
-  if (SFX* sfx = SFX::ins.get()) sfx->Play(sfx->pickBox_clip);
-}
+void PickableItem::PlayPickSound() { PlaySfx(&SFX::pickBox_clip); }
 
 void PickableItem::PickUpItem() {
   UpdatePhysics(false);

@@ -102,7 +102,7 @@ void Pl_Controller::PlayerMovement(float h, float v) {
   ticked_ = true;
   const Footstep foot = StepsSoundUpdate(h, v);
   if (foot == Footstep::None) return;
-  if (SFX* sfx = SFX::ins.get()) sfx->Play(foot == Footstep::Right ? rightFoodClip : leftFoodClip);
+  PlaySfx(foot == Footstep::Right ? rightFoodClip : leftFoodClip);
 }
 
 float Pl_Controller::StepInterval(float speed) const {

@@ -82,7 +82,7 @@ void Throwable::ThrowItem() {
 
   if (auto* clothe = gameObject().GetComponent<ClotheData>())
     EventsManager::DoFireOnUpdateRestockerClotheList(clothe, true);
-  if (SFX* sfx = SFX::ins.get()) sfx->Play(sfx->throwBox_clip);
+  PlaySfx(&SFX::throwBox_clip);
 }
 
 engine::Routine Throwable::ResetCollision(engine::Handle<engine::Collider> collider,

@@ -11,12 +11,6 @@
 
 namespace game {
 
-namespace {
-void PlaySound(const engine::AudioClipRef& clip) {
-  if (SFX::ins && clip) SFX::ins->Play(clip);
-}
-}  // namespace
-
 void DoorItem::OnEnable() { EventsManager::OnItemInteract.Add(this, &DoorItem::OnItemCrosshair); }
 
 void DoorItem::OnDisable() { EventsManager::OnItemInteract.Remove(this, &DoorItem::OnItemCrosshair); }
@@ -49,7 +43,7 @@ void DoorItem::DoorOpenClose() {
     targetPoint = isOpened ? (PlayerInFront() ? openRotationFront : openRotationBack) : closeRotation;
   if (Cor_Lerp) StopCoroutine(Cor_Lerp);
   Cor_Lerp = StartCoroutine(Swing(targetPoint));
-  if (isOpened) PlaySound(openSound);
+  if (isOpened) PlaySfx(openSound);
 }
 
 engine::Routine DoorItem::Swing(engine::Vec3 target) {
@@ -70,7 +64,7 @@ engine::Routine DoorItem::Swing(engine::Vec3 target) {
   else
     t.SetLocalRotation(goal);
   Cor_Lerp = 0;
-  PlaySound(closeSound);
+  PlaySfx(closeSound);
 }
 
 }  // namespace game

@@ -57,7 +57,7 @@ void OpClShopItem::Interact() {
   SetObjectActive(shopTrigger, isShopOpen);
   if (meshAnim) meshAnim->Play(isShopOpen ? kOpenState : kCloseState, 0, 0);
   SetHighlighter(false);
-  if (SFX::ins) SFX::ins->Play(SFX::ins->shopOpCl_clip);
+  PlaySfx(&SFX::shopOpCl_clip);
   if (DB::TutorialStep() == kTutorialOpenShopStep) DB::SetTutorialStep(kTutorialOpenShopStep + 1);
 }
 

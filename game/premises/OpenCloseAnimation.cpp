@@ -2,19 +2,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/settings/SFX.h"
 #include "game/stock/FurnitureBox.h"
-#include "game/stock/Sound.h"
 
 namespace game {
 
 void OpenCloseAnimation::PlayAnimation() {
   if (animState == AnimState::Open) {
     Play(kOpenClip);
-    PlayClip(&SFX::openBox_clip);
+    PlaySfx(&SFX::openBox_clip);
     if (auto* appear = gameObject().GetComponent<FurnitureAppear>()) appear->OnFurnitureAppear();
   } else {
     Play(kCloseClip);
-    PlayClip(&SFX::closeBox_clip);
+    PlaySfx(&SFX::closeBox_clip);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "game/purchasing/TruckDelivery.h"
 
 #include "engine/core/Log.h"
+#include "game/settings/SFX.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void TruckDelivery::AddToTruck(engine::GameObject& box) {
     isDataSet = true;
   }
   box.SetActive(false);
+  const bool newLoad = boxes.empty();
   boxes.emplace_back(&box);
   if (!anim || !anim->isActiveAndEnabled()) {
     engine::Log::Warning("{} cannot drive in: its boxes are put down at once", gameObject().name);
@@ -17,6 +19,7 @@ void TruckDelivery::AddToTruck(engine::GameObject& box) {
     return;
   }
   anim->Play(kDeliverState, 0, 0);
+  if (newLoad) PlaySfx(arriveSound);
 }
 
 void TruckDelivery::OnAnimationEvent(std::string_view function) {

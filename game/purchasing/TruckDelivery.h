@@ -7,6 +7,7 @@
 
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 
@@ -23,6 +24,7 @@ class TruckDelivery : public engine::Component, public engine::AnimationEventRec
   engine::Handle<engine::GameObject> boxPoint;
   std::vector<engine::Handle<engine::GameObject>> boxes;  // in loading order
   engine::Handle<engine::Animator> anim;
+  engine::AudioClipRef arriveSound;  // once a load, as the truck pulls up
   bool isDataSet = false;
 
   void AddToTruck(engine::GameObject& box);

@@ -72,6 +72,14 @@ void SFX::Play(const engine::AudioClipRef& audioClip, float vol) {
   if (engine::AudioSource* source = Source_clips.get()) source->PlayOneShot(audioClip, vol);
 }
 
+void PlaySfx(engine::AudioClipRef SFX::*clip) {
+  if (SFX* sfx = SFX::ins.get()) sfx->Play(sfx->*clip);
+}
+
+void PlaySfx(const engine::AudioClipRef& clip) {
+  if (SFX* sfx = SFX::ins.get()) sfx->Play(clip);
+}
+
 void SFX::UpdateMusicVolume(float value) {
   if (engine::AudioSource* source = Source_bg.get()) source->SetVolume(value);
 }

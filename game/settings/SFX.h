@@ -68,4 +68,9 @@ class SFX : public engine::Component {
   void UpdateMusicVolume(float value);
 };
 
+// Plays one of the sound player's clips, or any clip, through SFX::ins at the effect volume;
+// silent when the scene has no sound player.
+void PlaySfx(engine::AudioClipRef SFX::*clip);
+void PlaySfx(const engine::AudioClipRef& clip);
+
 }  // namespace game

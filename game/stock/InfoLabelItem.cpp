@@ -5,7 +5,7 @@
 #include "game/core/GameplayCanvasManager.h"
 #include "game/core/GameplayManager.h"
 #include "game/core/GameplayUIManager.h"
-#include "game/stock/Sound.h"
+#include "game/settings/SFX.h"
 
 namespace game {
 
@@ -47,7 +47,7 @@ void InfoLabelItem::OnItemCrosshair(Item* item) {
 void InfoLabelItem::Interact() {
   SetHighlighter(false);
   EventsManager::DOFireOnEditPrice(product.get());
-  PlayClip(&SFX::click_clip);
+  PlaySfx(&SFX::click_clip);
   if (DB::TutorialStep() == kTutorialStepOpenPricePanel) DB::SetTutorialStep(kTutorialStepOpenPricePanel + 1);
 }
 

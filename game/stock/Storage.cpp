@@ -4,10 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "game/core/DB.h"
+#include "game/settings/SFX.h"
 #include "game/stock/ClotheData.h"
 #include "game/stock/HangerContainer.h"
 #include "game/stock/PlayerMessage.h"
-#include "game/stock/Sound.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ constexpr int kTutorialStepRackFirstItem = 4;
 
 void Storage::AddToStorage(ClotheData& product) {
   products.emplace_back(&product);
-  PlayClip(&SFX::prodOnShelf_clip);
+  PlaySfx(&SFX::prodOnShelf_clip);
   if (DB::TutorialStep() == kTutorialStepRackFirstItem) {
     ShowPlayerMessage(kFirstPriceMessage);
     DB::SetTutorialStep(kTutorialStepRackFirstItem + 1);

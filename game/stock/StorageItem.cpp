@@ -7,7 +7,7 @@
 #include "game/player/Pl_InteractionsDetector.h"
 #include "game/player/Pl_InteractionsManager.h"
 #include "game/premises/FittingRoom.h"
-#include "game/stock/Sound.h"
+#include "game/settings/SFX.h"
 #include "game/stock/Storage.h"
 #include "game/stock/StoragePlaceDetector.h"
 
@@ -64,7 +64,7 @@ void StorageItem::Interact() {
   if (placeDetector) placeDetector->SetData(true, *this);
   EventsManager::DoFireUpdatePlaceStorageUI(true);
   EventsManager::DoFireOnStoragePlaceInteract(true);
-  PlayClip(&SFX::storagePickup_clip);
+  PlaySfx(&SFX::storagePickup_clip);
 }
 
 void StorageItem::PlaceStorage() {
@@ -83,7 +83,7 @@ void StorageItem::PlaceStorage() {
   EventsManager::DoFireUpdatePlaceStorageUI(false);
   EventsManager::DoFireOnStoragePlaceInteract(false);
   EventsManager::DoFireOnUpdateStorages();
-  PlayClip(&SFX::storagePlace_clip);
+  PlaySfx(&SFX::storagePlace_clip);
 }
 
 void StorageItem::UpdatePlayerInteractions(bool enable) {

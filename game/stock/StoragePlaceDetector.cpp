@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "game/core/EventsManager.h"
-#include "game/stock/Sound.h"
+#include "game/settings/SFX.h"
 #include "game/stock/StorageItem.h"
 
 namespace game {
@@ -47,7 +47,7 @@ void StoragePlaceDetector::Update() {
 void StoragePlaceDetector::RotateStorage(bool isRight) {
   if (!isActive) return;
   worldRotation.y += isRight ? -kRotationStep : kRotationStep;
-  PlayClip(&SFX::storageRot_clip);
+  PlaySfx(&SFX::storageRot_clip);
 }
 
 void StoragePlaceDetector::OnTriggerStay(engine::Collider&) {

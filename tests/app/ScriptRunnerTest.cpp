@@ -217,7 +217,8 @@ TEST_F(ScriptRunner, SoundChecksLookAtWhatTheLastActionsPlayed) {
   ASSERT_TRUE(session.Open(options_, error)) << error;
   engine::World& world = session.world();
   world.LoadScene(content::kGameplayScene);
-  world.Step(1.0f / 60);
+  // Past the start, when the truck brings the first box with its sound.
+  for (int frame = 0; frame < 300; ++frame) world.Step(1.0f / 60);
   auto clip = std::make_shared<engine::AudioClip>();
   clip->name = "beep";
   clip->samples.assign(441, 0.0f);
