@@ -70,6 +70,7 @@ struct BodyParts {
 
 constexpr float kShoulderHeight = 1.34f, kHipHeight = 0.82f;
 constexpr float kUpperArm = 0.28f, kLowerArm = 0.28f, kUpperLeg = 0.38f;
+constexpr float kPalm = 0.05f;  // below the wrist, inside the hand's ball
 
 BodyParts MakeParts(const CustomerLook& look) {
   static const Mesh limb = Primitives::Cylinder(0.5f, 1, 8);
@@ -169,5 +170,7 @@ void AddCustomerBody(engine::GameObject& root, engine::GameObject& model, const 
     rig->SetLimb(left ? engine::Limb::LowerLegLeft : engine::Limb::LowerLegRight, &shin);
   }
 }
+
+Vec3 RightPalm(const CustomerLook& look) { return Vec3{0, -(kLowerArm + kPalm), 0} * look.height; }
 
 }  // namespace content

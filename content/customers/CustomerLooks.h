@@ -30,5 +30,7 @@ const std::array<CustomerLook, kCustomerCount>& CustomerLooks();
 // trunk with the head on the model itself, and the arms and legs as jointed limbs the window
 // poses from the customer's animator through a rig on `root` (engine/render/CharacterRig.h).
 void AddCustomerBody(engine::GameObject& root, engine::GameObject& model, const CustomerLook& look);
+// The right palm in the right forearm's space: where the customer holds what it hands over.
+engine::Vec3 RightPalm(const CustomerLook& look);
 
 }  // namespace content

@@ -13,6 +13,7 @@
 #include "engine/core/Resources.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/CharacterRig.h"
 #include "engine/render/Highlight.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -156,7 +157,9 @@ void BuildCustomer(GameObject& root, const CustomerLook& look, const BubbleTexts
   ai->thiefBagPoint = &AddPoint(root, "ThiefBagPoint", Vec3{0, 1.15f, -0.2f} * look.height);
   AddThiefItem(root, *ai, *outline);
 
-  // The card and the cash the customer holds out at the till.
+  // The card and the cash the customer holds out at the till: gripped by the lower edge in the
+  // right hand, across the forearm, so that held out they stand up facing the cashier.
+  auto* rig = root.GetComponent<engine::CharacterRig>();
   const struct {
     const char* name;
     game::PaymentMethod type;
@@ -165,7 +168,9 @@ void BuildCustomer(GameObject& root, const CustomerLook& look, const BubbleTexts
   } payments[] = {{"Card", game::PaymentMethod::Card, {0.085f, 0.054f, 0.004f}, Color::Hex(0x1565C0)},
                   {"Cash", game::PaymentMethod::Cash, {0.15f, 0.07f, 0.01f}, Color::Hex(0x66BB6A)}};
   for (const auto& p : payments) {
-    GameObject& item = AddPoint(root, p.name, kHand * look.height + Vec3{0, 0.05f, 0.05f});
+    GameObject& item = AddPoint(root, p.name, Vec3{});
+    rig->Hold(engine::Limb::LowerArmRight, &item, RightPalm(look) + Vec3{0, -0.02f, p.size.y * 0.5f + 0.03f},
+              engine::Quat::Euler({90, 0, 0}));
     Model(item, "Model", {}, p.size, p.color);
     auto* payment = item.AddComponent<game::PaymentItem>();
     payment->type = p.type;

@@ -285,6 +285,7 @@ void CharacterPoser::Pose(CharacterRig& rig, float dt) {
     Reach(rig, *animator, AvatarIKGoal::LeftHand, Limb::UpperArmLeft, Limb::LowerArmLeft);
     Reach(rig, *animator, AvatarIKGoal::RightHand, Limb::UpperArmRight, Limb::LowerArmRight);
   }
+  rig.PlaceHeld();
 }
 
 void PoseCharacters(const RenderScene& scene, float dt) {

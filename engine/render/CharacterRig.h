@@ -7,10 +7,12 @@
 //
 // A limb pivots at its joint (its object's origin) and, at rest, hangs along its local -Y (the
 // hips and torso point up, +Y); the pose turns each limb from the local pose it had when it was
-// named (its rest). Limbs that are not named are left alone.
+// named (its rest). Limbs that are not named are left alone. Things held in a hand (a card held
+// out) are put back in it after each pose.
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -66,6 +68,10 @@ class CharacterRig : public Component {
   // Names a limb in its rest pose.
   void SetLimb(Limb limb, GameObject* object);
   GameObject* limb(Limb limb) const { return limbs_[static_cast<size_t>(limb)].get(); }
+  // Puts `object`, a child of the rig's object, in the hand at the end of a named limb: at
+  // `position`, turned by `rotation`, in the limb's space, now and after every pose while it is
+  // shown. Once moved to another parent (a card laid on the counter) it is left where it is.
+  void Hold(Limb limb, GameObject* object, Vec3 position, Quat rotation = {});
 
   void Awake() override;
   void OnEnable() override;
@@ -92,10 +98,20 @@ class CharacterRig : public Component {
     Vec3 position;
     Quat rotation;
   };
+  struct Held {
+    Limb limb;
+    Handle<GameObject> object;
+    Vec3 position;
+    Quat rotation;
+  };
+
+  void Place(const Held& held) const;
+  void PlaceHeld() const;
 
   size_t renderSlot_ = static_cast<size_t>(-1);
   std::array<Handle<GameObject>, kLimbCount> limbs_;
   std::array<Rest, kLimbCount> rest_{};
+  std::vector<Held> held_;
   Resolved resolved_;
   Vec3 lastRoot_;
   bool hasLastRoot_ = false;

@@ -12,7 +12,10 @@
 #include "engine/core/Resources.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/CharacterPose.h"
+#include "engine/render/CharacterRig.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderScene.h"
 #include "game/checkout/PaymentItem.h"
 #include "game/customers/AiThought.h"
 #include "game/customers/CustomerAI.h"
@@ -93,6 +96,43 @@ TEST_F(CustomerTemplates, EveryCustomerHasTheFullSetOfParts) {
   EXPECT_GE(men, 5);
   EXPECT_GE(women, 5);
   EXPECT_EQ(static_cast<int>(looks.size()), content::kCustomerCount) << "no two customers look alike";
+}
+
+// Held out at the till, the card and the cash go where the posed hand goes: up and forward
+// with the raised arm, at the same reach from the elbow as when the arm hangs.
+TEST_F(CustomerTemplates, TheCardAndCashFollowThePosedHand) {
+  engine::GameObject* customer =
+      engine::Instantiate(engine::Resources::Load(std::string(content::kCustomerPathStem) + " 1"));
+  ASSERT_NE(customer, nullptr);
+  auto* rig = customer->GetComponent<engine::CharacterRig>();
+  auto* ai = customer->GetComponent<CustomerAI>();
+  auto* anim = customer->GetComponent<engine::Animator>();
+  ASSERT_TRUE(rig && ai && anim);
+  const engine::GameObject* forearm = rig->limb(engine::Limb::LowerArmRight);
+  ASSERT_NE(forearm, nullptr);
+  const engine::Transform& body = customer->transform();
+  const auto reach = [&](const engine::GameObject& item) {
+    return engine::Distance(item.transform().position(), forearm->transform().position());
+  };
+  ASSERT_EQ(ai->paymentItems.size(), 2u);
+  std::vector<engine::Vec3> hanging;
+  std::vector<float> hangingReach;
+  for (const auto& item : ai->paymentItems) {
+    item->SetActive(true);  // as when held out
+    hanging.push_back(body.InverseTransformPoint(item->transform().position()));
+    hangingReach.push_back(reach(*item));
+  }
+
+  anim->SetBool(CustomerAI::kPaying, true);
+  for (int frame = 0; frame < 60; ++frame)
+    engine::PoseCharacters(engine::RenderScene::Of(world()), 1.0f / 60);
+  for (size_t i = 0; i < ai->paymentItems.size(); ++i) {
+    const engine::GameObject& item = *ai->paymentItems[i];
+    const engine::Vec3 held = body.InverseTransformPoint(item.transform().position());
+    EXPECT_GT(held.z - hanging[i].z, 0.2f) << item.name << ": held out in front";
+    EXPECT_GT(held.y - hanging[i].y, 0.2f) << item.name << ": raised with the arm";
+    EXPECT_NEAR(reach(item), hangingReach[i], 1e-3f) << item.name << ": in the hand";
+  }
 }
 
 TEST(CustomerTexts, BadTablesAndEntriesAreLoggedAndLeftOut) {

@@ -190,6 +190,32 @@ TEST_F(CharacterRigTest, HandsReachForTheirGoals) {
   EXPECT_LT(TurnFromRest(Limb::UpperArmLeft), 1) << "the other hand has no goal";
 }
 
+// A card in the hand goes with the paying arm; laid down elsewhere, the hand lets it be.
+TEST_F(CharacterRigTest, HeldThingsFollowTheHandUntilPutDown) {
+  const Vec3 grip{0, -0.3f, 0.02f};
+  GameObject* card = NewObject("Card", &root->transform());
+  rig->Hold(Limb::LowerArmRight, card, grip, Quat::Euler({90, 0, 0}));
+  const Transform& forearm = limbs[Limb::LowerArmRight]->transform();
+  EXPECT_LT(Distance(card->transform().position(), forearm.TransformPoint(grip)), 1e-4f) << "held at once";
+
+  animator->SetBool("isPaying", true);
+  Pose(1);
+  const Vec3 held = card->transform().position();
+  EXPECT_LT(Distance(held, forearm.TransformPoint(grip)), 1e-4f);
+  EXPECT_GT(root->transform().InverseTransformPoint(held).z, 0.3f) << "held out in front";
+  EXPECT_LT(Quat::Angle(card->transform().rotation(), forearm.rotation() * Quat::Euler({90, 0, 0})), 0.1f);
+
+  GameObject* counter = NewObject("Counter");
+  card->transform().SetParent(&counter->transform());
+  animator->SetBool("isPaying", false);
+  Pose(1);
+  EXPECT_LT(Distance(card->transform().position(), held), 1e-4f) << "it stays on the counter";
+  card->transform().SetParent(&root->transform());
+  Pose(kFrame);
+  EXPECT_LT(Distance(card->transform().position(), forearm.TransformPoint(grip)), 1e-4f)
+      << "back in the hand";
+}
+
 // The first-person arms: only forearms, a speed parameter and a carry layer; none of a person's
 // flags. Missing limbs and drives are skipped without a word in the log.
 TEST_F(CharacterRigTest, ArmsWithFewLimbsAndDrivesPoseQuietly) {
