@@ -15,6 +15,8 @@ void Pl_UIManager::SetData() {
   GameplayManager* gameplay = EventsManager::DoFireGetGameplayManager();
   if (gameplay && gameplay->uiManager) uiContainer = gameplay->uiManager->uiContainer;
   SetControlsCanvas();
+  // The control system outlives the scene: a day that ended with the player at the till left it off.
+  engine::TouchControls::SetEnabled(true);
 }
 
 void Pl_UIManager::SetControlsCanvas() {
