@@ -44,6 +44,7 @@ void SetShopLook(engine::RenderSettings& look) {
 void BuildGameplay(engine::World& world) {
   AddSurvivors(world);
   BuildSoundPlayer(*world.CreateObject("SFX"), nullptr);
+  BuildShopMusic(*world.CreateObject("ShopMusic"));
   SetShopLook(engine::RenderScene::Of(world).settings);
   engine::GameObject* uiContainer = world.CreateObject("UIContainer");
   engine::GameObject* spawn = world.CreateObject("PlayerSpawnPoint");

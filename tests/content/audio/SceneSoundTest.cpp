@@ -12,6 +12,7 @@
 #include "game/premises/DoorItem.h"
 #include "game/purchasing/TruckDelivery.h"
 #include "game/settings/SFX.h"
+#include "game/settings/ShopMusic.h"
 #include "tests/support/GameplayWorld.h"
 
 namespace {
@@ -30,7 +31,7 @@ class SceneSound : public testing_support::GameplayWorld {
   }
 };
 
-TEST_F(SceneSound, TheShopHasItsSoundPlayerFilled) {
+TEST_F(SceneSound, TheShopHasItsSoundPlayerFilledAndItsMusicPlaying) {
   SFX* sfx = Only<SFX>();
   ASSERT_NE(sfx, nullptr);
   EXPECT_EQ(SFX::ins.get(), sfx);
@@ -39,7 +40,16 @@ TEST_F(SceneSound, TheShopHasItsSoundPlayerFilled) {
     EXPECT_EQ((sfx->*slot.clip)->name, slot.name);
   }
   ASSERT_TRUE(sfx->Source_clips);
-  EXPECT_FALSE(sfx->Source_bg->isPlaying());
+  EXPECT_FALSE(sfx->Source_bg->isPlaying()) << "the shop music plays instead";
+
+  game::ShopMusic* music = Only<game::ShopMusic>();
+  ASSERT_NE(music, nullptr);
+  ASSERT_TRUE(music->source);
+  EXPECT_EQ(music->shopMusicClips.size(), content::kShopMusicTracks.size());
+  EXPECT_TRUE(music->source->isPlaying());
+  EXPECT_TRUE(music->source->loop);
+  const auto& tracks = content::kShopMusicTracks;
+  EXPECT_NE(std::find(tracks.begin(), tracks.end(), music->source->clip->name), tracks.end());
 
   // The parts with sounds of their own have them.
   for (game::DoorItem* door : world().FindObjectsOfType<game::DoorItem>()) {
