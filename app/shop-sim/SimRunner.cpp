@@ -8,11 +8,16 @@
 #include "app/shop-sim/ScriptPlayer.h"
 #include "app/shop-sim/SimSession.h"
 #include "content/scenes/Scenes.h"
+#include "engine/core/Log.h"
 #include "engine/ui/UiDriver.h"
+#include "game/core/GameplayCanvasManager.h"
 
 namespace sim {
 
 namespace {
+
+constexpr int kLoadFrames = 3;  // a scene load is carried out at the end of a frame
+
 // The bot plays the day.
 void Autoplay(engine::World& world, const SimOptions& options, SimReport& report) {
   engine::UiDriver driver(world, options.frameStep);
@@ -28,6 +33,18 @@ void Autoplay(engine::World& world, const SimOptions& options, SimReport& report
   report.wrongAmountsRefused += stats.wrongAmountsRefused;
   report.credited += stats.credited;
   report.failedActions += stats.failedActions;
+}
+
+// Ends the day as the game does, saving the shop, and steps until the next day's scene has
+// loaded. False when there is no gameplay scene to end.
+bool EndTheDay(engine::World& world, float frameStep) {
+  const engine::Handle<game::GameplayCanvasManager> canvas(
+      world.FindObjectOfType<game::GameplayCanvasManager>());
+  if (!canvas) return false;
+  canvas->EndDay();
+  const int frames = static_cast<int>(game::GameplayCanvasManager::kReloadDelay / frameStep) + kLoadFrames;
+  for (int frame = 0; frame < frames && canvas; ++frame) world.Step(frameStep);
+  return !canvas;
 }
 
 }  // namespace
@@ -49,7 +66,11 @@ std::optional<SimReport> RunDays(const SimOptions& options, std::string& error) 
     }
     const int framesPerDay = static_cast<int>(options.secondsPerDay / options.frameStep + 0.5f);
     for (int day = 0; day < options.days; ++day) {
-      world.LoadScene(content::kGameplayScene);
+      const bool nextDayLoaded = day > 0 && EndTheDay(world, options.frameStep);
+      if (day > 0 && !nextDayLoaded)
+        engine::Log::Warning("shop-sim: day {} did not end as the game ends it; the next is loaded afresh",
+                             day);
+      if (!nextDayLoaded) world.LoadScene(content::kGameplayScene);
       if (options.autoplay) {
         Autoplay(world, options, report);
       } else {
