@@ -135,7 +135,7 @@ void T::DoubleSpeedBtnActiveStatus() {
 void T::DoubleSpeed(float value, bool /*doubled*/) {
   engine::Time::SetTimeScale(value);
   DoubleSpeedBtnActiveStatus();
-  if (SFX* sfx = SFX::ins.get()) sfx->Play(sfx->addToCartClick_clip);
+  PlaySfx(&SFX::addToCartClick_clip);
   E::DoFireOnDebug("Speed Adjusted");
 }
 
