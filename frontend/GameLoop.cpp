@@ -107,6 +107,7 @@ int RunGameLoop(engine::World& world, const LoopOptions& options) {
     const double realDelta = std::chrono::duration<double>(frameStart - last).count();
     last = frameStart;
     world.Step(screenshot ? 1.0f / 60.0f : static_cast<float>(realDelta));
+    input.FollowTextFocus(ui);
     sounds.Sync(world.System<engine::AudioSystem>());
 
     const bool drawable = !window->minimized() && width > 0 && height > 0;

@@ -72,6 +72,13 @@ void InputMapper::Key(const SDL_Event& event, engine::UiSystem& ui) {
   }
 }
 
+void InputMapper::FollowTextFocus(const engine::UiSystem& ui) {
+  const bool typing = ui.focusedInput() != nullptr;
+  if (typing_ == typing) return;
+  typing_ = typing;
+  typing ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
 void InputMapper::Handle(const SDL_Event& event, engine::UiSystem& ui) {
   switch (event.type) {
     case SDL_KEYDOWN:

@@ -4,8 +4,9 @@
 // pointer is locked with Tab) moves the "Touchpad", the left button is a finger, E, Space,
 // Shift and C hold "Interact", "JumpBtn", "SprintBtn" and "CrouchBtn", Esc holds "Pause", the
 // wheel scrolls lists. Fingers on a real touch screen are pointers of their own. While a text
-// input has the focus, keys type into it instead.
+// input has the focus, keys type into it instead, and a touch device shows its own keyboard.
 #include <array>
+#include <optional>
 
 #include "engine/core/Math.h"
 
@@ -24,6 +25,9 @@ class InputMapper {
   // Sizes for turning window coordinates into drawable pixels.
   void SetSizes(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight);
   void Handle(const SDL_Event& event, engine::UiSystem& ui);
+  // Text events are on only while a text input has the focus: turning them on is what raises
+  // the system's on-screen keyboard on a phone.
+  void FollowTextFocus(const engine::UiSystem& ui);
 
  private:
   engine::Vec2 ToPixels(float windowX, float windowY) const;
@@ -33,6 +37,7 @@ class InputMapper {
   bool lookDrag_ = false;
   bool pointerLocked_ = false;
   bool mouseHeld_ = false;
+  std::optional<bool> typing_;  // unknown until the first frame
   engine::Vec2 mouse_;
   float scaleX_ = 1, scaleY_ = 1;
   int drawableWidth_ = 1, drawableHeight_ = 1;

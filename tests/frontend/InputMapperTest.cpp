@@ -5,6 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TouchControls.h"
 #include "engine/ui/UiSystem.h"
 #include "frontend/platform/InputMapper.h"
@@ -176,6 +178,40 @@ TEST_F(InputMapperTest, TwoFingersWalkAndLookAtOnce) {
   StepFrames(1);
   EXPECT_EQ(TouchControls::GetAxis("Joystick"), Vec2{});
   EXPECT_EQ(clicks, 0) << "the mouse echo of a touch is not a second press";
+}
+
+TEST_F(InputMapperTest, TextEventsAreOnOnlyWhileAFieldHasTheFocus) {
+  // A field at the top left: its centre at (250, 150) pixels from the top-left corner.
+  engine::RectTransform* rect = Rect("Name", world().Find("Controls")->transform(), {0, 1}, {300, 100},
+                                     {100, -100});
+  auto* field = rect->gameObject().AddComponent<engine::InputField>();
+  field->textComponent = engine::NewUiObject("Text", &rect->transform())->AddComponent<engine::Text>();
+  engine::UiSystem& ui = world().System<engine::UiSystem>();
+  auto click = [&](int x, int y) {
+    Send(MouseButton(SDL_BUTTON_LEFT, true, x, y));
+    StepFrames(1);
+    Send(MouseButton(SDL_BUTTON_LEFT, false, x, y));
+    StepFrames(1);
+    input.FollowTextFocus(ui);
+  };
+  input.FollowTextFocus(ui);
+  EXPECT_FALSE(SDL_IsTextInputActive());
+
+  click(125, 75);
+  ASSERT_TRUE(field->isFocused());
+  EXPECT_TRUE(SDL_IsTextInputActive()) << "a phone raises its keyboard";
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  SDL_strlcpy(text.text.text, "Ana", sizeof(text.text.text));
+  Send(text);
+  Send(Key(SDL_SCANCODE_BACKSPACE, true));
+  StepFrames(1);
+  EXPECT_EQ(field->text(), "An");
+
+  click(480, 270);  // the centre button takes the tap and the focus goes
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_FALSE(SDL_IsTextInputActive());
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
