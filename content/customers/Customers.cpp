@@ -41,7 +41,6 @@ constexpr float kStoppingDistance = 0.4f;
 constexpr float kWalkSpeed = 2.5f;
 constexpr float kTurnSpeed = 360;  // degrees per second
 constexpr float kBubbleHeight = 2.1f;
-constexpr Vec3 kHand{0.27f, 0.78f, 0.12f};
 
 // The customers' animations: every parameter the states set, and a state for each pose. The
 // front end poses the bodies from them.
@@ -153,13 +152,16 @@ void BuildCustomer(GameObject& root, const CustomerLook& look, const BubbleTexts
       Model(root, "ShoppingBag", {-0.3f, 0.55f, 0.05f}, {0.08f, 0.32f, 0.28f}, Color::Hex(0xF5F5F5));
   bag.SetActive(false);
   ai->shoppingBag = &bag;
-  ai->productGrabPoint = &AddPoint(root, "Hand", kHand * look.height);
+  // Products taken from a stand are carried in the right hand, which the rig keeps them in.
+  auto* rig = root.GetComponent<engine::CharacterRig>();
+  GameObject& hand = AddPoint(root, "Hand", Vec3{});
+  rig->Hold(engine::Limb::LowerArmRight, &hand, RightPalm(look));
+  ai->productGrabPoint = &hand;
   ai->thiefBagPoint = &AddPoint(root, "ThiefBagPoint", Vec3{0, 1.15f, -0.2f} * look.height);
   AddThiefItem(root, *ai, *outline);
 
   // The card and the cash the customer holds out at the till: gripped by the lower edge in the
   // right hand, across the forearm, so that held out they stand up facing the cashier.
-  auto* rig = root.GetComponent<engine::CharacterRig>();
   const struct {
     const char* name;
     game::PaymentMethod type;

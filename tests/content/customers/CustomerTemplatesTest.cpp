@@ -100,7 +100,7 @@ TEST_F(CustomerTemplates, EveryCustomerHasTheFullSetOfParts) {
 
 // Held out at the till, the card and the cash go where the posed hand goes: up and forward
 // with the raised arm, at the same reach from the elbow as when the arm hangs.
-TEST_F(CustomerTemplates, TheCardAndCashFollowThePosedHand) {
+TEST_F(CustomerTemplates, TheCardCashAndProductsFollowThePosedHand) {
   engine::GameObject* customer =
       engine::Instantiate(engine::Resources::Load(std::string(content::kCustomerPathStem) + " 1"));
   ASSERT_NE(customer, nullptr);
@@ -115,10 +115,15 @@ TEST_F(CustomerTemplates, TheCardAndCashFollowThePosedHand) {
     return engine::Distance(item.transform().position(), forearm->transform().position());
   };
   ASSERT_EQ(ai->paymentItems.size(), 2u);
-  std::vector<engine::Vec3> hanging;
-  std::vector<float> hangingReach;
+  ASSERT_NE(ai->productGrabPoint, nullptr);
+  std::vector<const engine::GameObject*> held{ai->productGrabPoint.get()};
   for (const auto& item : ai->paymentItems) {
     item->SetActive(true);  // as when held out
+    held.push_back(item.get());
+  }
+  std::vector<engine::Vec3> hanging;
+  std::vector<float> hangingReach;
+  for (const engine::GameObject* item : held) {
     hanging.push_back(body.InverseTransformPoint(item->transform().position()));
     hangingReach.push_back(reach(*item));
   }
@@ -126,11 +131,11 @@ TEST_F(CustomerTemplates, TheCardAndCashFollowThePosedHand) {
   anim->SetBool(CustomerAI::kPaying, true);
   for (int frame = 0; frame < 60; ++frame)
     engine::PoseCharacters(engine::RenderScene::Of(world()), 1.0f / 60);
-  for (size_t i = 0; i < ai->paymentItems.size(); ++i) {
-    const engine::GameObject& item = *ai->paymentItems[i];
-    const engine::Vec3 held = body.InverseTransformPoint(item.transform().position());
-    EXPECT_GT(held.z - hanging[i].z, 0.2f) << item.name << ": held out in front";
-    EXPECT_GT(held.y - hanging[i].y, 0.2f) << item.name << ": raised with the arm";
+  for (size_t i = 0; i < held.size(); ++i) {
+    const engine::GameObject& item = *held[i];
+    const engine::Vec3 now = body.InverseTransformPoint(item.transform().position());
+    EXPECT_GT(now.z - hanging[i].z, 0.2f) << item.name << ": held out in front";
+    EXPECT_GT(now.y - hanging[i].y, 0.2f) << item.name << ": raised with the arm";
     EXPECT_NEAR(reach(item), hangingReach[i], 1e-3f) << item.name << ": in the hand";
   }
 }
