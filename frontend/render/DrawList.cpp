@@ -81,13 +81,15 @@ void DrawList::Upload(GLuint instanceBuffer) const {
   glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, sorted_.data());
 }
 
-void DrawList::DrawBatch(const Batch& batch, GLuint instanceBuffer, FrameStats& stats) const {
+void DrawList::DrawBatch(const Batch& batch, BoundState& bound, FrameStats& stats) const {
   glBindVertexArray(batch.mesh->vao);
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-  SetInstanceAttributes(batch.first);
-  glBindTexture(GL_TEXTURE_2D, batch.texture);
-  // A mirrored model turns its clockwise fronts anticlockwise on screen.
-  glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+  SetInstanceAttributes(batch.first);  // from the instance buffer Draw bound
+  if (bound.texture != batch.texture) glBindTexture(GL_TEXTURE_2D, bound.texture = batch.texture);
+  if (bound.mirrored != int{batch.mirrored}) {
+    bound.mirrored = batch.mirrored;
+    // A mirrored model turns its clockwise fronts anticlockwise on screen.
+    glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+  }
   glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                           static_cast<GLsizei>(batch.count));
   ++stats.drawCalls;

@@ -53,8 +53,10 @@ class DrawList {
   // Draws the batches that pass `filter`; the records must be the last ones uploaded.
   template <class Filter>
   void Draw(GLuint instanceBuffer, FrameStats& stats, Filter&& filter) const {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    BoundState bound;
     for (const Batch& b : batches_)
-      if (filter(b)) DrawBatch(b, instanceBuffer, stats);
+      if (filter(b)) DrawBatch(b, bound, stats);
   }
 
  private:
@@ -64,7 +66,12 @@ class DrawList {
     GLuint texture;
     InstanceData data;
   };
-  void DrawBatch(const Batch& batch, GLuint instanceBuffer, FrameStats& stats) const;
+  // What the previous batch of this Draw left bound, so runs of batches skip setting it again.
+  struct BoundState {
+    GLuint texture = ~0u;
+    int mirrored = -1;
+  };
+  void DrawBatch(const Batch& batch, BoundState& bound, FrameStats& stats) const;
 
   std::vector<Item> items_;
   std::vector<std::uint32_t> order_;

@@ -16,7 +16,13 @@ using engine::Vec3;
 OutlinePass::OutlinePass()
     : flat_(GlProgram::Build("flat", std::string(shaders::kInstanceInputs) + shaders::kFlatVertex,
                              shaders::kFlatFragment)),
-      outline_(GlProgram::Build("outline", shaders::kFullscreenVertex, shaders::kOutlineFragment)) {
+      outline_(GlProgram::Build("outline", shaders::kFullscreenVertex, shaders::kOutlineFragment)),
+      flatViewProjection_(flat_.Uniform("uViewProjection")),
+      outlineTexel_(outline_.Uniform("uTexel")),
+      outlineRadius_(outline_.Uniform("uRadius")) {
+  if (outline_) {
+    outline_.Use();
+  }
   glGenVertexArrays(1, &emptyVao_);
   glGenFramebuffers(1, &maskFramebuffer_);
   glGenTextures(1, &maskTexture_);
@@ -97,7 +103,7 @@ void OutlinePass::Draw(const engine::RenderScene& scene, unsigned cullingMask, c
   const auto all = [](const DrawList::Batch&) { return true; };
 
   flat_.Use();
-  glUniformMatrix4fv(flat_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
+  glUniformMatrix4fv(flatViewProjection_, 1, GL_FALSE, viewProjection.m);
   if (!fills_.empty()) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -140,10 +146,8 @@ void OutlinePass::Draw(const engine::RenderScene& scene, unsigned cullingMask, c
     outline_.Use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, maskTexture_);
-    glUniform1i(outline_.Uniform("uMask"), 0);
-    glUniform2f(outline_.Uniform("uTexel"), 1.0f / static_cast<float>(width),
-                1.0f / static_cast<float>(height));
-    glUniform1f(outline_.Uniform("uRadius"), radius_);
+    glUniform2f(outlineTexel_, 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
+    glUniform1f(outlineRadius_, radius_);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats.drawCalls;

@@ -35,6 +35,7 @@ class OutlinePass {
   void ResizeMask(int width, int height);
 
   GlProgram flat_, outline_;
+  GLint flatViewProjection_, outlineTexel_, outlineRadius_;
   GLuint maskFramebuffer_ = 0, maskTexture_ = 0, emptyVao_ = 0;
   int maskWidth_ = 0, maskHeight_ = 0;
   DrawList masks_, fills_;

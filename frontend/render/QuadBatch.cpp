@@ -6,7 +6,14 @@
 
 namespace frontend {
 
-QuadBatch::QuadBatch() : program_(GlProgram::Build("quads", shaders::kTextVertex, shaders::kTextFragment)) {
+QuadBatch::QuadBatch()
+    : program_(GlProgram::Build("quads", shaders::kTextVertex, shaders::kTextFragment)),
+      viewProjection_(program_.Uniform("uViewProjection")),
+      picture_(program_.Uniform("uPicture")) {
+  if (program_) {
+    program_.Use();
+    glUniform1i(program_.Uniform("uAtlas"), 0);
+  }
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
   glGenBuffers(1, &buffer_);
@@ -45,10 +52,8 @@ void QuadBatch::SetTexture(GLuint texture, bool picture) {
 void QuadBatch::Draw(const engine::Mat4& viewProjection, FrameStats& stats) {
   if (vertices_.empty() || !program_ || segments_.empty()) return;
   program_.Use();
-  glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
+  glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, viewProjection.m);
   glActiveTexture(GL_TEXTURE0);
-  glUniform1i(program_.Uniform("uAtlas"), 0);
-  const GLint picture = program_.Uniform("uPicture");
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   const auto bytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(QuadVertex));
@@ -57,12 +62,14 @@ void QuadBatch::Draw(const engine::Mat4& viewProjection, FrameStats& stats) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_CULL_FACE);
+  int picture = -1;
   for (size_t i = 0; i < segments_.size(); ++i) {
     const Segment& s = segments_[i];
     const size_t end = i + 1 < segments_.size() ? segments_[i + 1].first : vertices_.size();
     if (end == s.first) continue;
     glBindTexture(GL_TEXTURE_2D, s.texture);
-    glUniform1i(picture, s.picture ? 1 : 0);
+    const int wanted = s.picture ? 1 : 0;
+    if (wanted != picture) glUniform1i(picture_, picture = wanted);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(s.first), static_cast<GLsizei>(end - s.first));
     ++stats.drawCalls;
   }

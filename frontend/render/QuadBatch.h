@@ -54,6 +54,7 @@ class QuadBatch {
     size_t first;
   };
   GlProgram program_;
+  GLint viewProjection_, picture_;
   GLuint vao_ = 0, buffer_ = 0;
   std::vector<QuadVertex> vertices_;
   std::vector<Segment> segments_;

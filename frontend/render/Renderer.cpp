@@ -23,7 +23,8 @@ using engine::Vec3;
 namespace {
 
 constexpr std::uint64_t kSweepEveryFrames = 600;
-constexpr GLint kLightGridUnit = 2;  // after the albedo (0) and the shadow map (1)
+constexpr GLint kShadowMapUnit = 1;  // the albedo is on unit 0
+constexpr GLint kLightGridUnit = 2;
 
 Color Scaled(Color c, float s) { return {c.r * s, c.g * s, c.b * s, c.a}; }
 
@@ -57,6 +58,14 @@ Renderer::Renderer(FontStack& fonts, const RendererOptions& options)
       depth_(GlProgram::Build("depth", std::string(shaders::kInstanceInputs) + shaders::kDepthVertex,
                               shaders::kDepthFragment)),
       sky_(GlProgram::Build("sky", shaders::kFullscreenVertex, shaders::kSkyFragment)),
+      litUniforms_{lit_.Uniform("uViewProjection"),     lit_.Uniform("uShadowMatrix"),
+                   lit_.Uniform("uShadowNormalOffset"), lit_.Uniform("uShadowStrength"),
+                   lit_.Uniform("uShadowTexel"),        lit_.Uniform("uSunDirection"),
+                   lit_.Uniform("uSunColor"),           lit_.Uniform("uAmbientSky"),
+                   lit_.Uniform("uAmbientGround"),      lit_.Uniform("uExposure")},
+      skyUniforms_{sky_.Uniform("uInverseViewProjection"), sky_.Uniform("uZenith"), sky_.Uniform("uHorizon"),
+                   sky_.Uniform("uGround")},
+      depthViewProjection_(depth_.Uniform("uViewProjection")),
       pointLights_(lit_, kLightGridUnit),
       shadowMap_(std::make_unique<ShadowMap>(std::max(options.shadowMapSize, 16))),
       glyphs_(fonts),
@@ -64,6 +73,10 @@ Renderer::Renderer(FontStack& fonts, const RendererOptions& options)
       ui_(glyphs_, textures_) {
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &emptyVao_);
+  if (!lit_) return;
+  lit_.Use();
+  glUniform1i(lit_.Uniform("uAlbedo"), 0);
+  glUniform1i(lit_.Uniform("uShadowMap"), kShadowMapUnit);
 }
 
 Renderer::~Renderer() {
@@ -142,7 +155,7 @@ void Renderer::DrawShadowMap(const engine::RenderScene& scene, const engine::Cam
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
   depth_.Use();
-  glUniformMatrix4fv(depth_.Uniform("uViewProjection"), 1, GL_FALSE, shadowMap_->viewProjection().m);
+  glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, shadowMap_->viewProjection().m);
   drawList_.Draw(instanceBuffer_, stats_, [](const DrawList::Batch&) { return true; });
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -179,26 +192,24 @@ void Renderer::DrawCamera(const engine::RenderScene& scene, const engine::Camera
   drawList_.Upload(instanceBuffer_);
 
   lit_.Use();
-  glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
-  glUniformMatrix4fv(lit_.Uniform("uShadowMatrix"), 1, GL_FALSE, shadowMap_->textureMatrix().m);
-  glUniform1f(lit_.Uniform("uShadowNormalOffset"), shadowMap_->texelWorldSize() * 1.5f);
-  glUniform1f(lit_.Uniform("uShadowStrength"), shadowsThisFrame_ ? 0.85f : 0.0f);
+  glUniformMatrix4fv(litUniforms_.viewProjection, 1, GL_FALSE, viewProjection.m);
+  glUniformMatrix4fv(litUniforms_.shadowMatrix, 1, GL_FALSE, shadowMap_->textureMatrix().m);
+  glUniform1f(litUniforms_.shadowNormalOffset, shadowMap_->texelWorldSize() * 1.5f);
+  glUniform1f(litUniforms_.shadowStrength, shadowsThisFrame_ ? 0.85f : 0.0f);
   const float texel = 1.0f / static_cast<float>(shadowMap_->size());
-  glUniform2f(lit_.Uniform("uShadowTexel"), texel, texel);
+  glUniform2f(litUniforms_.shadowTexel, texel, texel);
   const engine::Light* sun = engine::Light::SunOf(scene);
   const Vec3 sunDirection = sun ? sun->direction() : Vec3::Down();
   const Color sunColor = sun ? LinearLight(sun->color, std::max(sun->intensity, 0.0f)) : Color::Black();
-  glUniform3f(lit_.Uniform("uSunDirection"), sunDirection.x, sunDirection.y, sunDirection.z);
-  glUniform3f(lit_.Uniform("uSunColor"), sunColor.r, sunColor.g, sunColor.b);
+  glUniform3f(litUniforms_.sunDirection, sunDirection.x, sunDirection.y, sunDirection.z);
+  glUniform3f(litUniforms_.sunColor, sunColor.r, sunColor.g, sunColor.b);
   const Color sky = LinearLight(settings.ambientSky, settings.ambientIntensity);
   const Color ground = LinearLight(settings.ambientGround, settings.ambientIntensity);
-  glUniform3f(lit_.Uniform("uAmbientSky"), sky.r, sky.g, sky.b);
-  glUniform3f(lit_.Uniform("uAmbientGround"), ground.r, ground.g, ground.b);
-  glUniform1f(lit_.Uniform("uExposure"), std::max(settings.exposure, 0.0f));
+  glUniform3f(litUniforms_.ambientSky, sky.r, sky.g, sky.b);
+  glUniform3f(litUniforms_.ambientGround, ground.r, ground.g, ground.b);
+  glUniform1f(litUniforms_.exposure, std::max(settings.exposure, 0.0f));
   pointLights_.Apply(scene, camera.transform().position(), frustum);
-  glUniform1i(lit_.Uniform("uAlbedo"), 0);
-  glUniform1i(lit_.Uniform("uShadowMap"), 1);
-  glActiveTexture(GL_TEXTURE1);
+  glActiveTexture(GL_TEXTURE0 + kShadowMapUnit);
   glBindTexture(GL_TEXTURE_2D, shadowMap_->texture());
   glActiveTexture(GL_TEXTURE0);
 
@@ -227,13 +238,13 @@ void Renderer::DrawSky(const engine::RenderSettings& settings, const Mat4& viewP
   // Drawn after the opaque meshes at the far plane, so only uncovered pixels pay for it.
   sky_.Use();
   const Mat4 inverse = viewProjection.Inverse();
-  glUniformMatrix4fv(sky_.Uniform("uInverseViewProjection"), 1, GL_FALSE, inverse.m);
+  glUniformMatrix4fv(skyUniforms_.inverseViewProjection, 1, GL_FALSE, inverse.m);
   const float e = settings.skyExposure;
   const Color zenith = Scaled(settings.skyZenith, e), horizon = Scaled(settings.skyHorizon, e);
   const Color ground = Scaled(settings.ambientGround, e * 0.6f);
-  glUniform3f(sky_.Uniform("uZenith"), zenith.r, zenith.g, zenith.b);
-  glUniform3f(sky_.Uniform("uHorizon"), horizon.r, horizon.g, horizon.b);
-  glUniform3f(sky_.Uniform("uGround"), ground.r, ground.g, ground.b);
+  glUniform3f(skyUniforms_.zenith, zenith.r, zenith.g, zenith.b);
+  glUniform3f(skyUniforms_.horizon, horizon.r, horizon.g, horizon.b);
+  glUniform3f(skyUniforms_.ground, ground.r, ground.g, ground.b);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glBindVertexArray(emptyVao_);

@@ -53,8 +53,20 @@ class Renderer {
                   bool firstCamera);
   void DrawSky(const engine::RenderSettings& settings, const engine::Mat4& viewProjection);
 
+  // Uniform locations, looked up once.
+  struct LitUniforms {
+    GLint viewProjection, shadowMatrix, shadowNormalOffset, shadowStrength, shadowTexel, sunDirection,
+        sunColor, ambientSky, ambientGround, exposure;
+  };
+  struct SkyUniforms {
+    GLint inverseViewProjection, zenith, horizon, ground;
+  };
+
   RendererOptions options_;
   GlProgram lit_, depth_, sky_;
+  LitUniforms litUniforms_;
+  SkyUniforms skyUniforms_;
+  GLint depthViewProjection_;
   PointLights pointLights_;
   MeshCache meshes_;
   TextureCache textures_;
