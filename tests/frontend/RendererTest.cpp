@@ -119,6 +119,33 @@ TEST_F(RendererTest, PointLightsLightTheFloorWithinTheirRange) {
       << "beyond every lamp's range: " << Pixel(image, kWidth / 2, 2);
 }
 
+// The lamps' grid is kept between frames: a lamp that moves, dims or goes out must show it in
+// the next frame.
+TEST_F(RendererTest, LampChangesShowInTheNextFrame) {
+  AddCamera({0, 6, 0}, Quat::Euler(90, 0, 0));
+  AddMesh(Primitives::Plane(40, 40), {0, 0, 0}, Color::White());
+  const auto centre = [&] { return Pixel(Render(), kWidth / 2, kHeight / 2).Brightness(); };
+  const int unlit = centre();
+  engine::GameObject* go = engine::NewObject("Lamp");
+  go->transform().SetPosition({0, 1, 0});
+  auto* lamp = go->AddComponent<engine::Light>();
+  lamp->type = engine::Light::Type::Point;
+  lamp->range = 2.5f;
+  lamp->color = Color::White();
+  const int lit = centre();
+  ASSERT_GT(lit, unlit + 90);
+  lamp->intensity = 0.3f;
+  const int dimmed = centre();
+  EXPECT_LT(dimmed, lit - 30);
+  EXPECT_GT(dimmed, unlit + 10);
+  go->transform().SetPosition({12, 1, 0});
+  EXPECT_LE(centre(), unlit + 3) << "moved away";
+  go->transform().SetPosition({0, 1, 0});
+  EXPECT_EQ(centre(), dimmed) << "moved back";
+  lamp->SetEnabled(false);
+  EXPECT_LE(centre(), unlit + 3) << "switched off";
+}
+
 TEST_F(RendererTest, EmissionGlowsWithoutLight) {
   AddCamera({0, 0, -4});
   engine::MeshRenderer* lamp = AddMesh(Primitives::Box({1, 1, 1}), {0, 0, 0}, Color::Black());
