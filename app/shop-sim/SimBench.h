@@ -1,5 +1,7 @@
 #pragma once
-// Per-frame cost of the simulation in named scenarios, one line each.
+// Per-frame cost of the simulation in named scenarios, one line each: an idle shop, a busy one
+// (stands stocked, shop open, the street full, six customers inside) and the busy one with its
+// street population and its stands' items raised tenfold.
 #include <string>
 #include <vector>
 
@@ -12,6 +14,11 @@ struct BenchLine {
   double medianMs = 0;
   double p99Ms = 0;
   int frames = 0;
+  // What the frames simulated, as it stood when the measuring began.
+  int customers = 0;  // spawned so far
+  int customersInside = 0;
+  int stands = 0;
+  int itemsOnStands = 0;
 };
 
 struct BenchResult {
@@ -19,7 +26,7 @@ struct BenchResult {
   std::vector<BenchLine> lines;
 };
 
-// Null on a start-up failure (reason in error).
+// False on a start-up failure (reason in error).
 bool RunBench(const SimOptions& options, BenchResult& result, std::string& error);
 
 }  // namespace sim

@@ -14,6 +14,7 @@ struct SimOptions {
   float frameStep = 1.0f / 60.0f;
   bool check = false;
   bool autoplay = false;
+  int benchFrames = 3000;  // measured frames per --bench scenario
 };
 
 }  // namespace sim

@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
   app.add_flag("--autoplay", options.autoplay, "Let the bot play through the touch controls");
   bool bench = false;
   app.add_flag("--bench", bench, "Measure the cost of a simulated frame (use a Release build)");
+  app.add_option("--bench-frames", options.benchFrames, "Frames measured per bench scenario")
+      ->check(CLI::PositiveNumber);
   std::string scriptFile;
   app.add_option("--script", scriptFile, "Play a scenario: a text file of player actions and checks");
   CLI11_PARSE(app, argc, argv);
@@ -37,8 +39,10 @@ int main(int argc, char** argv) {
     }
     std::printf("scene start: %.2f ms\n", result.sceneStartMs);
     for (const auto& line : result.lines)
-      std::printf("%-12s median %.4f ms  p99 %.4f ms  (%d frames)\n", line.scenario.c_str(), line.medianMs,
-                  line.p99Ms, line.frames);
+      std::printf(
+          "%-8s median %.4f ms  p99 %.4f ms  (%d frames; %d customers, %d inside; %d stands, %d items)\n",
+          line.scenario.c_str(), line.medianMs, line.p99Ms, line.frames, line.customers, line.customersInside,
+          line.stands, line.itemsOnStands);
     return 0;
   }
   if (!scriptFile.empty()) {

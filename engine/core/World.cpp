@@ -139,8 +139,12 @@ void World::CompactLists() {
   }
   std::erase_if(routines_,
                 [](const std::unique_ptr<RunningRoutine>& r) { return r->stopped && !r->running; });
-  std::erase(objects_, nullptr);
-  for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->worldIndex_ = i;
+  // Most frames destroy nothing: the object list is walked only when a slot was freed.
+  if (objectsDirty_) {
+    std::erase(objects_, nullptr);
+    for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->worldIndex_ = i;
+    objectsDirty_ = false;
+  }
 }
 
 // ---- objects ----
@@ -253,7 +257,10 @@ void World::DestroyNow(GameObject& object) {
 void World::ReleaseObject(GameObject& object) {
   object.released_ = true;
   size_t index = object.worldIndex_;
-  if (index < objects_.size() && objects_[index].get() == &object) objects_[index] = nullptr;
+  if (index < objects_.size() && objects_[index].get() == &object) {
+    objects_[index] = nullptr;
+    objectsDirty_ = true;
+  }
 }
 
 GameObject* World::Find(std::string_view name) const {

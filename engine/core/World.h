@@ -152,6 +152,7 @@ class World {
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<Component*> tickLists_[Component::kTickLists];
   bool tickListsDirty_ = false;
+  bool objectsDirty_ = false;  // an object's slot was freed since the last compaction
   std::vector<Component*> pendingStarts_;
   std::vector<GameObject*> pendingDestroyObjects_;
   std::vector<Component*> pendingDestroyComponents_;

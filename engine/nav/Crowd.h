@@ -18,7 +18,8 @@ struct CrowdAgentParams {
 
 class Crowd {
  public:
-  static constexpr int kMaxAgents = 128;
+  // Room for a street ten times as full as the shop's own, with its workers.
+  static constexpr int kMaxAgents = 256;
 
   Crowd();
   ~Crowd();
