@@ -11,6 +11,7 @@
 #include "game/core/DB.h"
 #include "game/core/EventsManager.h"
 #include "game/core/GameplayManager.h"
+#include "game/customers/CustomerAI.h"
 #include "game/customers/CustomersManager.h"
 #include "game/premises/OpClShopItem.h"
 #include "game/stock/HangerContainer.h"
@@ -123,15 +124,14 @@ bool SetUpBusyShop(engine::World& world, float step, int factor, std::string& er
       spawner->SpawnFurnitureInShop(place.type, place.position - container, {0, place.yaw, 0});
   }
   StockEveryStand(*spawner, customers->storages);
-  if (!sign->isShopOpen) sign->Interact();
 
-  const int warmUpFrames = static_cast<int>(kMaxWarmUpSeconds / step);
-  for (int frame = 0; frame < warmUpFrames; ++frame) {
-    if (static_cast<int>(customers->ai.size()) >= customers->spawnLimit &&
-        game::DB::CustomersInShop >= kBusyInside)
-      break;
+  // The street fills before the shop opens, so that every scenario is measured as its shop
+  // fills: the newest customers shopping, the first ones on their way to the till.
+  int warmUpFrames = static_cast<int>(kMaxWarmUpSeconds / step);
+  for (; warmUpFrames > 0 && static_cast<int>(customers->ai.size()) < customers->spawnLimit; --warmUpFrames)
     world.Step(step);
-  }
+  if (!sign->isShopOpen) sign->Interact();
+  for (; warmUpFrames > 0 && game::DB::CustomersInShop < kBusyInside; --warmUpFrames) world.Step(step);
   return true;
 }
 
@@ -141,6 +141,8 @@ BenchLine Measure(std::string scenario, engine::World& world, float step, int fr
   line.frames = frames;
   if (auto* customers = world.FindObjectOfType<game::CustomersManager>()) {
     line.customers = static_cast<int>(customers->ai.size());
+    for (const auto& customer : customers->ai)
+      if (customer && customer->isInLine) ++line.customersQueueing;
     for (const auto& stand : customers->storages) {
       if (!stand) continue;
       ++line.stands;

@@ -17,6 +17,7 @@ struct BenchLine {
   // What the frames simulated, as it stood when the measuring began.
   int customers = 0;  // spawned so far
   int customersInside = 0;
+  int customersQueueing = 0;  // at the counter, where nobody works the till
   int stands = 0;
   int itemsOnStands = 0;
 };

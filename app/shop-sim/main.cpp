@@ -40,9 +40,10 @@ int main(int argc, char** argv) {
     std::printf("scene start: %.2f ms\n", result.sceneStartMs);
     for (const auto& line : result.lines)
       std::printf(
-          "%-8s median %.4f ms  p99 %.4f ms  (%d frames; %d customers, %d inside; %d stands, %d items)\n",
+          "%-8s median %.4f ms  p99 %.4f ms  (%d frames; %d customers, %d inside, %d queueing; %d stands, %d "
+          "items)\n",
           line.scenario.c_str(), line.medianMs, line.p99Ms, line.frames, line.customers, line.customersInside,
-          line.stands, line.itemsOnStands);
+          line.customersQueueing, line.stands, line.itemsOnStands);
     return 0;
   }
   if (!scriptFile.empty()) {
