@@ -2,32 +2,17 @@
 // the shop, its canvases and managers and bakes the navigation mesh.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
-#include <string>
 
-#include "content/Content.h"
-#include "engine/core/Log.h"
+#include "bench/support/ContentOnce.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 
 namespace {
 
-void RegisterOnce() {
-  static const bool registered = [] {
-    std::string error;
-    if (!content::RegisterAll({}, error)) {
-      engine::Log::Error("{}", error);
-      std::abort();
-    }
-    return true;
-  }();
-  (void)registered;
-}
-
 void BM_GameplaySceneLoad(benchmark::State& state) {
-  RegisterOnce();
+  bench_support::RegisterContentOnce();
   auto previous = engine::SetPrefs(std::make_unique<engine::MemoryPrefsStore>());
   engine::World world;
   for (auto _ : state) {
@@ -43,7 +28,7 @@ BENCHMARK(BM_GameplaySceneLoad)->Unit(benchmark::kMillisecond);
 
 // A frame of the idle shop: nothing of the scene data should cost anything per frame.
 void BM_IdleShopFrame(benchmark::State& state) {
-  RegisterOnce();
+  bench_support::RegisterContentOnce();
   auto previous = engine::SetPrefs(std::make_unique<engine::MemoryPrefsStore>());
   engine::World world;
   world.LoadScene("Gameplay");

@@ -7,9 +7,8 @@
 
 #include <cstdlib>
 #include <memory>
-#include <string>
 
-#include "content/Content.h"
+#include "bench/support/ContentOnce.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/MemoryPrefsStore.h"
@@ -75,15 +74,7 @@ void BM_ShowroomFrame(benchmark::State& state) {
 BENCHMARK(BM_ShowroomFrame)->Arg(6)->Arg(60)->Unit(benchmark::kMillisecond);
 
 void BM_ShopSceneFrame(benchmark::State& state) {
-  static const bool registered = [] {
-    std::string error;
-    if (!content::RegisterAll({}, error)) {
-      engine::Log::Error("{}", error);
-      std::abort();
-    }
-    return true;
-  }();
-  (void)registered;
+  bench_support::RegisterContentOnce();
   auto previous = engine::SetPrefs(std::make_unique<engine::MemoryPrefsStore>());
   {
     engine::World world;

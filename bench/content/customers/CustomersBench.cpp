@@ -2,14 +2,11 @@
 // and in the shop, walking, shopping and queuing, against the idle shop's frame.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
-#include <string>
 
-#include "content/Content.h"
+#include "bench/support/ContentOnce.h"
 #include "content/stock/StockTemplates.h"
 #include "content/templates/Templates.h"
-#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/prefs/MemoryPrefsStore.h"
@@ -25,18 +22,6 @@
 namespace {
 
 using game::ClotheDataType;
-
-void RegisterOnce() {
-  static const bool registered = [] {
-    std::string error;
-    if (!content::RegisterAll({}, error)) {
-      engine::Log::Error("{}", error);
-      std::abort();
-    }
-    return true;
-  }();
-  (void)registered;
-}
 
 // A rack of shirts by the entrance, kept full.
 void StockARack(engine::World& world, game::CustomersManager& manager) {
@@ -55,7 +40,7 @@ void StockARack(engine::World& world, game::CustomersManager& manager) {
 }
 
 void BM_BusyShopFrame(benchmark::State& state) {
-  RegisterOnce();
+  bench_support::RegisterContentOnce();
   auto previous = engine::SetPrefs(std::make_unique<engine::MemoryPrefsStore>());
   {
     engine::World world;

@@ -2,13 +2,10 @@
 // template), and a rack filled and emptied again through its own operations.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "content/Content.h"
-#include "engine/core/Log.h"
+#include "bench/support/ContentOnce.h"
 #include "engine/core/World.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "game/core/EventsManager.h"
@@ -25,15 +22,7 @@ using game::ClotheDataType;
 class Shop {
  public:
   Shop() : previous_(engine::SetPrefs(std::make_unique<engine::MemoryPrefsStore>())) {
-    static const bool registered = [] {
-      std::string error;
-      if (!content::RegisterAll({}, error)) {
-        engine::Log::Error("{}", error);
-        std::abort();
-      }
-      return true;
-    }();
-    (void)registered;
+    bench_support::RegisterContentOnce();
     world_.LoadScene("Gameplay");
     for (int i = 0; i < 5; ++i) world_.Step(1.0f / 60);
     spawner = game::EventsManager::DOFireGetItemSpawner();
