@@ -1,9 +1,16 @@
 #include "app/shop-sim/SimReport.h"
 
+#include <cmath>
+
 #include "engine/core/World.h"
 #include "game/core/DB.h"
 
 namespace sim {
+
+namespace {
+// Money is kept in floats: printed as they are, 12.30 would read 12.300000190734863.
+double Cents(float amount) { return std::round(static_cast<double>(amount) * 100) / 100; }
+}  // namespace
 
 void SimReport::CaptureStart() {
   cashStart = game::DB::Cash();
@@ -26,7 +33,7 @@ nlohmann::ordered_json SimReport::Deterministic() const {
   nlohmann::ordered_json j;
   j["seed"] = seed;
   j["days"] = days;
-  j["cash"] = {{"start", cashStart}, {"end", cashEnd}};
+  j["cash"] = {{"start", Cents(cashStart)}, {"end", Cents(cashEnd)}};
   j["energy"] = {{"start", energyStart}, {"end", energyEnd}};
   j["storeLevel"] = storeLevel;
   j["frames"] = frames;
@@ -51,7 +58,7 @@ nlohmann::ordered_json SimReport::Deterministic() const {
                    {"shopOpened", shopOpened},
                    {"itemsScanned", itemsScanned},
                    {"wrongAmountsRefused", wrongAmountsRefused},
-                   {"credited", credited},
+                   {"credited", Cents(credited)},
                    {"failedActions", failedActions}};
   j["invariantFailures"] = invariantFailures;
   return j;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/shop-sim/SimReport.h"
 #include "app/shop-sim/SimRunner.h"
 
 namespace {
@@ -43,6 +44,17 @@ TEST_F(SimRunner, SameSeedSameReport) {
   EXPECT_EQ(first->customers.admitted, 0);
   EXPECT_EQ(first->customers.Refused(), 0);
   EXPECT_EQ(first->customers.served, 0);
+}
+
+TEST(SimReportJson, MoneyReadsInCents) {
+  sim::SimReport report;
+  report.cashStart = 50;
+  report.cashEnd = 62.3f;  // 62.299999237060547 as a float
+  report.credited = 12.3f;
+  const nlohmann::ordered_json json = report.ToJson();
+  EXPECT_EQ(json["cash"]["end"].dump(), "62.3");
+  EXPECT_EQ(json["autoplay"]["credited"].dump(), "12.3");
+  EXPECT_EQ(json["cash"]["start"].dump(), "50.0");
 }
 
 TEST_F(SimRunner, MissingContentIsReportedNotCrashed) {
