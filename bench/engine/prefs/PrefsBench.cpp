@@ -85,8 +85,9 @@ void BM_SqliteCommitNothing(benchmark::State& state) {
 }
 BENCHMARK(BM_SqliteCommitNothing);
 
-// A busy frame: 20 keys changed, then the frame's commit.
-void BM_SqliteFrameOf20Changes(benchmark::State& state) {
+// Twenty stock keys changed an iteration, each iteration ended by `finish`.
+template <typename Finish>
+void TwentyChangesThen(benchmark::State& state, Finish finish) {
   BenchStore store;
   if (!store) return state.SkipWithError("no store");
   const std::vector<std::string> keys = TwentyStockKeys();
@@ -94,23 +95,20 @@ void BM_SqliteFrameOf20Changes(benchmark::State& state) {
   for (auto _ : state) {
     ++value;
     for (const std::string& key : keys) store->SetInt(key, value);
-    store->Commit();
+    finish(*store);
   }
   state.SetItemsProcessed(state.iterations() * 20);
+}
+
+// A busy frame: 20 keys changed, then the frame's commit.
+void BM_SqliteFrameOf20Changes(benchmark::State& state) {
+  TwentyChangesThen(state, [](SqlitePrefsStore& store) { store.Commit(); });
 }
 BENCHMARK(BM_SqliteFrameOf20Changes);
 
 // A save: 20 keys changed, then a flush to disk.
 void BM_SqliteFlushOf20Changes(benchmark::State& state) {
-  BenchStore store;
-  if (!store) return state.SkipWithError("no store");
-  const std::vector<std::string> keys = TwentyStockKeys();
-  int value = 0;
-  for (auto _ : state) {
-    ++value;
-    for (const std::string& key : keys) store->SetInt(key, value);
-    store->Flush();
-  }
+  TwentyChangesThen(state, [](SqlitePrefsStore& store) { store.Flush(); });
 }
 BENCHMARK(BM_SqliteFlushOf20Changes)->Unit(benchmark::kMillisecond);
 
