@@ -13,7 +13,7 @@ struct CustomerCounts {
   int served = 0;  // as the counter counts its customers served
   int paidByCard = 0;
   int paidInCash = 0;
-  std::array<int, 4> refusedBecause{};  // by game::EntranceRefusal
+  std::array<int, game::kEntranceRefusals> refusedBecause{};  // by game::EntranceRefusal
   int Refused() const;
   int RefusedBecause(game::EntranceRefusal why) const { return refusedBecause[static_cast<int>(why)]; }
 };

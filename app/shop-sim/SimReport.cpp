@@ -10,6 +10,10 @@ namespace sim {
 namespace {
 // Money is kept in floats: printed as they are, 12.30 would read 12.300000190734863.
 double Cents(float amount) { return std::round(static_cast<double>(amount) * 100) / 100; }
+
+// By game::EntranceRefusal.
+constexpr const char* kRefusalNames[game::kEntranceRefusals] = {"shopClosed", "shopFull", "noQueuePlace",
+                                                                "nothingToBuy"};
 }  // namespace
 
 void SimReport::CaptureStart() {
@@ -29,7 +33,6 @@ void SimReport::CaptureEnd(const engine::World& world, const CustomerCounts& cou
 }
 
 nlohmann::ordered_json SimReport::Deterministic() const {
-  using game::EntranceRefusal;
   nlohmann::ordered_json j;
   j["seed"] = seed;
   j["days"] = days;
@@ -43,16 +46,12 @@ nlohmann::ordered_json SimReport::Deterministic() const {
   for (int place = 0; place < kItemPlaces; ++place)
     items[std::string(NameOf(static_cast<ItemPlace>(place)))] = itemsByPlace[place];
   j["items"] = items;
-  j["customers"] = {{"admitted", customers.admitted},
-                    {"served", customers.served},
-                    {"paidByCard", customers.paidByCard},
-                    {"paidInCash", customers.paidInCash},
-                    {"refused", customers.Refused()},
-                    {"refusedBecause",
-                     {{"shopClosed", customers.RefusedBecause(EntranceRefusal::ShopClosed)},
-                      {"shopFull", customers.RefusedBecause(EntranceRefusal::ShopFull)},
-                      {"noQueuePlace", customers.RefusedBecause(EntranceRefusal::NoQueuePlace)},
-                      {"nothingToBuy", customers.RefusedBecause(EntranceRefusal::NothingToBuy)}}}};
+  nlohmann::ordered_json refusals;
+  for (int why = 0; why < game::kEntranceRefusals; ++why)
+    refusals[kRefusalNames[why]] = customers.RefusedBecause(static_cast<game::EntranceRefusal>(why));
+  j["customers"] = {{"admitted", customers.admitted},     {"served", customers.served},
+                    {"paidByCard", customers.paidByCard}, {"paidInCash", customers.paidInCash},
+                    {"refused", customers.Refused()},     {"refusedBecause", refusals}};
   j["autoplay"] = {{"boxesEmptied", boxesEmptied},
                    {"itemsRacked", itemsRacked},
                    {"shopOpened", shopOpened},

@@ -36,6 +36,7 @@ enum class EntranceRefusal : std::int32_t {
   NoQueuePlace = 2,
   NothingToBuy = 3
 };
+inline constexpr int kEntranceRefusals = 4;
 
 enum class ServicesType : std::int32_t { GarbageCollection = 0, FloorCleaning = 1, WorkerHireLicense = 2 };
 
