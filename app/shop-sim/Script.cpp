@@ -6,11 +6,13 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <span>
 #include <sstream>
 
 #include "app/shop-sim/ScriptCounts.h"
 #include "app/shop-sim/ScriptCustomers.h"
+#include "game/core/ClotheDataType.h"
 
 namespace sim {
 
@@ -28,6 +30,7 @@ enum class Arg {
   CardAmount,     // digits and points, as typed on the card pad
   Distance,       // metres, more than 0
   CustomerState,  // a state class of the customers' state machine
+  ProductType,    // a product of the catalogue by number or key name
 };
 
 struct CommandSpec {
@@ -63,6 +66,7 @@ constexpr std::array kCommands{
     CommandSpec{"set-int", ScriptOp::SetInt, false, 2, {T, Arg::Int}, 2, "set-int <key> <value>"},
     CommandSpec{"set-float", ScriptOp::SetFloat, false, 2, {T, Arg::Float}, 2, "set-float <key> <value>"},
     CommandSpec{"set-string", ScriptOp::SetString, false, 2, {T, T}, 2, "set-string <key> <value>"},
+    CommandSpec{"spawn", ScriptOp::Spawn, false, 1, {Arg::ProductType}, 1, "spawn <product type>"},
     CommandSpec{"expect-int", ScriptOp::ExpectInt, true, 2, {T, Arg::Int}, 2, "expect-int <key> <value>"},
     CommandSpec{"expect-float", ScriptOp::ExpectFloat, true, 2, {T, Arg::Float}, 2,
                 "expect-float <key> <value>"},
@@ -77,6 +81,7 @@ constexpr std::array kCommands{
     CommandSpec{"expect-customer-state", ScriptOp::ExpectCustomerState, true, 2, {T, Arg::CustomerState}, 2,
                 "expect-customer-state <customer name> <state name>"},
     CommandSpec{"expect-scene", ScriptOp::ExpectScene, true, 1, {T}, 1, "expect-scene <scene name>"},
+    CommandSpec{"expect-message", ScriptOp::ExpectMessage, true, 1, {T}, 1, "expect-message <text>"},
 };
 // clang-format on
 
@@ -91,6 +96,18 @@ bool ParseWhole(std::string_view text, N& value) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
   return ec == std::errc{} && ptr == end;
+}
+
+// "None" (0) is no product: nothing can be delivered of it.
+std::optional<game::ClotheDataType> ProductTypeNamed(std::string_view text) {
+  int number = 0;
+  if (ParseWhole(text, number)) {
+    const auto type = game::ProductTypeFromNumber(number);
+    return type && *type != game::ClotheDataType::None ? type : std::nullopt;
+  }
+  for (const game::CatalogueEntry& entry : game::kCatalogue)
+    if (entry.keyName == text && entry.type != game::ClotheDataType::None) return entry.type;
+  return std::nullopt;
 }
 
 // Checks one argument and keeps its value in the command; the reason on refusal.
@@ -155,6 +172,16 @@ bool ReadArg(Arg type, const std::string& text, ScriptCommand& command, std::str
         return false;
       }
       return true;
+    case Arg::ProductType: {
+      const auto type = ProductTypeNamed(text);
+      if (!type) {
+        error = "no product type \"" + text + "\" (a number from 1 to " +
+                std::to_string(game::kProductTypeCount - 1) + " or a key name such as MensShirt1)";
+        return false;
+      }
+      command.number = static_cast<int>(*type);
+      break;
+    }
     case Arg::CardAmount:
       if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) {
         error = "the card pad has only digits and a point (\"" + text + "\")";

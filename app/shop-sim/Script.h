@@ -13,10 +13,13 @@
 //   press <control> [times]        hold <control> [seconds]    release <control>
 //   tap <widget> [times]           tap-object <object> [times] type-card <digits>
 //   set-int | set-float | set-string <key> <value>
+//   spawn <product type>           a delivery of one unit (a box, or furniture in its box) on the
+//                                  truck, by number or key name ("MensShirt1", "ClothesRack1")
 // Checks:
 //   expect-int | expect-float | expect-string <key> <value>     expect-unset <key>
 //   expect-count <kind> <n>        expect-text <object> <text> expect-active <object> true|false
 //   expect-sound <clip>            expect-scene <scene name>
+//   expect-message <text>          the message strip's text: shown now, or the last it showed
 //   expect-customer-state <customer> <state class, e.g. C_ShoppingState>
 // A script starts in the gameplay scene unless its first command loads another.
 //
@@ -45,6 +48,7 @@ enum class ScriptOp {
   SetInt,
   SetFloat,
   SetString,
+  Spawn,
   ExpectInt,
   ExpectFloat,
   ExpectString,
@@ -55,6 +59,7 @@ enum class ScriptOp {
   ExpectSound,
   ExpectCustomerState,
   ExpectScene,
+  ExpectMessage,
 };
 
 struct ScriptCommand {

@@ -20,7 +20,10 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
+#include "game/core/EventsManager.h"
 #include "game/customers/CustomerStateManager.h"
+#include "game/progression/InstructionPanel.h"
+#include "game/stock/ItemSpawner.h"
 
 namespace sim {
 
@@ -195,6 +198,7 @@ class ScriptRun {
       case ScriptOp::SetInt: engine::Prefs().SetInt(first, static_cast<int>(c.number)); return Pass();
       case ScriptOp::SetFloat: engine::Prefs().SetFloat(first, static_cast<float>(c.number)); return Pass();
       case ScriptOp::SetString: engine::Prefs().SetString(first, c.args[1]); return Pass();
+      case ScriptOp::Spawn: return Spawn(static_cast<game::ClotheDataType>(static_cast<int>(c.number)));
       case ScriptOp::ExpectInt: return ExpectInt(first, static_cast<int>(c.number));
       case ScriptOp::ExpectFloat: return ExpectFloat(first, c.number);
       case ScriptOp::ExpectString: return ExpectString(first, c.args[1]);
@@ -208,6 +212,7 @@ class ScriptRun {
       case ScriptOp::ExpectSound: return ExpectSound(first);
       case ScriptOp::ExpectCustomerState: return ExpectCustomerState(first, c.args[1]);
       case ScriptOp::ExpectScene: return Compare(Quoted(first), Quoted(world_.activeSceneName()));
+      case ScriptOp::ExpectMessage: return ExpectMessage(first);
     }
     return Refused("unknown command");
   }
@@ -299,6 +304,22 @@ class ScriptRun {
       if (Outcome typed = Tap(std::string(kCardPad) + "/" + key); !typed.ok) return typed;
     }
     return Pass();
+  }
+
+  // What a delivery brings: through the spawner, onto the truck.
+  Outcome Spawn(game::ClotheDataType type) {
+    game::ItemSpawner* spawner = game::EventsManager::DOFireGetItemSpawner();
+    if (!spawner) return Refused("no item spawner in the scene");
+    if (!spawner->FindProductData(type) && !spawner->FindFurnintureData(type))
+      return Refused(fmt::format("the spawner has no template for {}", game::KeyName(type)));
+    spawner->SpawnItem(type);
+    return Pass();
+  }
+
+  Outcome ExpectMessage(const std::string& expected) {
+    const auto* panel = world_.FindObjectOfType<game::InstructionPanel>();
+    if (!panel || !panel->instructionText) return Mismatch(Quoted(expected), "no message strip");
+    return Compare(Quoted(expected), Quoted(panel->instructionText->plainText()));
   }
 
   Outcome ExpectInt(const std::string& key, int expected) {

@@ -9,6 +9,7 @@
 #include "game/core/GameplayCanvasManager.h"
 #include "game/core/HudCanvas.h"
 #include "game/core/MainMenu.h"
+#include "game/progression/InstructionPanel.h"
 
 namespace content {
 
@@ -37,6 +38,17 @@ GameObject& Hidden(GameObject& object) {
 GameObject& HiddenButton(GameObject& parent, const char* name, const Place& place, const char* caption,
                          Color color = Color::Hex(0x2E7D32)) {
   return Hidden(ui::Button(parent, name, place, caption, color).gameObject());
+}
+
+// Above the crosshair, where the eye already is; it takes no taps.
+void AddMessageStrip(GameObject& root) {
+  auto* panel = root.AddComponent<game::InstructionPanel>();
+  GameObject& strip =
+      Hidden(ui::Panel(root, "InstructionStrip", {{0.5f, 0.5f}, {1100, 90}, {0, 260}}, kPanelColor));
+  strip.GetComponent<engine::Image>()->raycastTarget = false;
+  engine::Text& text = ui::Label(strip, "Text", {{0.5f, 0.5f}, {1060, 84}}, "", 42);
+  panel->InstructionUI.Reset(&strip);
+  panel->instructionText.Reset(&text);
 }
 
 void BuildGenericCanvas(GameObject& root) {
@@ -88,6 +100,7 @@ void BuildGenericCanvas(GameObject& root) {
 
   AddContextButtons(root);
   AddStoreRoomButtons(root);
+  AddMessageStrip(root);
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ void Pl_ControlsCanvas::SetInteractBtn(Item* item) {
 }
 
 void Pl_ControlsCanvas::SetInstruction(Item* item) {
-  const bool shown = InstructionShown(item, Hands());
+  // An object with nothing to say shows no empty strip.
+  const bool shown = InstructionShown(item, Hands()) && !item->instruction.empty();
   if (instruction) instruction->SetActive(shown);
   if (instructionText) instructionText->SetText(shown ? item->instruction : std::string_view{});
 }

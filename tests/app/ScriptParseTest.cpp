@@ -71,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"expect-customer-state Customer_1 C_CheckoutWaitState",
                  ScriptOp::ExpectCustomerState,
                  {"Customer_1", "C_CheckoutWaitState"}},
-        GoodLine{"load-scene Menu", ScriptOp::LoadScene, {"Menu"}}));
+        GoodLine{"load-scene Menu", ScriptOp::LoadScene, {"Menu"}},
+        GoodLine{"spawn MensShorts1", ScriptOp::Spawn, {"MensShorts1"}, true, 2},
+        GoodLine{"spawn 84", ScriptOp::Spawn, {"84"}, true, 84},
+        GoodLine{"expect-message \"Stack is Full!\"", ScriptOp::ExpectMessage, {"Stack is Full!"}}));
 
 struct BadLine {
   const char* line;
@@ -110,6 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"expect-customer-state C_1 Browsing", "no customer state \"Browsing\""},
                       BadLine{"walk-to Counter 0", "must be more than 0"},
                       BadLine{"type-card 12a", "only digits and a point"},
+                      BadLine{"spawn Dragon", "no product type \"Dragon\""},
+                      BadLine{"spawn 0", "no product type \"0\""}, BadLine{"spawn None", "no product type"},
+                      BadLine{"spawn 115", "a number from 1 to 114"},
                       BadLine{"within 5 tap Canvas/Btn", "within is followed by a check"},
                       BadLine{"within soon expect-scene Menu", "is not a number"},
                       BadLine{"within 5", "expected within <seconds> <check>"},

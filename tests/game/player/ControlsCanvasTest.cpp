@@ -27,6 +27,8 @@ class ControlsCanvas : public player_fixtures::PlayerWorld {
     rack = rackObj->AddComponent<game::HangerContainer>();
     rack->infoName = "Rack";
     rack->instruction = "Use the buttons";
+    silentRack = world().CreateObject("Silent rack")->AddComponent<game::HangerContainer>();
+    silentRack->infoName = "Silent rack";
     StepFrames(2);
   }
   game::Pl_ControlsCanvas& canvas() { return *p.canvas(); }
@@ -46,6 +48,7 @@ class ControlsCanvas : public player_fixtures::PlayerWorld {
   game::ClotheData* garment = nullptr;
   game::PickableItem* crate = nullptr;
   game::HangerContainer* rack = nullptr;
+  game::HangerContainer* silentRack = nullptr;  // has no instruction
 };
 
 struct ButtonCase {
@@ -68,6 +71,7 @@ TEST_F(ControlsCanvas, InteractButtonAndInstructionFollowTheAimedObjectAndTheHan
       {"another pickable kind, something in the hand", 0, true, "crate", true, true},
       {"a rack", 0, false, "rack", false, true},
       {"a rack, full stack", 10, false, "rack", false, true},
+      {"an object without an instruction", 0, false, "silent rack", false, false},
   };
   for (const ButtonCase& c : cases) {
     while (!p.stack->IsStackEmpty()) engine::Destroy(&p.stack->RemoveFromStack(nullptr)->gameObject());
@@ -78,7 +82,8 @@ TEST_F(ControlsCanvas, InteractButtonAndInstructionFollowTheAimedObjectAndTheHan
     game::Item* item = aimed == "garment" ? static_cast<game::Item*>(garment->pickable.get())
                        : aimed == "crate" ? static_cast<game::Item*>(crate)
                        : aimed == "rack"  ? static_cast<game::Item*>(rack)
-                                          : nullptr;
+                       : aimed == "silent rack" ? static_cast<game::Item*>(silentRack)
+                                                : nullptr;
     EventsManager::DoFireOnItemInteract(item);
     EXPECT_EQ(InteractShown(), c.interact) << c.name;
     EXPECT_EQ(InstructionShown(), c.instruction) << c.name;
