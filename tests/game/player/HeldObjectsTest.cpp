@@ -90,6 +90,7 @@ TEST_F(HeldObjects, AFurnitureBoxIsOfferedOnlyToEmptyHands) {
 TEST_F(HeldObjects, ADeliveryBoxOffersItsItemsUntilThePileIsFull) {
   GameObject* object = world().CreateObject("Box");
   auto* box = object->AddComponent<game::ClothBox>();
+  box->instruction = "Take the clothes";
   StepFrames(1);
   EventsManager::DoFireOnItemInteract(box);
   EXPECT_TRUE(p.canvas()->interactButton->activeSelf());
