@@ -3,11 +3,12 @@
 #include <numeric>
 
 #include "game/core/DB.h"
-#include "game/core/EventsManager.h"
+#include "game/core/events/CheckoutEvents.h"
+#include "game/core/events/CustomerEvents.h"
 
 namespace sim {
 
-using E = game::EventsManager;
+namespace E = game::EventsManager;
 
 int CustomerCounts::Refused() const {
   return std::accumulate(refusedBecause.begin(), refusedBecause.end(), 0);

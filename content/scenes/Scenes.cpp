@@ -9,10 +9,10 @@
 #include "engine/core/World.h"
 #include "engine/render/RenderScene.h"
 #include "game/core/Debugger.h"
-#include "game/core/EventsManager.h"
 #include "game/core/GameplayManager.h"
 #include "game/core/GameplayUIManager.h"
 #include "game/core/Testing.h"
+#include "game/core/events/GameFlowEvents.h"
 
 namespace content {
 

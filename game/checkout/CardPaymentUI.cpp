@@ -6,11 +6,11 @@
 #include "game/checkout/Money.h"
 #include "game/checkout/TillFeedback.h"
 #include "game/core/DB.h"
-#include "game/core/EventsManager.h"
+#include "game/core/events/CheckoutEvents.h"
 
 namespace game {
 
-using E = EventsManager;
+namespace E = EventsManager;
 
 void CardPaymentUI::OnEnable() {
   if (totalText) totalText->SetText("");

@@ -8,11 +8,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/core/EventsManager.h"
+#include "game/core/events/CheckoutEvents.h"
 
 namespace game {
 
-using E = EventsManager;
+namespace E = EventsManager;
 using G = CashGenerator;
 
 void G::OnEnable() {

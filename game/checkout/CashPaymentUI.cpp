@@ -4,11 +4,11 @@
 #include "game/checkout/Money.h"
 #include "game/checkout/TillFeedback.h"
 #include "game/core/DB.h"
-#include "game/core/EventsManager.h"
+#include "game/core/events/CheckoutEvents.h"
 
 namespace game {
 
-using E = EventsManager;
+namespace E = EventsManager;
 using P = CashPaymentUI;
 
 bool P::IsAccepted(float returned, float changeDue, float shopCash) {

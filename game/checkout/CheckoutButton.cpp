@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/checkout/TillFeedback.h"
-#include "game/core/EventsManager.h"
+#include "game/core/events/CheckoutEvents.h"
 
 namespace game {
 

@@ -8,9 +8,11 @@
 #include "engine/physics/CharacterController.h"
 #include "game/checkout/TillFeedback.h"
 #include "game/core/DB.h"
-#include "game/core/EventsManager.h"
 #include "game/core/GameplayManager.h"
 #include "game/core/Utilities.h"
+#include "game/core/events/CheckoutEvents.h"
+#include "game/core/events/GameFlowEvents.h"
+#include "game/core/events/PlayerEvents.h"
 #include "game/customers/CustomerAI.h"
 #include "game/customers/CustomerStateManager.h"
 #include "game/player/Pl_Controller.h"
@@ -21,7 +23,7 @@
 
 namespace game {
 
-using E = EventsManager;
+namespace E = EventsManager;
 using C = CheckoutItem;
 
 namespace {

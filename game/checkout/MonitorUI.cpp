@@ -7,12 +7,12 @@
 #include "game/checkout/Money.h"
 #include "game/checkout/TillFeedback.h"
 #include "game/core/DB.h"
-#include "game/core/EventsManager.h"
+#include "game/core/events/CheckoutEvents.h"
 #include "game/progression/StoreLevelBar.h"
 
 namespace game {
 
-using E = EventsManager;
+namespace E = EventsManager;
 using M = MonitorUI;
 
 namespace {

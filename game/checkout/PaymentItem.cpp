@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "game/checkout/CheckoutItem.h"
 #include "game/checkout/TillFeedback.h"
-#include "game/core/EventsManager.h"
+#include "game/core/events/CheckoutEvents.h"
 #include "game/customers/CustomerAI.h"
 #include "game/customers/CustomerStateManager.h"
 #include "game/stock/ClotheData.h"

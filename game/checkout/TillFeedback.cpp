@@ -1,6 +1,6 @@
 #include "game/checkout/TillFeedback.h"
 
-#include "game/core/EventsManager.h"
+#include "game/core/events/PlayerEvents.h"
 
 namespace game {
 

@@ -7,7 +7,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
-#include "game/core/EventsManager.h"
+#include "game/core/events/CustomerEvents.h"
+#include "game/core/events/PremisesEvents.h"
+#include "game/core/events/ProgressionEvents.h"
+#include "game/core/events/SettingsEvents.h"
+#include "game/core/events/StockEvents.h"
+#include "game/core/events/WorkerEvents.h"
 
 namespace game {
 

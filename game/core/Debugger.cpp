@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/core/EventsManager.h"
+#include "game/core/events/GameFlowEvents.h"
 
 namespace game {
 

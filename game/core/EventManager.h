@@ -1,14 +1,9 @@
 #pragma once
-#include "engine/core/Event.h"
-
-namespace game {
+#include "game/core/events/HubEvent.h"
 
 // The second hub: the interface language changed, and every language-bound text re-reads itself.
-class EventManager {
- public:
-  EventManager() = delete;
-  inline static constinit engine::Event<> UpdateText;
-  static void DoFireUpdateLanguageText() { UpdateText.Raise(); }
-};
+namespace game::EventManager {
 
-}  // namespace game
+HUB_EVENT(UpdateText, DoFireUpdateLanguageText);
+
+}  // namespace game::EventManager

@@ -4,12 +4,15 @@
 
 #include "engine/ui/Button.h"
 #include "game/core/DB.h"
-#include "game/core/EventsManager.h"
 #include "game/core/GameplayManager.h"
+#include "game/core/events/CheckoutEvents.h"
+#include "game/core/events/CustomerEvents.h"
+#include "game/core/events/GameFlowEvents.h"
+#include "game/core/events/StockEvents.h"
 
 namespace game {
 
-using E = EventsManager;
+namespace E = EventsManager;
 using M = GameplayCanvasManager;
 
 void M::OnEnable() {

@@ -4,9 +4,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/core/DB.h"
-#include "game/core/EventsManager.h"
 #include "game/core/GameplayUIManager.h"
 #include "game/core/LoadingManager.h"
+#include "game/core/events/GameFlowEvents.h"
 #include "game/player/Pl_Manager.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/core/EventsManager.h"
 #include "game/core/Loading.h"
+#include "game/core/events/GameFlowEvents.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
-#include "game/core/EventsManager.h"
 #include "game/core/LoadingCanvas.h"
+#include "game/core/events/GameFlowEvents.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/prefs/PrefsStore.h"
 #include "game/core/DB.h"
-#include "game/core/EventsManager.h"
 #include "game/core/LoadingManager.h"
+#include "game/core/events/GameFlowEvents.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "game/core/EventsManager.h"
 #include "game/core/Utilities.h"
+#include "game/core/events/PremisesEvents.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/core/DB.h"
-#include "game/core/EventsManager.h"
+#include "game/core/events/StockEvents.h"
 #include "game/customers/CustomerAI.h"
 #include "game/customers/UniqueRandom.h"
 #include "game/stock/Storage.h"

@@ -1,7 +1,8 @@
 #include "game/customers/ThiefItem.h"
 
-#include "game/core/EventsManager.h"
 #include "game/core/GameplayManager.h"
+#include "game/core/events/GameFlowEvents.h"
+#include "game/core/events/PlayerEvents.h"
 #include "game/customers/CustomerAI.h"
 #include "game/player/Pl_Controller.h"
 #include "game/player/Pl_Manager.h"

@@ -2,8 +2,9 @@
 
 #include "engine/core/Time.h"
 #include "game/core/DB.h"
-#include "game/core/EventsManager.h"
 #include "game/core/GameplayManager.h"
+#include "game/core/events/GameFlowEvents.h"
+#include "game/core/events/StockEvents.h"
 #include "game/customers/AiThought.h"
 #include "game/customers/CustomerAI.h"
 #include "game/customers/CustomerStateManager.h"

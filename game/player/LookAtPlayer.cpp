@@ -1,8 +1,8 @@
 #include "game/player/LookAtPlayer.h"
 
 #include "engine/core/GameObject.h"
-#include "game/core/EventsManager.h"
 #include "game/core/GameplayManager.h"
+#include "game/core/events/GameFlowEvents.h"
 #include "game/player/Pl_Controller.h"
 #include "game/player/Pl_Manager.h"
 

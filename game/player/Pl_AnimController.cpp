@@ -3,7 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CharacterController.h"
-#include "game/core/EventsManager.h"
+#include "game/core/events/PlayerEvents.h"
 #include "game/player/PickableItem.h"
 #include "game/player/Pl_Controller.h"
 

@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/TouchControls.h"
-#include "game/core/EventsManager.h"
+#include "game/core/events/PlayerEvents.h"
 #include "game/stock/Item.h"
 
 namespace game {

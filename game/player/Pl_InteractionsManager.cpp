@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/core/EventsManager.h"
+#include "game/core/events/PlayerEvents.h"
 #include "game/player/PickableItem.h"
 #include "game/player/StackHandler.h"
 #include "game/player/Throwable.h"

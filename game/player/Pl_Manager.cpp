@@ -1,7 +1,7 @@
 #include "game/player/Pl_Manager.h"
 
 #include "engine/core/GameObject.h"
-#include "game/core/EventsManager.h"
+#include "game/core/events/GameFlowEvents.h"
 #include "game/player/Pl_AnimController.h"
 #include "game/player/Pl_Controller.h"
 #include "game/player/Pl_InteractionsDetector.h"

@@ -4,9 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/TouchControls.h"
-#include "game/core/EventsManager.h"
 #include "game/core/GameplayManager.h"
 #include "game/core/GameplayUIManager.h"
+#include "game/core/events/GameFlowEvents.h"
 #include "game/player/Pl_ControlsCanvas.h"
 
 namespace game {

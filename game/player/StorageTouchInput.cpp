@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SceneTaps.h"
-#include "game/core/EventsManager.h"
+#include "game/core/events/PlayerEvents.h"
 #include "game/player/ItemTouchInput.h"
 #include "game/player/Pl_ControlsCanvas.h"
 #include "game/player/Pl_InteractionsManager.h"

@@ -5,8 +5,9 @@
 #include "engine/core/Time.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
-#include "game/core/EventsManager.h"
 #include "game/core/GameplayManager.h"
+#include "game/core/events/GameFlowEvents.h"
+#include "game/core/events/PlayerEvents.h"
 #include "game/settings/SFX.h"
 
 namespace game {

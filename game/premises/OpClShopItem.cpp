@@ -2,10 +2,12 @@
 
 #include "engine/ui/Button.h"
 #include "game/core/DB.h"
-#include "game/core/EventsManager.h"
 #include "game/core/GameplayCanvasManager.h"
 #include "game/core/GameplayManager.h"
 #include "game/core/GameplayUIManager.h"
+#include "game/core/events/GameFlowEvents.h"
+#include "game/core/events/PlayerEvents.h"
+#include "game/core/events/PremisesEvents.h"
 #include "game/settings/SFX.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "game/core/DB.h"
-#include "game/core/EventsManager.h"
+#include "game/core/events/ProgressionEvents.h"
 
 namespace game {
 

@@ -9,15 +9,17 @@
 #include "game/checkout/Money.h"
 #include "game/core/ClotheDataType.h"
 #include "game/core/DB.h"
-#include "game/core/EventsManager.h"
 #include "game/core/GameplayCanvasManager.h"
 #include "game/core/GameplayManager.h"
 #include "game/core/GameplayUIManager.h"
+#include "game/core/events/GameFlowEvents.h"
+#include "game/core/events/ProgressionEvents.h"
+#include "game/core/events/StockEvents.h"
 #include "game/settings/SFX.h"
 
 namespace game {
 
-using E = EventsManager;
+namespace E = EventsManager;
 using T = TopBarCanvas;
 
 namespace {

@@ -1,7 +1,7 @@
 #include "game/purchasing/LicenseController.h"
 
 #include "game/core/DB.h"
-#include "game/core/EventsManager.h"
+#include "game/core/events/PurchasingEvents.h"
 
 namespace game {
 

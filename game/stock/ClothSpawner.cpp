@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/core/EventsManager.h"
+#include "game/core/events/StockEvents.h"
 #include "game/stock/ClotheData.h"
 #include "game/stock/Storage.h"
 

@@ -1,7 +1,8 @@
 #include "game/stock/FurnitureBox.h"
 
 #include "engine/core/Log.h"
-#include "game/core/EventsManager.h"
+#include "game/core/events/PlayerEvents.h"
+#include "game/core/events/StockEvents.h"
 #include "game/player/PickableItem.h"
 #include "game/player/Pl_InteractionsManager.h"
 #include "game/stock/ClothSpawner.h"

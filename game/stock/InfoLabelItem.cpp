@@ -1,10 +1,12 @@
 #include "game/stock/InfoLabelItem.h"
 
 #include "game/core/DB.h"
-#include "game/core/EventsManager.h"
 #include "game/core/GameplayCanvasManager.h"
 #include "game/core/GameplayManager.h"
 #include "game/core/GameplayUIManager.h"
+#include "game/core/events/GameFlowEvents.h"
+#include "game/core/events/PlayerEvents.h"
+#include "game/core/events/StockEvents.h"
 #include "game/settings/SFX.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "game/core/EventsManager.h"
+#include "game/core/events/StockEvents.h"
 #include "game/player/PickableItem.h"
 #include "game/premises/FittingRoom.h"
 #include "game/purchasing/TruckDelivery.h"

@@ -2,7 +2,7 @@
 // A short message for the player on the instruction line, which hides itself after a while.
 #include <string_view>
 
-#include "game/core/EventsManager.h"
+#include "game/core/events/PlayerEvents.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/stock/StackPick.h"
 
 #include "engine/core/Log.h"
-#include "game/core/EventsManager.h"
+#include "game/core/events/PlayerEvents.h"
 #include "game/player/PickableItem.h"
 #include "game/player/Pl_InteractionsManager.h"
 #include "game/player/StackHandler.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/DB.h"
-#include "game/core/EventsManager.h"
+#include "game/core/events/StockEvents.h"
 #include "game/stock/StackPick.h"
 #include "game/stock/StockItem.h"
 #include "game/stock/StockItemStack.h"

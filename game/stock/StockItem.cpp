@@ -1,6 +1,6 @@
 #include "game/stock/StockItem.h"
 
-#include "game/core/EventsManager.h"
+#include "game/core/events/PlayerEvents.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/stock/StoragePlaceDetector.h"
 
 #include "engine/physics/Collider.h"
-#include "game/core/EventsManager.h"
+#include "game/core/events/StockEvents.h"
 #include "game/settings/SFX.h"
 #include "game/stock/StorageItem.h"
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/core/EventsManager.h"
+#include "game/core/events/PlayerEvents.h"
 #include "game/player/PickableItem.h"
 #include "game/player/Pl_InteractionsManager.h"
 #include "game/player/StackHandler.h"

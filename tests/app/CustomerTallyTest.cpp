@@ -5,7 +5,7 @@
 
 namespace {
 
-using E = game::EventsManager;
+namespace E = game::EventsManager;
 using game::PaymentMethod;
 
 class CustomerTally : public testing_support::TestWorld {

@@ -16,7 +16,7 @@
 namespace {
 
 using game::DB;
-using game::EventsManager;
+namespace EventsManager = game::EventsManager;
 
 class Canvases : public testing_support::TestWorld {
  protected:

@@ -17,7 +17,7 @@
 
 namespace {
 
-using game::EventsManager;
+namespace EventsManager = game::EventsManager;
 
 class Scenes : public testing_support::TestWorld {
  protected:

@@ -15,7 +15,7 @@ namespace {
 
 using game::ClotheDataType;
 using game::DB;
-using game::EventsManager;
+namespace EventsManager = game::EventsManager;
 
 struct Listener {
   float total = 0;

@@ -18,7 +18,7 @@
 namespace {
 
 using game::SFX;
-using E = game::EventsManager;
+namespace E = game::EventsManager;
 
 class SceneSound : public testing_support::GameplayWorld {
  protected:

@@ -28,7 +28,7 @@ namespace {
 using game::ClotheDataType;
 using game::CustomerAI;
 using game::DB;
-using E = game::EventsManager;
+namespace E = game::EventsManager;
 
 class Serving : public testing_support::TestWorld {
  protected:

@@ -23,7 +23,7 @@ namespace {
 
 using game::DB;
 using game::PaymentMethod;
-using E = game::EventsManager;
+namespace E = game::EventsManager;
 
 constexpr const char* kMonitor = "Environment/Counter/Monitor";
 

@@ -40,7 +40,7 @@ using engine::Vec3;
 using game::ClotheDataType;
 using game::CustomerAI;
 using game::DB;
-using game::EventsManager;
+namespace EventsManager = game::EventsManager;
 
 // A stand-in for the till: the head customer's items are scanned a moment after it is set up on
 // the counter, and it pays a moment after holding out its card or cash.

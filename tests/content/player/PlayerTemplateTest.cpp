@@ -23,7 +23,7 @@
 
 namespace {
 
-using game::EventsManager;
+namespace EventsManager = game::EventsManager;
 
 class PlayerTemplate : public testing_support::GameplayWorld {
  protected:

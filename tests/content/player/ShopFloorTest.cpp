@@ -23,7 +23,7 @@
 namespace {
 
 using engine::Vec3;
-using game::EventsManager;
+namespace EventsManager = game::EventsManager;
 
 class ShopFloor : public testing_support::GameplayWorld {
  protected:

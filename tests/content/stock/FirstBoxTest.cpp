@@ -23,7 +23,7 @@ namespace {
 
 using engine::Vec3;
 using game::ClotheDataType;
-using game::EventsManager;
+namespace EventsManager = game::EventsManager;
 
 class FirstBox : public testing_support::GameplayWorld {
  protected:

@@ -24,7 +24,7 @@
 namespace {
 
 using game::ClotheDataType;
-using game::EventsManager;
+namespace EventsManager = game::EventsManager;
 
 class StockContent : public testing_support::TestWorld {
  protected:

@@ -9,7 +9,7 @@
 
 namespace {
 
-using E = game::EventsManager;
+namespace E = game::EventsManager;
 
 constexpr const char* kNotePath = "Tests/Tray/Note";
 constexpr const char* kCoinPath = "Tests/Tray/Coin";

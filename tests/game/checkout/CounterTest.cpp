@@ -19,7 +19,7 @@ using game::ClotheData;
 using game::ClotheDataType;
 using game::CustomerAI;
 using game::DB;
-using E = game::EventsManager;
+namespace E = game::EventsManager;
 
 class TillLog : public engine::Component {
  public:

@@ -18,7 +18,7 @@ namespace {
 
 using game::DB;
 using game::PaymentMethod;
-using E = game::EventsManager;
+namespace E = game::EventsManager;
 
 constexpr const char* kRefused = "金额输入错误！";
 

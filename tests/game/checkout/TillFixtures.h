@@ -19,7 +19,7 @@ class TillListener : public engine::Component {
   int completed = 0;
 
   void OnEnable() override {
-    using E = game::EventsManager;
+    namespace E = game::EventsManager;
     E::OnUpdateInstruction.Add(this, &TillListener::Message);
     E::OnPaymentComplete.Add(this, &TillListener::Completed);
     E::OnEnablePaymentUI.Add(this, &TillListener::PanelOpened);
@@ -28,7 +28,7 @@ class TillListener : public engine::Component {
     E::OnUpdateStoreLevelBar.Add(this, &TillListener::Bar);
   }
   void OnDisable() override {
-    using E = game::EventsManager;
+    namespace E = game::EventsManager;
     E::OnUpdateInstruction.Remove(this, &TillListener::Message);
     E::OnPaymentComplete.Remove(this, &TillListener::Completed);
     E::OnEnablePaymentUI.Remove(this, &TillListener::PanelOpened);

@@ -14,7 +14,7 @@ namespace {
 using engine::Prefs;
 using game::ClotheDataType;
 using game::DB;
-using game::EventsManager;
+namespace EventsManager = game::EventsManager;
 
 class GameState : public testing_support::TestWorld {};
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-using game::EventsManager;
+namespace EventsManager = game::EventsManager;
 
 // Subscribed exactly while enabled, as every component of the game is.
 class DayEndListener : public engine::Component {

@@ -11,7 +11,7 @@
 namespace {
 
 using game::DB;
-using game::EventsManager;
+namespace EventsManager = game::EventsManager;
 using game::GameplayCanvasManager;
 
 constexpr const char* kDayScene = "DayTestScene";

@@ -17,7 +17,7 @@
 
 namespace {
 
-using game::EventsManager;
+namespace EventsManager = game::EventsManager;
 using game::Loading;
 
 class LoadingScreen : public testing_support::TestWorld {

@@ -13,7 +13,7 @@ namespace {
 
 using engine::AvatarIKGoal;
 using engine::Vec3;
-using game::EventsManager;
+namespace EventsManager = game::EventsManager;
 using player_fixtures::MakePlayer;
 using player_fixtures::Player;
 

@@ -12,7 +12,7 @@ using engine::GameObject;
 using game::ClotheData;
 using game::ClotheDataType;
 using game::ClotheWearType;
-using game::EventsManager;
+namespace EventsManager = game::EventsManager;
 using game::Gender;
 using game::HangerContainer;
 using game::StorageType;

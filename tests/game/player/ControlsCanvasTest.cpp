@@ -11,7 +11,7 @@ namespace {
 using engine::GameObject;
 using game::ClotheDataType;
 using game::ClotheWearType;
-using game::EventsManager;
+namespace EventsManager = game::EventsManager;
 using player_fixtures::MakePlayer;
 using player_fixtures::Player;
 

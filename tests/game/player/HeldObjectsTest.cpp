@@ -15,7 +15,7 @@
 namespace {
 
 using engine::GameObject;
-using game::EventsManager;
+namespace EventsManager = game::EventsManager;
 using player_fixtures::MakePlayer;
 using player_fixtures::Player;
 

@@ -23,7 +23,7 @@ namespace {
 using game::BankUI;
 using game::DB;
 using game::TopBarCanvas;
-using E = game::EventsManager;
+namespace E = game::EventsManager;
 
 constexpr const char* kTopBarPath = "Gameplay/UI/TopBarCanvas";
 constexpr const char* kClickClip = "addToCartClick_clip";

@@ -21,7 +21,7 @@ namespace {
 using game::DB;
 using game::StoreLevelBar;
 using game::TopBarCanvas;
-using E = game::EventsManager;
+namespace E = game::EventsManager;
 
 class Recorder : public engine::Component {
  public:

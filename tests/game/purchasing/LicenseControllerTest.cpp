@@ -7,7 +7,7 @@ namespace {
 
 using game::ClotheDataType;
 using game::DB;
-using game::EventsManager;
+namespace EventsManager = game::EventsManager;
 
 class Licences : public testing_support::TestWorld {
  protected:

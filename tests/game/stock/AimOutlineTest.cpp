@@ -2,7 +2,7 @@
 
 namespace {
 
-using game::EventsManager;
+namespace EventsManager = game::EventsManager;
 
 class AimOutline : public stock_fixtures::Shop {};
 

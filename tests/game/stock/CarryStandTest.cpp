@@ -5,7 +5,7 @@ namespace {
 
 using engine::Vec3;
 using game::ClotheDataType;
-using game::EventsManager;
+namespace EventsManager = game::EventsManager;
 using game::StorageItem;
 
 // What the gameplay canvases hear about placing: the last answer and how often each came.

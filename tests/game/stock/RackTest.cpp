@@ -16,7 +16,7 @@ using game::ClotheData;
 using game::ClotheDataType;
 using game::ClotheWearType;
 using game::DB;
-using game::EventsManager;
+namespace EventsManager = game::EventsManager;
 using game::HangerContainer;
 using stock_fixtures::MakeProduct;
 using stock_fixtures::MakeStand;

@@ -5,7 +5,7 @@
 
 namespace {
 
-using game::EventsManager;
+namespace EventsManager = game::EventsManager;
 
 class StandList : public testing_support::TestWorld {
  protected:
