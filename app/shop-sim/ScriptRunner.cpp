@@ -20,7 +20,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
-#include "game/core/EventsManager.h"
+#include "game/core/events/StockEvents.h"
 #include "game/customers/CustomerStateManager.h"
 #include "game/progression/InstructionPanel.h"
 #include "game/stock/ItemSpawner.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/core/EventsManager.h"
+#include "game/core/events/PlayerEvents.h"
 
 namespace game {
 

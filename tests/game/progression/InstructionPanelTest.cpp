@@ -8,7 +8,7 @@
 
 namespace {
 
-using E = game::EventsManager;
+namespace E = game::EventsManager;
 
 class MessageStrip : public testing_support::TestWorld {
  protected:
