@@ -34,7 +34,9 @@ void MemoryPrefsStore::Set(std::string_view key, V value) {
 }
 
 void MemoryPrefsStore::SetInt(std::string_view key, int value) { Set(key, value); }
-void MemoryPrefsStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void MemoryPrefsStore::SetFloat(std::string_view key, float value) {
+  if (IsStorable(key, value)) Set(key, value);
+}
 void MemoryPrefsStore::SetString(std::string_view key, std::string_view value) { Set(key, value); }
 
 }  // namespace engine

@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "engine/core/Log.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 
 namespace engine {
@@ -8,6 +11,12 @@ std::unique_ptr<PrefsStore>& Slot() {
   return store;
 }
 }  // namespace
+
+bool IsStorable(std::string_view key, float value) {
+  if (std::isfinite(value)) return true;
+  Log::Error("Preference store: refused {} for '{}': only finite numbers are stored", value, key);
+  return false;
+}
 
 PrefsStore& Prefs() { return *Slot(); }
 

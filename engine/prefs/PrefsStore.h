@@ -7,6 +7,14 @@
 
 namespace engine {
 
+// How writing goes. A store that cannot write keeps every change and tries again at each commit.
+struct SaveStatus {
+  std::string folder;     // where the store lives; empty for one in memory
+  bool failing = false;   // the latest commit failed: changes are waiting for the next
+  int failedCommits = 0;  // since the store was opened
+  std::string reason;     // why the latest commit failed
+};
+
 class PrefsStore {
  public:
   virtual ~PrefsStore() = default;
@@ -27,6 +35,11 @@ class PrefsStore {
   virtual void Commit() = 0;
   // Commit, and make sure the result has reached the disk.
   virtual void Flush() = 0;
+
+  const SaveStatus& saveStatus() const { return saveStatus_; }
+
+ protected:
+  SaveStatus saveStatus_;
 };
 
 // The process-wide store the game reads and writes. Always valid: an in-memory store

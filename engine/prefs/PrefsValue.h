@@ -16,6 +16,10 @@ T ValueOr(const PrefsValue* value, Default&& defaultValue) {
   return typed ? *typed : T(std::forward<Default>(defaultValue));
 }
 
+// Stores hold finite numbers only: an infinity or NaN would reach the screen as "inf" or "nan".
+// False, with the key logged, for a value that must be refused.
+bool IsStorable(std::string_view key, float value);
+
 inline void Assign(PrefsValue& target, int value) { target = value; }
 inline void Assign(PrefsValue& target, float value) { target = value; }
 // Reuses the buffer when the key already holds text: saves rewrite the same records often.

@@ -1,8 +1,14 @@
 #include "engine/prefs/SqlitePrefsStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <optional>
@@ -116,6 +122,27 @@ std::filesystem::path MoveAside(const std::filesystem::path& path) {
   return target;
 }
 
+// The folder's lock file, held with an exclusive `flock` (the kernel drops it however the
+// process ends, so a crash never leaves a stale lock). `heldElsewhere` when another store has it;
+// -1 alone when the folder cannot hold a lock at all (then nothing can be written there either).
+int LockFolder(const std::filesystem::path& dir, bool& heldElsewhere) {
+  const std::string file = (dir / SqlitePrefsStore::kLockFileName).string();
+  int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    Log::Warning("Preference store: cannot open the lock file {} ({}); the folder is not locked", file,
+                 std::strerror(errno));
+    return -1;
+  }
+  if (flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+  const int error = errno;
+  close(fd);
+  heldElsewhere = error == EWOULDBLOCK;
+  if (!heldElsewhere)
+    Log::Warning("Preference store: cannot lock {} ({}); the folder is not locked", file, std::strerror(error));
+  return -1;
+}
+
 SqlitePrefsStore::Refusal Failure(sqlite3* db, int code, std::string_view doing) {
   return {MeansNotAStore(code), fmt::format("{}: {}", doing, sqlite3_errmsg(db))};
 }
@@ -190,30 +217,42 @@ std::filesystem::path SqlitePrefsStore::DefaultFolder() {
   return {};
 }
 
-std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::filesystem::path& folder) {
-  const std::filesystem::path dir = folder.empty() ? DefaultFolder() : folder;
-  if (dir.empty()) {
-    Log::Error("Preference store: no data folder (neither XDG_DATA_HOME nor HOME is set)");
+std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::filesystem::path& folder,
+                                                         std::string* refusal) {
+  auto refuse = [refusal](std::string message) -> std::unique_ptr<SqlitePrefsStore> {
+    Log::Error("{}", message);
+    if (refusal) *refusal = std::move(message);
     return nullptr;
-  }
+  };
+  const std::filesystem::path dir = folder.empty() ? DefaultFolder() : folder;
+  if (dir.empty()) return refuse("Preference store: no data folder (neither XDG_DATA_HOME nor HOME is set)");
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
-  if (ec) {
-    Log::Error("Preference store: cannot create the folder {}: {}", dir.string(), ec.message());
-    return nullptr;
-  }
+  if (ec) return refuse(fmt::format("Preference store: cannot create the folder {}: {}", dir.string(), ec.message()));
+
+  bool heldElsewhere = false;
+  const int lock = LockFolder(dir, heldElsewhere);
+  if (heldElsewhere) return refuse(fmt::format("the shop in {} is already open in another window", dir.string()));
+  auto unlocked = [lock](std::unique_ptr<SqlitePrefsStore> none) {
+    if (lock >= 0) close(lock);
+    return none;
+  };
 
   const std::filesystem::path path = dir / kFileName;
-  Refusal refusal;
-  std::unique_ptr<SqlitePrefsStore> store = TryOpen(path, refusal);
-  if (!store && refusal.notAStore) {
+  Refusal why;
+  std::unique_ptr<SqlitePrefsStore> store = TryOpen(path, why);
+  if (!store && why.notAStore) {
     const std::filesystem::path moved = MoveAside(path);
-    if (moved.empty()) return nullptr;
+    if (moved.empty())
+      return unlocked(refuse(fmt::format("Preference store {} is damaged ({}) and cannot be moved aside",
+                                         path.string(), why.reason)));
     Log::Error("Preference store {} is not a valid store ({}); moved it to {} and started a fresh store",
-               path.string(), refusal.reason, moved.string());
-    store = TryOpen(path, refusal);
+               path.string(), why.reason, moved.string());
+    store = TryOpen(path, why);
   }
-  if (!store) Log::Error("Preference store {} cannot be opened: {}", path.string(), refusal.reason);
+  if (!store)
+    return unlocked(refuse(fmt::format("Preference store {} cannot be opened: {}", path.string(), why.reason)));
+  store->lockFd_ = lock;
   return store;
 }
 
@@ -247,38 +286,81 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::TryOpen(const std::filesyste
 }
 
 SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path path, sqlite3* db)
-    : path_(std::move(path)), db_(db) {}
+    : path_(std::move(path)), db_(db) {
+  saveStatus_.folder = path_.parent_path().string();
+}
 
 SqlitePrefsStore::~SqlitePrefsStore() {
   Commit();
+  if (saveStatus_.failing)
+    Log::Error("Preference store {}: {} unsaved changes are lost ({})", path_.string(),
+               changedCount_ + (clearPending_ ? 1 : 0), saveStatus_.reason);
   statements_.reset();
   sqlite3_close_v2(db_);
+  if (lockFd_ >= 0) close(lockFd_);
 }
 
 std::optional<SqlitePrefsStore::Refusal> SqlitePrefsStore::LoadValues() {
   Statement rows;
   int rc = rows.Prepare(db_, "SELECT key, type, value FROM prefs");
-  while (rc == SQLITE_OK || rc == SQLITE_ROW) {
-    if ((rc = sqlite3_step(rows.get())) != SQLITE_ROW) break;
-    sqlite3_stmt* row = rows.get();
-    Entry entry;
-    switch (sqlite3_column_int(row, 1)) {
-      case 0: entry.value = sqlite3_column_int(row, 2); break;
-      case 1:
-        // SQLite stores a NaN as NULL.
-        entry.value = sqlite3_column_type(row, 2) == SQLITE_NULL
-                          ? std::numeric_limits<float>::quiet_NaN()
-                          : static_cast<float>(sqlite3_column_double(row, 2));
-        break;
-      case 2: entry.value = Text(row, 2); break;
-      default:
-        return Refusal{
-            true, fmt::format("key '{}' has the unknown type {}", Text(row, 0), sqlite3_column_int(row, 1))};
-    }
-    values_.insert_or_assign(Text(row, 0), std::move(entry));
-  }
+  if (rc == SQLITE_OK)
+    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) ReadRow(rows.get());
   if (rc != SQLITE_DONE) return Failure(db_, rc, "reading the preferences");
   return std::nullopt;
+}
+
+namespace {
+
+// The row's value as its type column says; none, with the fault, when it cannot be read.
+std::optional<PrefsValue> RowValue(sqlite3_stmt* row, std::string& fault) {
+  const int stored = sqlite3_column_type(row, 2);
+  if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) {
+    fault = fmt::format("its type '{}' is not a number", Text(row, 1));
+    return std::nullopt;
+  }
+  switch (const sqlite3_int64 type = sqlite3_column_int64(row, 1)) {
+    case 0: {
+      const sqlite3_int64 number = sqlite3_column_int64(row, 2);
+      if (stored != SQLITE_INTEGER)
+        fault = "it holds no whole number";
+      else if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        fault = fmt::format("its number {} is beyond a 32-bit integer", number);
+      else
+        return static_cast<int>(number);
+      return std::nullopt;
+    }
+    case 1: {
+      const double number = sqlite3_column_double(row, 2);
+      // SQLite stores a NaN as NULL.
+      if (stored != SQLITE_FLOAT && stored != SQLITE_INTEGER)
+        fault = "it holds no finite number";
+      else if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max())
+        fault = fmt::format("its number {} is beyond a 32-bit float", number);
+      else
+        return static_cast<float>(number);
+      return std::nullopt;
+    }
+    case 2:
+      if (stored == SQLITE_TEXT) return Text(row, 2);
+      fault = "it holds no text";
+      return std::nullopt;
+    default: fault = fmt::format("its type {} is unknown", type); return std::nullopt;
+  }
+}
+
+}  // namespace
+
+// A row that cannot be read is left in the file as it is and reads as absent: one bad value
+// never costs the rest of the save.
+void SqlitePrefsStore::ReadRow(sqlite3_stmt* row) {
+  std::string fault;
+  std::optional<PrefsValue> value = RowValue(row, fault);
+  if (!value) {
+    Log::Error("Preference store {}: key '{}' is refused and left in the file: {}", path_.string(), Text(row, 0),
+               fault);
+    return;
+  }
+  values_.insert_or_assign(Text(row, 0), Entry{std::move(*value)});
 }
 
 std::optional<SqlitePrefsStore::Refusal> SqlitePrefsStore::PrepareStatements() {
@@ -329,7 +411,9 @@ void SqlitePrefsStore::Set(std::string_view key, V value) {
 }
 
 void SqlitePrefsStore::SetInt(std::string_view key, int value) { Set(key, value); }
-void SqlitePrefsStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void SqlitePrefsStore::SetFloat(std::string_view key, float value) {
+  if (IsStorable(key, value)) Set(key, value);
+}
 void SqlitePrefsStore::SetString(std::string_view key, std::string_view value) { Set(key, value); }
 
 void SqlitePrefsStore::DeleteKey(std::string_view key) {
@@ -357,18 +441,21 @@ void SqlitePrefsStore::Commit() {
   if (changedCount_ == 0 && !clearPending_) return;
   std::string error;
   if (!WriteChanges(error)) {
-    if (!commitFailing_)
+    if (!saveStatus_.failing)
       Log::Error("Preference store {}: commit failed ({}); the changes are kept and retried", path_.string(),
                  error);
-    commitFailing_ = true;
+    saveStatus_.failing = true;
+    ++saveStatus_.failedCommits;
+    saveStatus_.reason = std::move(error);
     return;
   }
   for (std::size_t i = 0; i < changedCount_; ++i)
     if (auto it = values_.find(changed_[i]); it != values_.end()) it->second.pending = false;
   changedCount_ = 0;
   clearPending_ = false;
-  if (commitFailing_) Log::Info("Preference store {}: commits succeed again", path_.string());
-  commitFailing_ = false;
+  if (saveStatus_.failing) Log::Info("Preference store {}: commits succeed again", path_.string());
+  saveStatus_.failing = false;
+  saveStatus_.reason.clear();
 }
 
 bool SqlitePrefsStore::WriteChanges(std::string& error) {

@@ -26,12 +26,19 @@ class SqlitePrefsStore : public PrefsStore {
   // $XDG_DATA_HOME/shopkeeper, or ~/.local/share/shopkeeper when that is not set.
   static std::filesystem::path DefaultFolder();
 
-  // Opens the store in `folder` (the default folder when empty), creating both as needed.
-  // A file that is not a valid store is moved aside, never deleted, and a fresh one started.
-  // Returns null, with the reason logged, when the folder or file cannot be used at all.
-  static std::unique_ptr<SqlitePrefsStore> Open(const std::filesystem::path& folder = {});
+  static constexpr const char* kLockFileName = "prefs.lock";
 
-  // Commits what is pending; the file is closed cleanly.
+  // Opens the store in `folder` (the default folder when empty), creating both as needed, and
+  // holds the folder's lock for the store's life: a second store on the same folder, in this
+  // process or another, is refused. A file SQLite finds damaged is moved aside, never deleted,
+  // and a fresh one started; a row it cannot read is left in the file and read as absent.
+  // Returns null when the folder or file cannot be used at all, with the reason logged and, for
+  // the player, put in `refusal` when given.
+  static std::unique_ptr<SqlitePrefsStore> Open(const std::filesystem::path& folder = {},
+                                                std::string* refusal = nullptr);
+
+  // Commits what is pending; the file is closed cleanly. Changes that still cannot be written
+  // are reported as lost.
   ~SqlitePrefsStore() override;
   SqlitePrefsStore(const SqlitePrefsStore&) = delete;
   SqlitePrefsStore& operator=(const SqlitePrefsStore&) = delete;
@@ -47,7 +54,8 @@ class SqlitePrefsStore : public PrefsStore {
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
 
-  // A failed commit is logged (once while commits keep failing); its changes stay pending for the next.
+  // A failed commit is logged (once while commits keep failing) and shows in saveStatus(); its
+  // changes stay pending for the next.
   void Commit() override;
   // Commit, then checkpoint the log into the file, which syncs both to disk.
   void Flush() override;
@@ -69,6 +77,7 @@ class SqlitePrefsStore : public PrefsStore {
 
   SqlitePrefsStore(std::filesystem::path path, sqlite3* db);
   static std::unique_ptr<SqlitePrefsStore> TryOpen(const std::filesystem::path& path, Refusal& refusal);
+  void ReadRow(sqlite3_stmt* row);
   std::optional<Refusal> LoadValues();
   std::optional<Refusal> PrepareStatements();
 
@@ -86,7 +95,7 @@ class SqlitePrefsStore : public PrefsStore {
   std::vector<std::string> changed_;
   std::size_t changedCount_ = 0;
   bool clearPending_ = false;
-  bool commitFailing_ = false;  // logs a failing commit once, not every frame
+  int lockFd_ = -1;  // the folder's lock, released by the kernel however the process ends
 };
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -77,9 +76,6 @@ const StoredValue kValues[] = {
     {"sensitivity", 1.3f},
     {"FloatMax", std::numeric_limits<float>::max()},
     {"Denormal", std::numeric_limits<float>::denorm_min()},
-    {"Infinity", std::numeric_limits<float>::infinity()},
-    {"MinusInfinity", -std::numeric_limits<float>::infinity()},
-    {"NotANumber", std::numeric_limits<float>::quiet_NaN()},
     {"EmptyText", std::string()},
     {"WriteText", std::string("My Shop")},
     {"Unicode", std::string("Größe ✓ 商店 مرحبا")},
@@ -106,12 +102,9 @@ void ExpectStored(const PrefsStore& store, const StoredValue& stored) {
   const std::string* asText = std::get_if<std::string>(&stored.value);
 
   EXPECT_EQ(store.GetInt(stored.key, intDefault), asInt ? *asInt : intDefault);
-  const float readFloat = store.GetFloat(stored.key, floatDefault);
-  if (asFloat && std::isnan(*asFloat))
-    EXPECT_TRUE(std::isnan(readFloat));
-  else  // bit for bit: -0 and denormals must survive
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(readFloat),
-              std::bit_cast<std::uint32_t>(asFloat ? *asFloat : floatDefault));
+  // Bit for bit: -0 and denormals must survive.
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(store.GetFloat(stored.key, floatDefault)),
+            std::bit_cast<std::uint32_t>(asFloat ? *asFloat : floatDefault));
   EXPECT_EQ(store.GetString(stored.key, textDefault), asText ? *asText : textDefault);
 }
 
@@ -126,6 +119,21 @@ TEST_P(EveryStore, EveryTypeAndKeyReadsBackExactly) {
   for (const StoredValue& v : kValues) ExpectStored(store(), v);
   Reopen();
   for (const StoredValue& v : kValues) ExpectStored(store(), v);
+}
+
+TEST_P(EveryStore, NumbersThatAreNotFiniteAreRefusedAndTheOldValueStays) {
+  store().SetFloat("CashCurrency", 66.5f);
+  prefs_test::ErrorLog errors;
+  for (float bad : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                    std::numeric_limits<float>::quiet_NaN()}) {
+    store().SetFloat("CashCurrency", bad);
+    store().SetFloat("Fresh", bad);
+  }
+  Reopen();
+  EXPECT_EQ(store().GetFloat("CashCurrency"), 66.5f);
+  EXPECT_FALSE(store().HasKey("Fresh"));
+  ASSERT_EQ(errors.lines.size(), 6u);
+  EXPECT_NE(errors.lines[0].find("'CashCurrency'"), std::string::npos) << errors.lines[0];
 }
 
 TEST_P(EveryStore, MissingKeysReadTheDefaults) {

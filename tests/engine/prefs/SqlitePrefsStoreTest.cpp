@@ -1,7 +1,10 @@
 // The store on disk: what reaches the file and when, damaged files, failing disks, its folder.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <optional>
 
@@ -33,6 +36,18 @@ class RawDb {
     EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, &error), SQLITE_OK)
         << sql << ": " << (error ? error : "");
     sqlite3_free(error);
+  }
+  // The first column of the first row, as text; none without a row.
+  std::optional<std::string> Read(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr), SQLITE_OK) << sql;
+    std::optional<std::string> found;
+    if (sqlite3_step(statement) == SQLITE_ROW) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+      found = text ? text : "";
+    }
+    sqlite3_finalize(statement);
+    return found;
   }
 
  private:
@@ -68,15 +83,17 @@ TEST_F(SqliteStore, ReadsSeePendingSetsButTheFileOnlyCommittedOnes) {
   store->SetString("Name", "pending");
   EXPECT_EQ(store->GetInt("Cash"), 2);
 
-  // A second store opened now sees the file as a crash would leave it.
-  EXPECT_EQ(Open()->GetInt("Cash"), 1);
-  EXPECT_FALSE(Open()->HasKey("Name"));
-
+  // A plain reader sees the file as a crash would leave it.
+  {
+    RawDb file(this->file());
+    EXPECT_EQ(file.Read("SELECT value FROM prefs WHERE key = 'Cash'"), "1");
+    EXPECT_EQ(file.Read("SELECT value FROM prefs WHERE key = 'Name'"), std::nullopt);
+  }
   store->Commit();
   {
-    auto after = Open();
-    EXPECT_EQ(after->GetInt("Cash"), 2);
-    EXPECT_EQ(after->GetString("Name"), "pending");
+    RawDb file(this->file());
+    EXPECT_EQ(file.Read("SELECT value FROM prefs WHERE key = 'Cash'"), "2");
+    EXPECT_EQ(file.Read("SELECT value FROM prefs WHERE key = 'Name'"), "pending");
   }
   // Closing the store commits what the last frame left pending.
   store->SetInt("Cash", 3);
@@ -139,12 +156,6 @@ const Damage kDamages[] = {
      [](const auto& file) { RawDb(file).Run("CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT)"); }},
     {"KeyNotUnique",
      [](const auto& file) { RawDb(file).Run("CREATE TABLE prefs(key TEXT, type INTEGER, value)"); }},
-    {"UnknownValueType",
-     [](const auto& file) {
-       RawDb db(file);
-       db.Run("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
-       db.Run("INSERT INTO prefs VALUES('Cash', 9, 1)");
-     }},
 };
 
 class DamagedStore : public SqliteStore, public ::testing::WithParamInterface<Damage> {};
@@ -174,6 +185,102 @@ TEST_P(DamagedStore, IsMovedAsideWithItsBytesAndAFreshStoreStarts) {
   EXPECT_EQ(reopened->GetFloat("Cash"), 12.5f);
   EXPECT_EQ(MovedAside().size(), 1u);
   EXPECT_EQ(errors.lines.size(), 1u);
+}
+
+// Rows a store on disk may hold (by hand, an older build, a bad disk) that cannot be read as
+// their type column says.
+struct BadRow {
+  const char* name;
+  const char* insert;
+  const char* fault;  // part of the log line
+};
+
+const BadRow kBadRows[] = {
+    {"UnknownType", "INSERT INTO prefs VALUES('Bad', 9, 1)", "type 9 is unknown"},
+    {"TypeNotANumber", "INSERT INTO prefs VALUES('Bad', 'int', 1)", "type 'int' is not a number"},
+    {"TextForAnInt", "INSERT INTO prefs VALUES('Bad', 0, 'twelve')", "no whole number"},
+    {"IntBeyond32Bits", "INSERT INTO prefs VALUES('Bad', 0, 1099511627776)", "beyond a 32-bit integer"},
+    {"NaNStoredAsNull", "INSERT INTO prefs VALUES('Bad', 1, NULL)", "no finite number"},
+    {"FloatBeyondFloat", "INSERT INTO prefs VALUES('Bad', 1, 1e300)", "beyond a 32-bit float"},
+    {"Infinity", "INSERT INTO prefs VALUES('Bad', 1, 9e999)", "beyond a 32-bit float"},
+    {"TextForAFloat", "INSERT INTO prefs VALUES('Bad', 1, 'cheap')", "no finite number"},
+    {"NumberForText", "INSERT INTO prefs VALUES('Bad', 2, 5)", "no text"},
+    {"BlobForText", "INSERT INTO prefs VALUES('Bad', 2, x'00ff')", "no text"},
+};
+
+class BadRowInStore : public SqliteStore, public ::testing::WithParamInterface<BadRow> {};
+
+INSTANTIATE_TEST_SUITE_P(Prefs, BadRowInStore, ::testing::ValuesIn(kBadRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(BadRowInStore, IsRefusedAloneAndLeftInTheFile) {
+  {
+    RawDb db(file());
+    db.Run("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
+    db.Run("INSERT INTO prefs VALUES('Day', 0, 4), ('Cash', 1, 12.5), ('WriteText', 2, 'My Shop')");
+    db.Run(GetParam().insert);
+  }
+  ErrorLog errors;
+  {
+    auto store = Open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("Day"), 4);
+    EXPECT_EQ(store->GetFloat("Cash"), 12.5f);
+    EXPECT_EQ(store->GetString("WriteText"), "My Shop");
+    EXPECT_FALSE(store->HasKey("Bad"));
+    EXPECT_EQ(store->GetFloat("Bad", 3.0f), 3.0f);
+    store->SetInt("Day", 5);
+  }
+  ASSERT_EQ(errors.lines.size(), 1u);
+  EXPECT_NE(errors.lines[0].find("'Bad'"), std::string::npos) << errors.lines[0];
+  EXPECT_NE(errors.lines[0].find(GetParam().fault), std::string::npos) << errors.lines[0];
+  EXPECT_TRUE(MovedAside().empty());
+
+  RawDb db(file());
+  EXPECT_EQ(db.Read("SELECT count(*) FROM prefs WHERE key = 'Bad'"), "1");
+  EXPECT_EQ(db.Read("SELECT value FROM prefs WHERE key = 'Day'"), "5");
+}
+
+TEST_F(SqliteStore, AFolderIsOpenedByOneStoreAtATime) {
+  std::string refusal;
+  auto first = Open();
+  {
+    ErrorLog errors;
+    EXPECT_EQ(SqlitePrefsStore::Open(folder_.path(), &refusal), nullptr);
+    EXPECT_EQ(refusal, "the shop in " + folder_.path().string() + " is already open in another window");
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_EQ(errors.lines[0], refusal);
+  }
+  first->SetInt("Day", 3);
+  first.reset();
+  EXPECT_EQ(Open()->GetInt("Day"), 3);
+
+  // Another process holds the folder until it dies, however it dies: the kernel drops the lock.
+  int opened[2];
+  ASSERT_EQ(pipe(opened), 0);
+  const pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    auto store = SqlitePrefsStore::Open(folder_.path());
+    const char byte = store ? 1 : 0;
+    if (write(opened[1], &byte, 1) != 1) _exit(1);
+    pause();
+    _exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(read(opened[0], &byte, 1), 1);
+  close(opened[0]);
+  close(opened[1]);
+  ASSERT_EQ(byte, 1);
+  {
+    ErrorLog errors;
+    EXPECT_EQ(SqlitePrefsStore::Open(folder_.path()), nullptr);
+    EXPECT_EQ(errors.lines.size(), 1u);
+  }
+  kill(holder, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(waitpid(holder, &status, 0), holder);
+  EXPECT_EQ(Open()->GetInt("Day"), 3);
 }
 
 TEST_F(SqliteStore, MovingAsideNeverOverwritesAnEarlierDamagedFile) {
@@ -236,9 +343,14 @@ TEST_F(SqliteStore, AFailingCommitIsLoggedOnceAndItsChangesAreKeptForTheNext) {
     EXPECT_EQ(store->GetInt("Energy"), 5);
     ASSERT_EQ(errors.lines.size(), 1u);
     EXPECT_NE(errors.lines[0].find("commit failed"), std::string::npos) << errors.lines[0];
+    EXPECT_TRUE(store->saveStatus().failing);
+    EXPECT_EQ(store->saveStatus().failedCommits, 2);
     other.Run("ROLLBACK");
   }
   store->Commit();
+  EXPECT_FALSE(store->saveStatus().failing);
+  EXPECT_EQ(store->saveStatus().failedCommits, 2);
+  store.reset();
   auto reopened = Open();
   EXPECT_FALSE(reopened->HasKey("Cash"));
   EXPECT_EQ(reopened->GetInt("Energy"), 5);
