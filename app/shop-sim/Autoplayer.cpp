@@ -47,14 +47,6 @@ game::Pl_InteractionsManager* Hands(engine::World& world) {
 
 bool IsShoes(const game::ClotheData* item) { return item && item->IsShoes(); }
 
-// The path of an object from its root, as the UI driver finds it.
-std::string PathOf(const engine::GameObject& object) {
-  std::string path = object.name;
-  for (const engine::Transform* t = object.transform().parent(); t; t = t->parent())
-    path = t->gameObject().name + "/" + path;
-  return path;
-}
-
 // A rack that can take the carried product type: empty, or holding that type with room left,
 // on a stand of the right kind.
 game::HangerContainer* RackFor(engine::World& world, game::ClotheDataType type, bool shoes) {
@@ -105,7 +97,7 @@ bool Autoplayer::RackTheStack() {
     Failed("no Place button");
     return false;
   }
-  const std::string placePath = PathOf(buttons->placeButton->gameObject());
+  const std::string placePath = ObjectPath(buttons->placeButton->gameObject());
   for (int i = 0; i < kMaxPressesPerVisit && hands->stack && !hands->stack->IsStackEmpty(); ++i) {
     const int before = hands->stack->GetCurrentStackCount();
     if (!driver_.Tap(placePath)) break;
@@ -171,7 +163,7 @@ bool Autoplayer::OpenTheShop() {
   }
   // Aimed at, the sign shows the open-shop button.
   driver_.Step(2);
-  if (!target->openShopBtn || !driver_.Tap(PathOf(*target->openShopBtn))) {
+  if (!target->openShopBtn || !driver_.Tap(ObjectPath(*target->openShopBtn))) {
     Failed("the open-shop button did not show at the sign");
     return false;
   }
@@ -256,7 +248,7 @@ bool Autoplayer::TakeCard() {
   auto* pad = world_.FindObjectOfType<game::CardPaymentUI>();
   auto* monitor = world_.FindObjectOfType<game::MonitorUI>();
   if (!pad || !monitor) return false;
-  const std::string panel = PathOf(pad->gameObject());
+  const std::string panel = ObjectPath(pad->gameObject());
   const float bill = monitor->totalBill;
   const bool testTheRefusal = cardSales_ % kWrongAmountEvery == 0;
   if (testTheRefusal) {
@@ -276,14 +268,14 @@ bool Autoplayer::TakeCard() {
 bool Autoplayer::GiveChange() {
   auto* changePanel = world_.FindObjectOfType<game::CashPaymentUI>();
   if (!changePanel) return false;
-  const std::string panel = PathOf(changePanel->gameObject());
+  const std::string panel = ObjectPath(changePanel->gameObject());
   std::vector<game::Cash*> pieces = changePanel->gameObject().GetComponentsInChildren<game::Cash>();
   std::sort(pieces.begin(), pieces.end(), [](auto* a, auto* b) { return a->Amount > b->Amount; });
   long cents = std::lround(changePanel->changeToReturn * 100.0);
   std::vector<std::string> taps;
   for (game::Cash* piece : pieces) {
     const long value = std::lround(piece->Amount * 100.0);
-    const std::string name = PathOf(piece->gameObject()).substr(panel.size() + 1);
+    const std::string name = ObjectPath(piece->gameObject()).substr(panel.size() + 1);
     for (; value > 0 && cents >= value; cents -= value) taps.push_back(name);
   }
   const float cashBefore = game::DB::Cash();

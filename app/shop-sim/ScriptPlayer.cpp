@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiDriver.h"
+#include "engine/ui/UiSystem.h"
 #include "game/player/Pl_Controller.h"
 #include "game/player/Pl_InteractionsDetector.h"
 #include "game/stock/Item.h"
@@ -76,6 +77,13 @@ float SwipeFor(float error, float gain) {
 }
 
 }  // namespace
+
+std::string ObjectPath(const engine::GameObject& object) {
+  std::string path = object.name;
+  for (const engine::Transform* t = object.transform().parent(); t; t = t->parent())
+    path = t->gameObject().name + "/" + path;
+  return path;
+}
 
 Vec3 ScriptPlayer::AimPoint(const engine::GameObject& target) {
   // The crosshair's ray finds solid colliders and taps find trigger ones (tap targets): the
@@ -166,13 +174,13 @@ bool ScriptPlayer::TapInScene(engine::GameObject& target, std::string& error) {
       if (!inFront) inFront = first;
       continue;
     }
-    const std::string name = target.name;
-    const engine::Widget* reached = driver_.TapAt(pixels);
-    if (reached && !reached->PassesPressToScene()) {
-      error = fmt::format("the tap on \"{}\" reached the widget \"{}\" over it", name,
-                          reached->gameObject().name);
+    // A panel over the object takes the press as a finger's, and the object gets nothing.
+    driver_.ui().UpdateLayout();
+    if (const engine::GameObject* blocker = driver_.ui().SceneBlockerAt(pixels)) {
+      error = fmt::format("the tap on \"{}\" was swallowed by \"{}\" over it", target.name, ObjectPath(*blocker));
       return false;
     }
+    driver_.TapAt(pixels);
     return true;
   }
   error = inFront ? fmt::format("\"{}\" is hidden behind \"{}\"", target.name, inFront->name)

@@ -14,6 +14,9 @@ class World;
 
 namespace sim {
 
+// The path of an object from its root, as scripts and the UI driver name it.
+std::string ObjectPath(const engine::GameObject& object);
+
 class ScriptPlayer {
  public:
   static constexpr float kDefaultStopDistance = 1.0f;

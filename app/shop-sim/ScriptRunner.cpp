@@ -108,13 +108,6 @@ std::string StoredText(const std::string& key) {
   return "no stored value";
 }
 
-std::string ObjectPath(const engine::GameObject& object) {
-  std::string path = object.name;
-  for (const engine::Transform* t = object.transform().parent(); t; t = t->parent())
-    path = t->gameObject().name + "/" + path;
-  return path;
-}
-
 bool StartScene(engine::World& world, const std::string& name, float frameStep) {
   if (!engine::SceneManager::IsRegistered(name)) return false;
   world.LoadScene(name);

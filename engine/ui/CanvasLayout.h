@@ -35,6 +35,7 @@ class CanvasLayout {
   // The node of the topmost raycast-target graphic at the point, or -1.
   int HitNode(Vec2 pixels) const;
   enum class Role { Press, Drag, Scroll };
+  Transform& TransformOf(int node) const { return *nodes_[static_cast<size_t>(node)].transform; }
   // The nearest widget on the node or above it that takes the given role, or null.
   Widget* WidgetFor(int node, Role role) const;
 

@@ -120,10 +120,8 @@ void UiSystem::Down(PointerId id, Vec2 p) {
   if (hit >= 0) {
     press = layout_.WidgetFor(hit, CanvasLayout::Role::Press);
     drag = layout_.WidgetFor(hit, CanvasLayout::Role::Drag);
-    ptr.scene = press && press->PassesPressToScene();
-  } else {
-    ptr.scene = true;
   }
+  ptr.scene = PressGoesToScene(hit, press);
   ptr.press.Reset(press);
   ptr.drag.Reset(drag);
   ptr.clickable = press != nullptr;
@@ -204,6 +202,18 @@ void UiSystem::Up(PointerId id, Vec2 p) {
 Widget* UiSystem::PressWidgetAt(Vec2 p) const {
   const int hit = layout_.HitNode(p);
   return hit >= 0 ? layout_.WidgetFor(hit, CanvasLayout::Role::Press) : nullptr;
+}
+
+// Only a press on no picture at all, or on a widget that passes it on (the look pad), reaches
+// the scene: any other picture swallows it.
+bool UiSystem::PressGoesToScene(int hit, const Widget* press) {
+  return hit < 0 || (press && press->PassesPressToScene());
+}
+
+GameObject* UiSystem::SceneBlockerAt(Vec2 p) const {
+  const int hit = layout_.HitNode(p);
+  if (PressGoesToScene(hit, PressWidgetAt(p))) return nullptr;
+  return &layout_.TransformOf(hit).gameObject();
 }
 
 void UiSystem::ReleaseWidget(Widget& widget) {

@@ -64,6 +64,9 @@ class UiSystem : public WorldSystem {
   std::uint64_t layoutStamp() const { return layout_.stamp(); }
   // The topmost widget taking presses at the point, or null.
   Widget* PressWidgetAt(Vec2 pixels) const;
+  // The object whose picture keeps a press at the point from the scene's tap targets (a panel,
+  // a blocker, a button), or null when the press goes on to the scene.
+  GameObject* SceneBlockerAt(Vec2 pixels) const;
 
   // ---- called by UI components ----
   CanvasLayout& layout() { return layout_; }
@@ -77,6 +80,7 @@ class UiSystem : public WorldSystem {
   void FrameEnd() override;
 
  private:
+  static bool PressGoesToScene(int hitNode, const Widget* press);
   struct InputEvent {
     enum class Kind { Down, Move, Up, Scroll, Key, KeyAxis, Look, Type, Backspace, Submit };
     Kind kind = Kind::Down;

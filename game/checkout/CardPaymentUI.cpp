@@ -13,7 +13,9 @@ namespace game {
 namespace E = EventsManager;
 
 void CardPaymentUI::OnEnable() {
-  if (totalText) totalText->SetText("");
+  // Every sale starts from a blank pad: a hidden leftover would let a blank OK pass.
+  currentValue.clear();
+  ShowCurrent();
   E::OnCompareValueSet.Add(this, &CardPaymentUI::SetRequiredValue);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The card pad: the player types the bill's amount and confirms. An amount up to the bill is
 // accepted and credited (less than the bill earns only what was typed); more, or anything that
-// is not a number, is refused with a message and the panel stays open.
+// is not a number (a blank pad too), is refused with a message and the panel stays open.
 #include <string>
 #include <string_view>
 
@@ -17,7 +17,7 @@ class CardPaymentUI : public engine::Component {
   engine::Handle<engine::Button> OkayBtn, RemoveBtn;
   engine::Handle<engine::Text> totalText;
   std::string requiredValue;       // the bill, "{0:F2}"
-  std::string currentValue = "0";  // what the player typed
+  std::string currentValue;  // what the player typed
 
   void OnEnable() override;
   void Start() override;

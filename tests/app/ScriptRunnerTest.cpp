@@ -188,6 +188,31 @@ TEST_F(ScriptRunner, ATapOnACoveredButtonIsRefused) {
       << Output();
 }
 
+TEST_F(ScriptRunner, ATapOnASceneObjectUnderAPanelFailsNamingThePanel) {
+  sim::SimSession session;
+  std::string error;
+  ASSERT_TRUE(session.Open(options_, error)) << error;
+  engine::World& world = session.world();
+  world.LoadScene(content::kGameplayScene);
+  for (int frame = 0; frame < 3; ++frame) world.Step(1.0f / 60);
+  sim::ScriptResult result;
+  sim::ScriptPlayback playback(world, 1.0f / 60, false, out_);
+  playback.Play(Parse("walk-to Counter/StartPoint 1\naim Counter\n"), result);
+  ASSERT_EQ(result.failures, 0) << Output();
+  // A panel that is no button: its picture swallows the press all the same.
+  engine::GameObject* panel = nullptr;
+  world.ForEachObject([&](engine::GameObject& o) {
+    if (o.name == "NextDayLoadingPanel") panel = &o;
+  });
+  ASSERT_TRUE(panel);
+  panel->SetActive(true);
+  playback.Play(Parse("tap-object Counter/TapTarget\n"), result);
+  EXPECT_TRUE(result.stopped);
+  EXPECT_NE(Output().find("the tap on \"TapTarget\" was swallowed by \"UIContainer/GenericCanvas/NextDayLoadingPanel\""),
+            std::string::npos)
+      << Output();
+}
+
 TEST_F(ScriptRunner, CustomerStatesAreNamedByTheirClasses) {
   sim::SimSession session;
   std::string error;

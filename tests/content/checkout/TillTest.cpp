@@ -76,7 +76,7 @@ TEST_F(Till, APaymentTypedOnTheCardPad) {
   EXPECT_NE(driver.Find(std::string(kMonitor) + "/CardPanel"), nullptr);
   for (const char* key : {"Key_1", "Key_3", "Key_Point", "Key_4"})
     driver.Tap(std::string("GenericCanvas/CardPaymentUI/") + key);
-  EXPECT_EQ(Shown("GenericCanvas/CardPaymentUI/Display/Amount"), "013.4");
+  EXPECT_EQ(Shown("GenericCanvas/CardPaymentUI/Display/Amount"), "13.4");
   driver.Tap("GenericCanvas/CardPaymentUI/OkayBtn");
   EXPECT_NE(driver.Find("GenericCanvas/CardPaymentUI"), nullptr) << "more than the bill is refused";
   driver.Tap("GenericCanvas/CardPaymentUI/RemoveBtn");

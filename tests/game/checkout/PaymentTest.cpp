@@ -96,7 +96,6 @@ TEST_F(Payment, CardPadAcceptsUpToTheBillAndCreditsWhatWasTyped) {
     E::DOFireOnPaymentRecieved(PaymentMethod::Card);
     ASSERT_TRUE(card->gameObject().activeSelf());
     EXPECT_EQ(card->requiredValue, "12.30");
-    card->currentValue.clear();
     Type(c.typed);
     card->ConfirmPayment();
     EXPECT_FLOAT_EQ(DB::Cash(), 50 + c.credit);
@@ -115,16 +114,32 @@ TEST_F(Payment, CardPadAcceptsUpToTheBillAndCreditsWhatWasTyped) {
   }
 }
 
+TEST_F(Payment, ABlankCardPadIsRefusedEveryTimeItOpens) {
+  DB::SetCash(50);
+  for (int sale = 0; sale < 2; ++sale) {
+    SCOPED_TRACE(sale);
+    listener->messages.clear();
+    Scan({1.65f});
+    E::DOFireOnPaymentRecieved(PaymentMethod::Card);
+    EXPECT_EQ(card->currentValue, "") << "a pad opens blank, as it shows";
+    card->ConfirmPayment();
+    EXPECT_EQ(listener->messages, std::vector<std::string>{kRefused});
+    EXPECT_EQ(listener->completed, sale);
+    EXPECT_FLOAT_EQ(DB::Cash(), 50 + 1.65f * sale) << "the goods do not go for nothing";
+    Type("1.65");
+    card->ConfirmPayment();
+    EXPECT_EQ(listener->completed, sale + 1);
+  }
+}
+
 TEST_F(Payment, CardPadKeysEditTheTypedAmount) {
   canvas->EnablePaymentUI(PaymentMethod::Card);
   EXPECT_EQ(card->totalText->text(), "") << "cleared when the pad opens";
-  EXPECT_EQ(card->currentValue, "0") << "a fresh pad holds 0";
   Type("5.2");
-  EXPECT_EQ(card->totalText->text(), "05.2");
+  EXPECT_EQ(card->totalText->text(), "5.2");
   card->RemoveValue();
   card->RemoveValue();
-  EXPECT_EQ(card->totalText->text(), "05");
-  card->RemoveValue();
+  EXPECT_EQ(card->totalText->text(), "5");
   card->RemoveValue();
   card->RemoveValue();  // nothing left to remove
   EXPECT_EQ(card->currentValue, "");
