@@ -10,6 +10,9 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libfmt-dev libcli11-dev
   libfreetype-dev libharfbuzz-dev libfribidi-dev libstb-dev
   fonts-wqy-microhei fonts-noto-ui-core fonts-dejavu-core
+  # Readable sanitizer reports: llvm-symbolizer names every frame (inlined ones too), libc6-dbg
+  # those in glibc and its loader.
+  llvm libc6-dbg
 )
 
 missing=()
@@ -20,7 +23,10 @@ done
 
 echo "Installing: ${missing[*]}"
 sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || { echo "Run this as root, or install sudo, to install them." >&2; exit 1; }
+  sudo_cmd=(sudo)
+fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
 "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
