@@ -26,7 +26,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using game::ClotheDataType;
 
-constexpr int kTenfold = 10;
+struct BusySize {
+  const char* scenario;
+  int factor;
+};
+constexpr BusySize kBusySizes[] = {{"busy", 1}, {"double", 2}, {"tenfold", 10}};
 constexpr int kBusyInside = 6;            // the most the entrance lets in at once
 constexpr float kMaxWarmUpSeconds = 600;  // simulated; a shop that never fills is measured as it is
 
@@ -45,7 +49,7 @@ constexpr StandPlace kBusyStands[] = {
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// The street's extra customers of a tenfold population: templates past the last look, each
+// The street's extra customers of a larger population: templates past the last look, each
 // built as the look it repeats; removed again when the scenario ends.
 class ExtraCustomerTemplates {
  public:
@@ -184,12 +188,12 @@ bool RunBench(const SimOptions& options, BenchResult& result, std::string& error
   world.Step(step);
   result.lines.push_back(Measure("idle", world, step, frames));
 
-  if (!SetUpBusyShop(world, step, 1, error)) return false;
-  result.lines.push_back(Measure("busy", world, step, frames));
-
-  ExtraCustomerTemplates extra(kTenfold);
-  if (!SetUpBusyShop(world, step, kTenfold, error)) return false;
-  result.lines.push_back(Measure("tenfold", world, step, frames));
+  // Three sizes of the busy shop, so that the growth of the cost can be read.
+  for (const auto& [scenario, factor] : kBusySizes) {
+    ExtraCustomerTemplates extra(factor);
+    if (!SetUpBusyShop(world, step, factor, error)) return false;
+    result.lines.push_back(Measure(scenario, world, step, frames));
+  }
   return true;
 }
 

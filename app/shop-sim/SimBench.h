@@ -1,7 +1,7 @@
 #pragma once
 // Per-frame cost of the simulation in named scenarios, one line each: an idle shop, a busy one
 // (stands stocked, shop open, the street full, six customers inside) and the busy one with its
-// street population and its stands' items raised tenfold.
+// street population and its stands' items doubled and raised tenfold.
 #include <string>
 #include <vector>
 
