@@ -31,6 +31,8 @@ enum class Arg {
   Distance,       // metres, more than 0
   CustomerState,  // a state class of the customers' state machine
   ProductType,    // a product of the catalogue by number or key name
+  FileName,       // letters, digits, '-' and '_': a file name that cannot leave its folder
+  Staging,        // a prepared moment of the shop
 };
 
 struct CommandSpec {
@@ -67,6 +69,8 @@ constexpr std::array kCommands{
     CommandSpec{"set-float", ScriptOp::SetFloat, false, 2, {T, Arg::Float}, 2, "set-float <key> <value>"},
     CommandSpec{"set-string", ScriptOp::SetString, false, 2, {T, T}, 2, "set-string <key> <value>"},
     CommandSpec{"spawn", ScriptOp::Spawn, false, 1, {Arg::ProductType}, 1, "spawn <product type>"},
+    CommandSpec{"screenshot", ScriptOp::Screenshot, false, 1, {Arg::FileName}, 1, "screenshot <name>"},
+    CommandSpec{"stage", ScriptOp::Stage, false, 1, {Arg::Staging}, 1, "stage busy-shop"},
     CommandSpec{"expect-int", ScriptOp::ExpectInt, true, 2, {T, Arg::Int}, 2, "expect-int <key> <value>"},
     CommandSpec{"expect-float", ScriptOp::ExpectFloat, true, 2, {T, Arg::Float}, 2,
                 "expect-float <key> <value>"},
@@ -185,6 +189,20 @@ bool ReadArg(Arg type, const std::string& text, ScriptCommand& command, std::str
     case Arg::CardAmount:
       if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) {
         error = "the card pad has only digits and a point (\"" + text + "\")";
+        return false;
+      }
+      return true;
+    case Arg::Staging:
+      if (text != kBusyShop) {
+        error = "no staging \"" + text + "\" (known: " + std::string(kBusyShop) + ")";
+        return false;
+      }
+      return true;
+    case Arg::FileName:
+      if (text.empty() || text.size() > 64 ||
+          text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_") !=
+              std::string::npos) {
+        error = "a screenshot name has only letters, digits, '-' and '_' (\"" + text + "\")";
         return false;
       }
       return true;

@@ -15,6 +15,8 @@
 //   set-int | set-float | set-string <key> <value>
 //   spawn <product type>           a delivery of one unit (a box, or furniture in its box) on the
 //                                  truck, by number or key name ("MensShirt1", "ClothesRack1")
+//   screenshot <name>              a PNG of this frame (in the window; shop-sim has none)
+//   stage busy-shop                the benchmark's busy shop: stands stocked, customers inside
 // Checks:
 //   expect-int | expect-float | expect-string <key> <value>     expect-unset <key>
 //   expect-count <kind> <n>        expect-text <object> <text> expect-active <object> true|false
@@ -49,6 +51,8 @@ enum class ScriptOp {
   SetFloat,
   SetString,
   Spawn,
+  Screenshot,
+  Stage,
   ExpectInt,
   ExpectFloat,
   ExpectString,
@@ -61,6 +65,9 @@ enum class ScriptOp {
   ExpectScene,
   ExpectMessage,
 };
+
+// The staging of `stage`.
+inline constexpr std::string_view kBusyShop = "busy-shop";
 
 struct ScriptCommand {
   int line = 0;

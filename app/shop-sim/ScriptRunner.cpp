@@ -11,6 +11,7 @@
 #include "app/shop-sim/ScriptCounts.h"
 #include "app/shop-sim/ScriptCustomers.h"
 #include "app/shop-sim/ScriptPlayer.h"
+#include "app/shop-sim/SimBench.h"
 #include "app/shop-sim/SimSession.h"
 #include "content/scenes/Scenes.h"
 #include "engine/audio/AudioSystem.h"
@@ -122,10 +123,11 @@ bool StartScene(engine::World& world, const std::string& name, float frameStep) 
 
 class ScriptRun {
  public:
-  ScriptRun(engine::World& world, float frameStep, bool checkInvariants, std::ostream& out)
+  ScriptRun(engine::World& world, float frameStep, bool checkInvariants, std::ostream& out, ScriptScreen* screen)
       : world_(world),
         frameStep_(frameStep),
         out_(out),
+        screen_(screen),
         driver_(world, frameStep),
         player_(world, driver_, frameStep) {
     if (!checkInvariants) return;
@@ -192,6 +194,11 @@ class ScriptRun {
       case ScriptOp::SetFloat: engine::Prefs().SetFloat(first, static_cast<float>(c.number)); return Pass();
       case ScriptOp::SetString: engine::Prefs().SetString(first, c.args[1]); return Pass();
       case ScriptOp::Spawn: return Spawn(static_cast<game::ClotheDataType>(static_cast<int>(c.number)));
+      case ScriptOp::Screenshot: return Screenshot(first);
+      case ScriptOp::Stage: {
+        std::string error;
+        return SetUpBusyShop(world_, frameStep_, 1, error) ? Pass() : Refused(error);
+      }
       case ScriptOp::ExpectInt: return ExpectInt(first, static_cast<int>(c.number));
       case ScriptOp::ExpectFloat: return ExpectFloat(first, c.number);
       case ScriptOp::ExpectString: return ExpectString(first, c.args[1]);
@@ -315,6 +322,15 @@ class ScriptRun {
     return Compare(Quoted(expected), Quoted(panel->instructionText->plainText()));
   }
 
+  Outcome Screenshot(const std::string& name) {
+    if (!screen_) {
+      out_ << "screenshot " << name << " skipped: no window (play the script with shop --script)\n";
+      return Pass();
+    }
+    std::string error;
+    return screen_->Screenshot(world_, name, error) ? Pass() : Refused(error);
+  }
+
   Outcome ExpectInt(const std::string& key, int expected) {
     const std::string wanted = std::to_string(expected);
     const auto value = StoredInt(key);
@@ -379,6 +395,7 @@ class ScriptRun {
   engine::World& world_;
   float frameStep_;
   std::ostream& out_;
+  ScriptScreen* screen_;
   engine::UiDriver driver_;
   ScriptPlayer player_;
   InvariantWatch* watch_ = nullptr;
@@ -386,8 +403,9 @@ class ScriptRun {
   bool soundChecked_ = false;
 };
 
-ScriptPlayback::ScriptPlayback(engine::World& world, float frameStep, bool checkInvariants, std::ostream& out)
-    : run_(std::make_unique<ScriptRun>(world, frameStep, checkInvariants, out)) {}
+ScriptPlayback::ScriptPlayback(engine::World& world, float frameStep, bool checkInvariants, std::ostream& out,
+                               ScriptScreen* screen)
+    : run_(std::make_unique<ScriptRun>(world, frameStep, checkInvariants, out, screen)) {}
 ScriptPlayback::~ScriptPlayback() = default;
 void ScriptPlayback::Play(const Script& script, ScriptResult& result) { run_->Run(script, result); }
 
@@ -400,7 +418,7 @@ nlohmann::ordered_json ScriptResult::ToJson(const Script& script) const {
 }
 
 std::optional<ScriptResult> RunScript(const Script& script, const SimOptions& options, std::ostream& out,
-                                      std::string& error) {
+                                      std::string& error, ScriptScreen* screen) {
   const auto wallStart = std::chrono::steady_clock::now();
   ScriptResult result;
   SimReport& report = result.report;
@@ -408,6 +426,7 @@ std::optional<ScriptResult> RunScript(const Script& script, const SimOptions& op
     SimSession session;
     if (!session.Open(options, error)) return std::nullopt;
     engine::World& world = session.world();
+    if (screen) screen->Attach(world, session.folder());
     report.seed = options.seed;
     report.CaptureStart();
     // A script that does not load a scene first plays in the gameplay scene.
@@ -417,7 +436,7 @@ std::optional<ScriptResult> RunScript(const Script& script, const SimOptions& op
       error = "the gameplay scene is not registered";
       return std::nullopt;
     }
-    ScriptPlayback(world, options.frameStep, options.check, out).Play(script, result);
+    ScriptPlayback(world, options.frameStep, options.check, out, screen).Play(script, result);
     report.CaptureEnd(world, session.customers());
   }
   report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

@@ -94,10 +94,12 @@ void StockEveryStand(const game::ItemSpawner& spawner,
   }
 }
 
+}  // namespace
+
 // The busy shop as the game builds it: stands from the furniture catalogue, stocked through
 // their racks, the shop opened at its sign, and customers spawned by the customers manager.
-// `factor` raises the street population and the stands (so their items) by that much. The extra
-// stands share the busy shop's places, so the floor customers walk stays the same.
+// The extra stands of a factor share the busy shop's places, so the floor customers walk stays
+// the same.
 bool SetUpBusyShop(engine::World& world, float step, int factor, std::string& error) {
   game::DB::SetTutorialStep(game::GameplayManager::kLastTutorialStep + 1);  // a shop past its first days
   world.LoadScene(content::kGameplayScene);
@@ -139,6 +141,8 @@ bool SetUpBusyShop(engine::World& world, float step, int factor, std::string& er
   for (; warmUpFrames > 0 && game::DB::CustomersInShop < kBusyInside; --warmUpFrames) world.Step(step);
   return true;
 }
+
+namespace {
 
 BenchLine Measure(std::string scenario, engine::World& world, float step, int frames) {
   BenchLine line;

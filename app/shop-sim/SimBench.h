@@ -7,6 +7,10 @@
 
 #include "app/shop-sim/SimOptions.h"
 
+namespace engine {
+class World;
+}
+
 namespace sim {
 
 struct BenchLine {
@@ -26,6 +30,11 @@ struct BenchResult {
   double sceneStartMs = 0;
   std::vector<BenchLine> lines;
 };
+
+// Loads the gameplay scene as the busy shop: the stands stocked, the street full and the shop
+// open until six customers are inside. factor raises the street and the stands that much.
+// False (reason in error) when the scene lacks what it takes.
+bool SetUpBusyShop(engine::World& world, float step, int factor, std::string& error);
 
 // False on a start-up failure (reason in error).
 bool RunBench(const SimOptions& options, BenchResult& result, std::string& error);

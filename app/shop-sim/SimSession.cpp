@@ -19,10 +19,10 @@ std::filesystem::path FreshFolder() {
 }  // namespace
 
 bool SimSession::Open(const SimOptions& options, std::string& error) {
-  std::filesystem::path folder = options.dataDir.empty() ? FreshFolder() : options.dataDir;
-  auto store = engine::SqlitePrefsStore::Open(folder);
+  folder_ = options.dataDir.empty() ? FreshFolder() : options.dataDir;
+  auto store = engine::SqlitePrefsStore::Open(folder_);
   if (!store) {
-    error = "cannot open the preference store in " + folder.string();
+    error = "cannot open the preference store in " + folder_.string();
     return false;
   }
   previousStore_ = engine::SetPrefs(std::move(store));

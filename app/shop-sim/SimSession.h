@@ -1,6 +1,7 @@
 #pragma once
 // The set-up every headless run shares: its own preference store, the seed, the game's content
 // and a World. Restores the previous store when it ends.
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -21,9 +22,11 @@ class SimSession {
   // False (with the reason in error) when the store or the content cannot be opened.
   bool Open(const SimOptions& options, std::string& error);
   engine::World& world() { return *world_; }
+  const std::filesystem::path& folder() const { return folder_; }  // of the run's saved game
   const CustomerCounts& customers() const { return tally_->counts(); }
 
  private:
+  std::filesystem::path folder_;
   std::unique_ptr<engine::PrefsStore> previousStore_;
   bool storeInstalled_ = false;
   std::unique_ptr<engine::World> world_;

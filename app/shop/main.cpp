@@ -1,6 +1,11 @@
 // The game in a window: registers the game's content, opens the saved preference store and runs
-// the window's frame loop from the title scene.
+// the window's frame loop from the title scene. With --script it plays a scenario in the window
+// instead, in a saved game of its own, as shop-sim plays it without one.
 #include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/shop-sim/Script.h"
+#include "app/shop/ScriptWindow.h"
 
 #include "content/Content.h"
 #include "engine/core/Log.h"
@@ -16,6 +21,26 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   char x = 0;
   return std::sscanf(text.c_str(), "%d%c%d", &width, &x, &height) == 3 && (x == 'x' || x == 'X') &&
          width > 0 && height > 0;
+}
+
+// Plays the script in the window; the exit code is shop-sim's for the same script.
+int PlayScript(const std::string& file, const sim::SimOptions& simOptions, const shop::ScriptWindowOptions& options) {
+  sim::Script script;
+  std::vector<std::string> errors;
+  if (!sim::LoadScript(file, script, errors)) {
+    for (const auto& e : errors) engine::Log::Error("{}", e);
+    return 1;
+  }
+  std::unique_ptr<shop::ScriptWindow> window = shop::ScriptWindow::Open(options);
+  if (!window) return 1;
+  std::string error;
+  auto result = sim::RunScript(script, simOptions, std::cout, error, window.get());
+  if (!result) {
+    engine::Log::Error("{}", error);
+    return 1;
+  }
+  std::cout << result->ToJson(script).dump() << std::endl;
+  return result->failures == 0 && result->report.invariantFailures == 0 ? 0 : 2;
 }
 
 }  // namespace
@@ -36,6 +61,14 @@ int main(int argc, char** argv) {
   cli.add_flag("--fullscreen", options.window.fullscreen, "Start fullscreen (F11 toggles)");
   cli.add_flag("--no-vsync", noVsync, "Do not wait for the display's refresh");
   cli.add_flag("--no-shadows", noShadows, "Draw without the sun's shadow map");
+  std::string scriptFile, shotsFolder;
+  bool fast = false, check = false;
+  std::uint32_t seed = 1;
+  cli.add_option("--script", scriptFile, "Play a scenario script in the window (screenshot lines write PNGs)");
+  cli.add_option("--shots", shotsFolder, "Folder of a script's screenshots (default: its data folder)");
+  cli.add_flag("--fast", fast, "Play the script as fast as possible, drawing only its screenshots");
+  cli.add_flag("--check", check, "Check the game's invariants every frame of the script");
+  cli.add_option("--seed", seed, "Seed of a script's random numbers");
   CLI11_PARSE(cli, argc, argv);
 
   if (!size.empty() && !ParseSize(size, options.window.width, options.window.height)) {
@@ -44,6 +77,14 @@ int main(int argc, char** argv) {
   }
   options.window.vsync = !noVsync;
   options.renderer.shadows = !noShadows;
+  if (!scriptFile.empty()) {
+    sim::SimOptions simOptions;
+    simOptions.dataDir = dataFolder;  // a fresh folder when none is given: never the player's save
+    simOptions.seed = seed;
+    simOptions.check = check;
+    return PlayScript(scriptFile, simOptions,
+                      {options.window, options.renderer, fast, options.stats, shotsFolder});
+  }
 
   std::unique_ptr<engine::SqlitePrefsStore> store = engine::SqlitePrefsStore::Open(dataFolder);
   if (!store) {

@@ -4,6 +4,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/Log.h"
 
@@ -25,6 +26,20 @@ Image ReadFramebuffer(int width, int height) {
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
   FlipRows(image.rgba, width, height, 4);
   return image;
+}
+
+bool LooksBlank(const Image& image) {
+  const size_t pixels = image.rgba.size() / 4;
+  if (pixels == 0) return true;
+  // A drawn scene has far more than a few percent of its pixels away from the first colour.
+  constexpr int kNear = 12;
+  size_t other = 0;
+  for (size_t i = 0; i < pixels; ++i) {
+    int distance = 0;
+    for (size_t c = 0; c < 3; ++c) distance += std::abs(image.rgba[i * 4 + c] - image.rgba[c]);
+    if (distance > kNear) ++other;
+  }
+  return other * 50 < pixels;
 }
 
 bool WritePng(const std::string& path, const Image& image) {

@@ -15,6 +15,8 @@ struct Image {
 void FlipRows(std::vector<std::uint8_t>& pixels, int width, int height, int channels);
 // Reads the bound framebuffer (call before swapping).
 Image ReadFramebuffer(int width, int height);
+// True when nearly every pixel has one colour: nothing but a clear colour (or one panel) was drawn.
+bool LooksBlank(const Image& image);
 // Logs and returns false when the file cannot be written.
 bool WritePng(const std::string& path, const Image& image);
 

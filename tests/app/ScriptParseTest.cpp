@@ -74,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"load-scene Menu", ScriptOp::LoadScene, {"Menu"}},
         GoodLine{"spawn MensShorts1", ScriptOp::Spawn, {"MensShorts1"}, true, 2},
         GoodLine{"spawn 84", ScriptOp::Spawn, {"84"}, true, 84},
-        GoodLine{"expect-message \"Stack is Full!\"", ScriptOp::ExpectMessage, {"Stack is Full!"}}));
+        GoodLine{"expect-message \"Stack is Full!\"", ScriptOp::ExpectMessage, {"Stack is Full!"}},
+        GoodLine{"screenshot rack-close_up2", ScriptOp::Screenshot, {"rack-close_up2"}},
+        GoodLine{"stage busy-shop", ScriptOp::Stage, {"busy-shop"}}));
 
 struct BadLine {
   const char* line;
@@ -116,6 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"spawn Dragon", "no product type \"Dragon\""},
                       BadLine{"spawn 0", "no product type \"0\""}, BadLine{"spawn None", "no product type"},
                       BadLine{"spawn 115", "a number from 1 to 114"},
+                      BadLine{"screenshot ../../etc/rack", "only letters, digits"},
+                      BadLine{"stage party", "no staging \"party\""},
+                      BadLine{"screenshot \"my shot\"", "only letters, digits"},
                       BadLine{"within 5 tap Canvas/Btn", "within is followed by a check"},
                       BadLine{"within soon expect-scene Menu", "is not a number"},
                       BadLine{"within 5", "expected within <seconds> <check>"},

@@ -54,6 +54,17 @@ TEST(WritePngTest, RefusesEmptyImagesAndBadPaths) {
   EXPECT_FALSE(WritePng("/nonexistent-folder/shot.png", image));
 }
 
+TEST(LooksBlankTest, TellsAClearedFrameFromADrawnOne) {
+  Image image{10, 10, {}};
+  for (int i = 0; i < 100; ++i) image.rgba.insert(image.rgba.end(), {30, 40, 50, 255});
+  EXPECT_TRUE(LooksBlank(image));
+  image.rgba[4 * 57] = 200;  // one stray pixel is still a blank frame
+  EXPECT_TRUE(LooksBlank(image));
+  for (int i = 0; i < 10; ++i) image.rgba[static_cast<size_t>(4 * (i * 10 + 3) + 1)] = 220;  // a line drawn
+  EXPECT_FALSE(LooksBlank(image));
+  EXPECT_TRUE(LooksBlank(Image{}));
+}
+
 // The whole window path: open offscreen, run the showroom scene for a few frames, write the PNG.
 class ScreenshotRun : public testing_support::TestWorld {};
 
