@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiSystem.h"
 #include "frontend/audio/AudioBridge.h"
@@ -53,6 +54,7 @@ void NotifyFocus(engine::World& world, AudioDevice& audio, bool focused) {
   // Losing focus is the phone's "app went to the background": the game pauses and saves.
   world.NotifyApplicationFocus(focused);
   world.NotifyApplicationPause(!focused);
+  if (!focused) engine::Prefs().Flush();  // what the game saved reaches the disk before it may be killed
   audio.SetPaused(!focused);
 }
 
@@ -90,7 +92,7 @@ int RunGameLoop(engine::World& world, const LoopOptions& options) {
         running = false;
       } else if (e.type == SDL_WINDOWEVENT) {
         const bool gained = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
-        const bool lost = e.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
+        const bool lost = e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED;
         if ((gained || lost) && focused != gained) NotifyFocus(world, audio, focused = gained);
       } else if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
         window->ToggleFullscreen();

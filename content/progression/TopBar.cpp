@@ -1,4 +1,4 @@
-// The top bar: cash and energy at the top left, the store level and its bar at the top right.
+// The top bar: cash and energy at the top left, the day clock in the middle, the store level and its bar at the top right.
 // The speed offer and the bank's advert buttons earn their rewards from adverts, which the game
 // cannot show yet, so the bar carries none of them.
 #include "content/progression/ProgressionTemplates.h"
@@ -30,6 +30,13 @@ void BuildTopBar(GameObject& root) {
   auto* bar = root.AddComponent<game::TopBarCanvas>();
   bar->cashText.Reset(&AddCounter(root, "Cash", {{0, 1}, {300, 100}, {20, -15}}, "Cash"));
   bar->energyText.Reset(&AddCounter(root, "Energy", {{0, 1}, {220, 100}, {340, -15}}, "Energy"));
+
+  // The day clock in the middle: the weekday over the time and its half of the day.
+  GameObject& clock = ui::Panel(root, "Clock", {{0.5f, 1}, {360, 100}, {0, -15}}, kStripColor);
+  bar->dayText.Reset(&ui::Label(clock, "Day", {{0.5f, 1}, {340, 34}, {0, -6}}, "", 26));
+  bar->dayText->color = kCaptionColor;
+  bar->dayTimerText.Reset(&ui::Label(clock, "Time", {{0.5f, 0}, {180, 60}, {-40, 6}}, "", 44));
+  bar->amPmText.Reset(&ui::Label(clock, "HalfDay", {{0.5f, 0}, {100, 60}, {95, 6}}, "", 32));
 
   GameObject& level = ui::Panel(root, "StoreLevel", {{1, 1}, {520, 100}, {-20, -15}}, kStripColor);
   ui::Label(level, "Caption", {{0, 1}, {120, 34}, {15, -6}}, "Level", 26).color = kCaptionColor;

@@ -23,6 +23,10 @@
 #include "engine/render/WorldText.h"
 #include "game/customers/CustomersManager.h"
 #include "game/purchasing/TruckDelivery.h"
+#include "game/saving/BoxSavingSystem.h"
+#include "game/saving/ClotheSavingSystem.h"
+#include "game/saving/FurnitureSavingSystem.h"
+#include "game/saving/TradeSaving.h"
 #include "game/stock/ItemSpawner.h"
 #include "game/stock/StockBox.h"
 #include "game/stock/StockItem.h"
@@ -56,7 +60,7 @@ GameObject& Child(GameObject& parent, std::string name, Vec3 position = {}) {
   return *child;
 }
 
-void AddSpawner(GameObject& environment, game::TruckDelivery& truck) {
+game::ItemSpawner& AddSpawner(GameObject& environment, game::TruckDelivery& truck) {
   GameObject& object = Child(Named(environment, "Managers"), "ItemSpawner");
   auto* spawner = object.AddComponent<game::ItemSpawner>();
   spawner->AllItemData.PickableItemBox = engine::Resources::Load(kGarmentBoxPath);
@@ -71,6 +75,7 @@ void AddSpawner(GameObject& environment, game::TruckDelivery& truck) {
   spawner->boxesParent = &Named(environment, "Boxes");
   spawner->clotheDataParent = &Named(environment, "LooseItems");
   spawner->truck = &truck;
+  return *spawner;
 }
 
 // The truck stands parked at the shop; "Deliver" is the unloading, which puts the boxes down at
@@ -159,26 +164,29 @@ void AddStoreRoom(GameObject& environment) {
   }
 }
 
-// The stand of a new shop. Stands are not saved yet, so every day starts from it.
-void AddStartingRack(GameObject& environment) {
-  const engine::Template* rack =
-      engine::Resources::Load(FurnitureTemplatePath(game::ClotheDataType::ClothesRack1));
-  GameObject* stand = engine::Instantiate(rack, &Named(environment, "StandsContainer").transform());
-  if (!stand) return;
-  stand->name = std::string(game::ItemSpawner::kFurnitureNamePrefix) + "0";
-  stand->transform().SetLocalPosition(Shop().firstRack.position);
-  stand->transform().SetLocalEulerAngles(Shop().firstRack.euler);
+// The savers of the shop floor and its boxes; the loose items' saver sits on their holder, whose
+// items it saves. A new game's one stand is the layout's starting rack.
+void AddSaving(GameObject& environment, game::ItemSpawner& spawner) {
+  GameObject& saving = Child(Named(environment, "Managers"), "Saving");
+  auto* furniture = saving.AddComponent<game::FurnitureSavingSystem>();
+  furniture->itemSpawner = &spawner;
+  furniture->storageContainer = &Named(environment, "StandsContainer");
+  furniture->startingStand = {game::ClotheDataType::ClothesRack1, Shop().firstRack.position, Shop().firstRack.euler};
+  saving.AddComponent<game::BoxSavingSystem>()->boxSpawner = &spawner;
+  saving.AddComponent<game::FurnitureBoxSavingSystem>()->boxSpawner = &spawner;
+  saving.AddComponent<game::TradeSaving>();
+  Named(environment, "LooseItems").AddComponent<game::ClotheSavingSystem>()->itemSpawner = &spawner;
 }
 
 }  // namespace
 
 void AddStockFixtures(GameObject& environment) {
-  AddSpawner(environment, AddTruck(environment));
+  game::ItemSpawner& spawner = AddSpawner(environment, AddTruck(environment));
   auto* customers =
       Child(Named(environment, "Managers"), "CustomersManager").AddComponent<game::CustomersManager>();
   customers->storageContainer = &Named(environment, "StandsContainer");
   AddStoreRoom(environment);
-  AddStartingRack(environment);
+  AddSaving(environment, spawner);
 }
 
 }  // namespace content

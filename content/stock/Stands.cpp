@@ -30,6 +30,7 @@
 #include "game/stock/MannequinClothe.h"
 #include "game/stock/MannequinSpot.h"
 #include "game/stock/ShoeDisplay.h"
+#include "game/saving/StorageSavingSystem.h"
 #include "game/stock/Storage.h"
 #include "game/stock/StorageItem.h"
 #include "game/stock/StoragePlaceDetector.h"
@@ -261,6 +262,8 @@ void BuildStand(GameObject& root, const StandLayout& s, const FurnitureEntry& f)
   storage->productType = f.type;
   storage->storageType = f.storageType;
   storage->interactableToWorker = s.interactableToWorker;
+  storage->storageSaving = root.AddComponent<game::StorageSavingSystem>();
+  storage->storageSaving->storageSaving = storage;
 
   Child(root, "Model").AddComponent<engine::MeshRenderer>(StandMesh(f, s), engine::Material{});
   const float base = BaseHeight(s, f);

@@ -16,6 +16,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/Utilities.h"
+#include "game/progression/DayNightManager.h"
 #include "game/purchasing/LicenseController.h"
 
 namespace content {
@@ -29,7 +30,6 @@ namespace {
 // People are slimmer than the default agent; the queue runs close to the counter.
 constexpr float kAgentRadius = 0.35f;
 
-constexpr float kSunIntensity = 1.1f;
 const Color kLampColor = Color::Hex(0xFFE9C7);  // warm white
 const Color kLampGlow = Color::Hex(0xFFF1D8);
 constexpr float kLampIntensity = 0.6f;
@@ -78,10 +78,11 @@ void BuildBuilding(GameObject& root, const ShopLayout& shop) {
 
 // The sun stands behind the shop and lights the street's far side seen through the windows;
 // inside, under the roof's shadow, the ceiling lamps light the room.
-void BuildLights(GameObject& root, const ShopLayout& shop) {
+// The day clock dims the sun from full at the opening hour to nothing at closing.
+engine::Light& BuildLights(GameObject& root, const ShopLayout& shop) {
   GameObject& lights = AddPoint(root, "Lights", Vec3{});
   GameObject& sun = AddPoint(lights, "Sun", Pose{{0, 20, 0}, {45, 150, 0}});
-  sun.AddComponent<engine::Light>()->intensity = kSunIntensity;
+  auto* sunLight = sun.AddComponent<engine::Light>();
   for (size_t i = 0; i < shop.ceilingLights.size(); ++i) {
     GameObject& lamp = AddBox(lights, Numbered("CeilingLamp_", i), shop.ceilingLights[i] - Vec3{0, 0.06f, 0},
                               {1.2f, 0.06f, 0.3f}, Color::Hex(0xFFF8E1));
@@ -94,6 +95,7 @@ void BuildLights(GameObject& root, const ShopLayout& shop) {
     light->range = kLampRange;
     light->shadows = false;
   }
+  return *sunLight;
 }
 
 void BuildCounter(GameObject& root, const CounterLayout& c) {
@@ -170,7 +172,7 @@ void BuildEnvironment(GameObject& root) {
   surface->settings.agentHeight = 1.8f;
   BuildStreet(root, shop);
   BuildBuilding(root, shop);
-  BuildLights(root, shop);
+  engine::Light& sun = BuildLights(root, shop);
   BuildCounter(root, shop.counter);
   BuildFloorFixtures(root, shop);
   BuildStoreRoom(root, shop);
@@ -180,6 +182,7 @@ void BuildEnvironment(GameObject& root) {
 
   GameObject& managers = AddPoint(root, "Managers", Vec3{});
   managers.AddComponent<game::Utilities>();
+  managers.AddComponent<game::DayNightManager>()->lightSource.Reset(&sun);
   auto* licences = managers.AddComponent<game::LicenseController>();
   for (const LicenceEntry& entry : Data().licences)
     licences->licenses.push_back({entry.licenseID, entry.requiredStoreLevel, false, entry.products});

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "game/core/DB.h"
 #include "game/core/GameplayManager.h"
@@ -80,6 +81,8 @@ void M::EndDay() {
   Show(nextDayLoadingPanel, true);
   E::DOFireOnSaveGame();
   if (DB::FirstDay() == 0) DB::SetFirstDay(1);
+  // The day's records and the first-day flag reach the disk as one commit.
+  engine::Prefs().Flush();
   Invoke(kReloadDelay, [] {
     if (GameplayManager* manager = E::DoFireGetGameplayManager()) manager->ReloadScene();
   });

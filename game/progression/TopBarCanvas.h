@@ -35,6 +35,7 @@ class TopBarCanvas : public engine::Component {
   static inline engine::Handle<TopBarCanvas> instance;  // the top bar of the current scene
 
   engine::Handle<engine::Text> storeLevelText, energyText, cashText;
+  engine::Handle<engine::Text> dayText, dayTimerText, amPmText;  // filled by the day clock
   engine::Handle<engine::Image> storeLevelFill;  // fill 0 to 1: the store-level bar
   // The offer of raised speed and the way back; either may be absent.
   engine::Handle<engine::Button> speed2xBtn, speedNormalBtn;

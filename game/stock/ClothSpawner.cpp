@@ -57,6 +57,12 @@ ClotheData* ClothSpawner::GetProduct() {
   return nullptr;
 }
 
+int ClothSpawner::GetItemCount() const {
+  return static_cast<int>(std::count_if(Points.begin(), Points.end(), [](const auto& point) {
+    return point && point->transform().childCount() > 0;
+  }));
+}
+
 bool ClothSpawner::IsCrateEmpty() const {
   return std::none_of(Points.begin(), Points.end(),
                       [](const auto& point) { return point && point->transform().childCount() > 0; });

@@ -26,6 +26,7 @@ class ClothSpawner : public engine::Component {
   // The item put in last, taken off the list; null when the list is empty.
   ClotheData* GetProduct();
   bool IsCrateEmpty() const;
+  int GetItemCount() const;  // items on the points now
   int GetPointsCount() const { return static_cast<int>(Points.size()); }
   Storage* GetFurniture() const { return furniture.get(); }
 };

@@ -131,20 +131,22 @@ FurnitureBox* ItemSpawner::SpawnFurnitureBox(ClotheDataType productType) {
 
 std::string ItemSpawner::GetFurnitureName() { return fmt::format("{}{}", kFurnitureNamePrefix, ++id); }
 
-void ItemSpawner::SpawnFurnitureInShop(ClotheDataType storageType, engine::Vec3 pos, engine::Vec3 rot) {
-  for (size_t i = 0; i < AllFurnitureData.size(); ++i) {
-    const FurnitureProduct& entry = AllFurnitureData[i];
-    if (entry.ProductType != storageType) continue;
-    engine::GameObject* stand =
-        engine::Instantiate(entry.product, storageParent ? &storageParent->transform() : nullptr);
-    if (!stand) continue;
-    stand->name = fmt::format("{}{}", kFurnitureNamePrefix, i);
-    stand->transform().SetLocalPosition(pos);
-    stand->transform().SetEulerAngles(rot);
-    ++ids;
-    if (auto* collider = stand->GetComponent<engine::Collider>()) collider->SetEnabled(true);
+Storage* ItemSpawner::SpawnFurnitureInShop(ClotheDataType storageType, engine::Vec3 pos, engine::Vec3 rot) {
+  const FurnitureProduct* entry = FindFurnintureData(storageType);
+  if (!entry) {
+    engine::Log::Warning("Saved stand of type {} has no template and is left out", static_cast<int>(storageType));
+    return nullptr;
   }
+  engine::GameObject* stand =
+      engine::Instantiate(entry->product, storageParent ? &storageParent->transform() : nullptr);
+  if (!stand) return nullptr;
+  // The n-th stand made here reads the contents saved for the n-th stand of the last save.
+  stand->name = fmt::format("{}{}", kFurnitureNamePrefix, ids++);
+  stand->transform().SetLocalPosition(pos);
+  stand->transform().SetEulerAngles(rot);
+  if (auto* collider = stand->GetComponent<engine::Collider>()) collider->SetEnabled(true);
   EventsManager::DoFireOnUpdateStorages();
+  return stand->GetComponent<Storage>();
 }
 
 void ItemSpawner::SpawnClothInShop(ClotheDataType clothType, engine::Vec3 pos, engine::Vec3 rot) {

@@ -54,8 +54,9 @@ class ItemSpawner : public engine::Component {
   FurnitureBox* SpawnFurnitureBox(ClotheDataType productType);
   std::string GetFurnitureName();
   // A saved stand (also the one stand of a new game): position local to the stands' parent,
-  // rotation in the world (Euler degrees).
-  void SpawnFurnitureInShop(ClotheDataType storageType, engine::Vec3 pos, engine::Vec3 rot);
+  // rotation in the world (Euler degrees). Named "Furniture_" + the count of stands made so far,
+  // the key its contents were saved under; null when the type has no template.
+  Storage* SpawnFurnitureInShop(ClotheDataType storageType, engine::Vec3 pos, engine::Vec3 rot);
   // A saved loose item; items of a type come out one by one.
   void SpawnClothInShop(ClotheDataType clothType, engine::Vec3 pos, engine::Vec3 rot);
   void LoadItemBox(ClotheDataType productType, engine::Vec3 pos, int count);

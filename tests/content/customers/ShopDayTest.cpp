@@ -16,6 +16,7 @@
 #include "game/core/DB.h"
 #include "game/core/EventsManager.h"
 #include "game/core/GameplayManager.h"
+#include "game/progression/DayNightManager.h"
 #include "game/customers/CustomerAI.h"
 #include "game/customers/CustomerShopTrigger.h"
 #include "game/customers/CustomerStateManager.h"
@@ -90,6 +91,8 @@ class ShopDay : public testing_support::TestWorld {
     world().SetFixedDeltaTime(kFixedStep);
     world().LoadScene("Gameplay");
     StepFrames(3);
+    // The day's end is the test's: the clock stands still.
+    if (auto* clock = world().FindObjectOfType<game::DayNightManager>()) clock->UpdateSystem(false);
     // The player stands aside: nothing here needs it moving.
     if (game::GameplayManager* gameplay = EventsManager::DoFireGetGameplayManager();
         gameplay && gameplay->player)

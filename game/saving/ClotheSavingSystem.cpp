@@ -1,0 +1,62 @@
+#include "game/saving/ClotheSavingSystem.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "game/core/EventsManager.h"
+#include "game/player/PickableItem.h"
+#include "game/player/Pl_InteractionsManager.h"
+#include "game/player/StackHandler.h"
+#include "game/saving/RecordStore.h"
+#include "game/stock/ClotheData.h"
+#include "game/stock/ItemSpawner.h"
+
+namespace game {
+
+void ClotheSavingSystem::Start() {
+  PREF_KEY = fmt::format("{}{}", kKeyPrefix, gameObject().name);
+  if (engine::Prefs().HasKey(PREF_KEY))
+    StartCoroutine(LoadItems());
+  else
+    MarkLoaded();
+}
+
+engine::Routine ClotheSavingSystem::LoadItems() {
+  co_await engine::WaitForSeconds{kLoadDelay};
+  std::optional<ClotheSaveDataList> record = LoadRecord(PREF_KEY, ReadClotheSaveDataList);
+  if (record && !itemSpawner) engine::Log::Error("{}: no item spawner, so no loose items are loaded", gameObject().name);
+  if (record && itemSpawner)
+    for (const ClotheSaveData& item : record->clotheeDataList)
+      itemSpawner->SpawnClothInShop(item.productType, item.position, item.rotation);
+  MarkLoaded();
+}
+
+// Loose items below this object, then the one the player holds alone and the carried pile.
+// Items inside a held box are the box's and are saved with it.
+void ClotheSavingSystem::CollectItems() {
+  clothesList.clear();
+  for (ClotheData* item : gameObject().GetComponentsInChildren<ClotheData>()) clothesList.emplace_back(item);
+  Pl_InteractionsManager* hands = EventsManager::GetPl_InteractionManager();
+  if (!hands) return;
+  if (hands->singleItem)
+    if (auto* item = hands->singleItem->gameObject().GetComponent<ClotheData>()) clothesList.emplace_back(item);
+  if (hands->stack)
+    for (ClotheData* item : hands->stack->GetStackAsList()) clothesList.emplace_back(item);
+}
+
+void ClotheSavingSystem::SaveItems() {
+  CollectItems();
+  record_.clotheeDataList.clear();
+  for (size_t i = 0; i < clothesList.size(); ++i) {
+    ClotheData& item = *clothesList[i];
+    item.SetSavingKey(static_cast<int>(i));
+    item.gameObject().name = item.GetSavingKey();
+    const engine::Transform& at = item.transform();
+    record_.clotheeDataList.push_back({item.ClotheDataType, at.position(), at.eulerAngles()});
+  }
+  buffer_.clear();
+  WriteRecord(record_, buffer_);
+  engine::Prefs().SetString(PREF_KEY, buffer_);
+}
+
+}  // namespace game

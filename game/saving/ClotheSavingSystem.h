@@ -1,0 +1,40 @@
+#pragma once
+// Product items outside stands and boxes: lying loose in the shop, or carried by the player,
+// who finds them after a reload lying where they were carried.
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "game/saving/SaveRecords.h"
+#include "game/saving/SavingSystem.h"
+
+namespace game {
+
+class ClotheData;
+class ItemSpawner;
+
+class ClotheSavingSystem : public SavingSystem {
+ public:
+  static constexpr std::string_view kKeyPrefix = "Clothe_";
+  static constexpr float kLoadDelay = 0.25f;
+
+  engine::Handle<ItemSpawner> itemSpawner;
+  std::vector<engine::Handle<ClotheData>> clothesList;  // found at the last save, in key order
+  std::string PREF_KEY;                                // empty until the component starts
+
+  void Start() override;
+
+  void SaveItems();
+  engine::Routine LoadItems();
+
+ protected:
+  void SaveRecords() override { SaveItems(); }
+
+ private:
+  void CollectItems();
+
+  ClotheSaveDataList record_;
+  std::string buffer_;
+};
+
+}  // namespace game
