@@ -21,6 +21,8 @@ namespace game {
 namespace {
 
 constexpr float kRestoredBoxHeight = 4;
+// What rests on the floor (y = 0) sits a hair below it; only what lies deeper fell through.
+constexpr float kBelowFloor = -0.01f;
 constexpr float kLowestItemHeight = 0.035f;
 constexpr float kHighestItemHeight = 3;
 constexpr float kLoweredItemHeight = 2.5f;
@@ -35,10 +37,12 @@ bool RemoveFrom(std::vector<engine::Handle<T>>& list, T* item) {
 
 }  // namespace
 
-float ItemSpawner::RestoredBoxHeight(float savedY) { return savedY < 0 ? kRestoredBoxHeight : savedY; }
+float ItemSpawner::RestoredBoxHeight(float savedY) {
+  return savedY < kBelowFloor ? kRestoredBoxHeight : savedY;
+}
 
 float ItemSpawner::RestoredItemHeight(float savedY) {
-  if (savedY <= 0) return kLowestItemHeight;
+  if (savedY < kBelowFloor) return kLowestItemHeight;
   if (savedY > kHighestItemHeight) return kLoweredItemHeight;
   return savedY;
 }

@@ -11,7 +11,8 @@ TEST(RestoredHeights, BoxesBelowTheFloorFallFromAboveAndLooseItemsStayWithinReac
     float saved, box, item;
   };
   const Case cases[] = {
-      {-1, 4, 0.035f},    {-0.2f, 4, 0.035f}, {0, 0, 0.035f},     {0.4f, 0.4f, 0.4f},
+      // What rests on the floor sits a hair below it and stays there.
+      {-1, 4, 0.035f},    {-0.2f, 4, 0.035f}, {0, 0, 0},          {-0.004f, -0.004f, -0.004f}, {0.4f, 0.4f, 0.4f},
       {1.2f, 1.2f, 1.2f}, {3, 3, 3},          {3.5f, 3.5f, 2.5f},
   };
   for (const Case& c : cases) {
