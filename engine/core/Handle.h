@@ -1,11 +1,16 @@
 #pragma once
 // Weak references between scene objects. A handle reads null once its target has been
-// destroyed, so a dangling reference cannot exist.
+// destroyed, so a dangling reference cannot exist. Test it (or use get()) where the target may
+// be gone: `->` and `*` on a dead or empty handle stop a debug build at once, naming the type.
 #include <memory>
 
 namespace engine {
 
 class World;
+
+namespace detail {
+[[noreturn]] void DereferencedDeadHandle(const char* handleType);
+}  // namespace detail
 
 // Common base of GameObject and Component: holds the weak self-reference handles are made from.
 class Object {
@@ -41,13 +46,21 @@ class Handle {
   }
 
   T* get() const { return (ptr_ && !control_.expired()) ? ptr_ : nullptr; }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  T* operator->() const { return Target(); }
+  T& operator*() const { return *Target(); }
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const Handle& o) const { return get() == o.get(); }
   bool operator==(const T* p) const { return get() == p; }
 
  private:
+  T* Target() const {
+    T* target = get();
+#ifndef NDEBUG
+    if (!target) detail::DereferencedDeadHandle(__PRETTY_FUNCTION__);
+#endif
+    return target;
+  }
+
   std::weak_ptr<Object> control_;
   T* ptr_ = nullptr;
 };

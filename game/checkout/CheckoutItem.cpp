@@ -5,6 +5,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Wired.h"
 #include "engine/physics/CharacterController.h"
 #include "game/checkout/TillFeedback.h"
 #include "game/core/DB.h"
@@ -52,7 +53,7 @@ void C::FindPlayer() {
   manager = E::DoFireGetGameplayManager();
   const engine::GameObject* player = manager ? manager->player.get() : nullptr;
   const Pl_Manager* parts = player ? player->GetComponent<Pl_Manager>() : nullptr;
-  if (!parts) return;
+  RETURN_IF_UNWIRED(parts);
   p_Controller = parts->pl_Controller;
   p_UIManager = parts->pl_UIManager;
   p_InteractionsManager = parts->pl_InteractionsManager;
@@ -76,7 +77,7 @@ void C::OnItemCrosshair(Item* item) {
 }
 
 void C::SetTouchInput(bool activeStatus) {
-  if (!touchInputObject) return;
+  RETURN_IF_UNWIRED(touchInputObject);
   touchInputObject->layer = engine::Layers::NameToLayer(ClotheData::kLayerTouchInput);
   touchInputObject->SetActive(activeStatus);
 }
@@ -288,7 +289,7 @@ void C::ScanProduct(ClotheCounter& clothe) {
 
   std::erase(list, engine::Handle<ClotheData>(product));
   const bool last = list.empty();
-  if (last && head->stateManager) head->stateManager->SwitchState(head->stateManager->PaymentState);
+  if (last) head->stateManager->SwitchState(head->stateManager->PaymentState);
   PlaySfx(&SFX::prodScanned_clip);
   if (last) E::DOFireOnCheckoutCounterBtn(false);
 }

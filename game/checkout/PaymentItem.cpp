@@ -4,6 +4,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/core/Time.h"
+#include "engine/core/Wired.h"
 #include "game/checkout/CheckoutItem.h"
 #include "game/checkout/TillFeedback.h"
 #include "game/core/events/CheckoutEvents.h"
@@ -37,7 +38,7 @@ void P::SetInteractable(bool status) {
 }
 
 void P::SetTouchInput(bool activeStatus) {
-  if (!touchInputObject) return;
+  RETURN_IF_UNWIRED(touchInputObject);
   touchInputObject->layer = engine::Layers::NameToLayer(ClotheData::kLayerTouchInput);
   touchInputObject->SetActive(activeStatus);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/Wired.h"
 #include "game/core/DB.h"
 #include "game/core/GameplayUIManager.h"
 #include "game/core/LoadingManager.h"
@@ -69,7 +70,7 @@ void GameplayManager::ReloadScene() {
 }
 
 void GameplayManager::CustomizationSetActive(bool enable) {
-  if (!customization) return;
+  RETURN_IF_UNWIRED(customization);
   customization->SetActive(enable);
   if (uiManager && uiManager->shopCanvas) uiManager->shopCanvas->SetActive(false);
 }

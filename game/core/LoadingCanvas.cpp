@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Wired.h"
 #include "game/core/Loading.h"
 #include "game/core/events/GameFlowEvents.h"
 
@@ -12,7 +13,7 @@ void LoadingCanvas::OnEnable() { EventsManager::OnLoadScene.Add(this, &LoadingCa
 void LoadingCanvas::OnDisable() { EventsManager::OnLoadScene.Remove(this, &LoadingCanvas::LoadScene); }
 
 void LoadingCanvas::LoadScene(std::string_view sceneName) {
-  if (!screen) return;
+  RETURN_IF_UNWIRED(screen);
   // The screen loads the announced scene, so the same canvas serves every scene change.
   if (Loading* loading = screen->GetComponent<Loading>()) {
     loading->loadScene = true;

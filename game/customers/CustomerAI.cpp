@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Wired.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMesh.h"
 #include "game/checkout/CheckoutItem.h"
@@ -75,7 +76,7 @@ void CustomerAI::UpdateBuyingRange() {
 void CustomerAI::AgentAnimUpdate(bool activeStatus, std::string_view animBool, Vec3 targetPoint,
                                  float agentSpeed) {
   if (anim) anim->SetBool(animBool, activeStatus);
-  if (!agent) return;
+  RETURN_IF_UNWIRED(agent);
   if (activeStatus) {
     SetAgentEnabled(true);
     agent->SetStopped(false);

@@ -73,6 +73,8 @@ class CustomerAI : public engine::Component {
   engine::Handle<engine::GameObject> playerBat;
   bool isMale = false;
   engine::Handle<AiThought> thought;
+  // Set by SetData from the customer's own object, whose template always carries one: the till
+  // dereferences it unchecked once the customer is in its queue.
   engine::Handle<CustomerStateManager> stateManager;
   bool dayEnded = false;
 

@@ -1,5 +1,6 @@
 #include "game/customers/CustomerStateManager.h"
 
+#include "engine/core/Wired.h"
 #include "game/customers/CustomerAI.h"
 
 namespace game {
@@ -16,7 +17,7 @@ void CustomerStateManager::Update() {
 
 void CustomerStateManager::SwitchState(CustomerBaseState& newState) {
   if (!AI) AI.Reset(gameObject().GetComponent<CustomerAI>());
-  if (!AI) return;
+  RETURN_IF_UNWIRED(AI);
   if (currentState) currentState->ExitState(*this);
   currentState = &newState;
   newState.EnterState(*this);

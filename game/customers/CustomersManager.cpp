@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Wired.h"
 #include "game/core/DB.h"
 #include "game/core/events/StockEvents.h"
 #include "game/customers/CustomerAI.h"
@@ -32,7 +33,7 @@ void CustomersManager::Start() {
 
 void CustomersManager::SetStorages() {
   storages.clear();
-  if (!storageContainer) return;
+  RETURN_IF_UNWIRED(storageContainer);
   for (Storage* storage : storageContainer->GetComponentsInChildren<Storage>())
     storages.emplace_back(storage);
 }

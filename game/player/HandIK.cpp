@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Wired.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ void HandIK::Awake() {
 }
 
 void HandIK::OnAnimatorIK(int) {
-  if (!animator) return;
+  RETURN_IF_UNWIRED(animator);
   PinHand(*animator, engine::AvatarIKGoal::RightHand, activeRightHand, rightHandTarget);
   PinHand(*animator, engine::AvatarIKGoal::LeftHand, activeLeftHand, leftHandTarget);
 }

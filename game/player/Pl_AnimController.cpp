@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Wired.h"
 #include "engine/physics/CharacterController.h"
 #include "game/core/events/PlayerEvents.h"
 #include "game/player/PickableItem.h"
@@ -30,13 +31,13 @@ void Pl_AnimController::OnDisable() {
 }
 
 void Pl_AnimController::Update() {
-  if (!playerController) return;
+  RETURN_IF_UNWIRED(playerController);
   const auto* capsule = playerController->controller.get();
   UpdateWalkAnim(playerController->isWalking, capsule ? capsule->velocity().Length() : 0);
 }
 
 void Pl_AnimController::UpdateWalkAnim(bool isWalking, float speed) {
-  if (!anim) return;
+  RETURN_IF_UNWIRED(anim);
   anim->SetBool("isWalking", isWalking);
   if (isWalking) anim->SetFloat("WalkSpeed", speed / kWalkSpeedScale);
 }
@@ -58,7 +59,7 @@ void Pl_AnimController::ItemThrow(Throwable*) {
 }
 
 void Pl_AnimController::SayNoActive(bool status) {
-  if (!anim) return;
+  RETURN_IF_UNWIRED(anim);
   anim->SetLayerWeight(kHeadShakeLayer, status ? 1.0f : 0.0f);
   if (status && !anim->GetCurrentAnimatorStateInfo(kHeadShakeLayer).IsName("No"))
     anim->Play("No", kHeadShakeLayer, kHeadShakeStart);

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Wired.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/TouchControls.h"
 #include "game/core/DB.h"
@@ -123,7 +124,7 @@ Pl_Controller::Footstep Pl_Controller::StepsSoundUpdate(float h, float v) {
 }
 
 void Pl_Controller::LateUpdate() {
-  if (!cameraHolder) return;
+  RETURN_IF_UNWIRED(cameraHolder);
   engine::Transform& body = transform();
   engine::Vec3 offset;
   // Only while the body is where the last tick left it; anything that moved it since wins.

@@ -1,6 +1,7 @@
 #include "game/player/Pl_InteractionsDetector.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Wired.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/TouchControls.h"
@@ -10,7 +11,7 @@
 namespace game {
 
 Item* Pl_InteractionsDetector::AimedItem() const {
-  if (!fpsCamera) return nullptr;
+  RETURN_IF_UNWIRED(fpsCamera, nullptr);
   const engine::Transform& cam = fpsCamera->transform();
   const auto hit = engine::Physics::Raycast(cam.position(), cam.forward(), rayRange, interactionsLayerMask);
   return hit ? hit->collider->gameObject().GetComponent<Item>() : nullptr;

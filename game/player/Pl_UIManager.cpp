@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Wired.h"
 #include "engine/ui/TouchControls.h"
 #include "game/core/GameplayManager.h"
 #include "game/core/GameplayUIManager.h"
@@ -32,7 +33,7 @@ void Pl_UIManager::SetControlsCanvas() {
 
 void Pl_UIManager::SetControlsCanvas(bool enable) {
   engine::TouchControls::SetEnabled(enable);
-  if (!controlsCanvas) return;
+  RETURN_IF_UNWIRED(controlsCanvas);
   Pl_ControlsCanvas& canvas = *controlsCanvas;
   if (canvas.joystick) canvas.joystick->SetActive(enable);
   canvas.gameObject().SetActive(enable);

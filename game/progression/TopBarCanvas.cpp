@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Wired.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/checkout/Money.h"
 #include "game/core/ClotheDataType.h"
@@ -95,7 +96,7 @@ void T::UpdateCashText() {
 }
 
 void T::UpdateEnergy() {
-  if (!energyText) return;
+  RETURN_IF_UNWIRED(energyText);
   const int energy = DB::Energy();
   energyText->SetText(std::to_string(energy));
   energyText->color = energy > kLowEnergy ? kEnergyColor : kLowEnergyColor;

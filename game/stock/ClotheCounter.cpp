@@ -2,6 +2,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/Wired.h"
 #include "game/stock/ClotheData.h"
 
 namespace game {
@@ -12,7 +13,7 @@ void ClotheCounter::SetInteractable(bool status) {
 }
 
 void ClotheCounter::SetTouchInput(bool activeStatus) {
-  if (!touchInputObject) return;
+  RETURN_IF_UNWIRED(touchInputObject);
   touchInputObject->layer = engine::Layers::NameToLayer(ClotheData::kLayerTouchInput);
   touchInputObject->SetActive(activeStatus);
 }

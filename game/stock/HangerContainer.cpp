@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Wired.h"
 #include "engine/physics/Collider.h"
 #include "game/core/DB.h"
 #include "game/core/Utilities.h"
@@ -182,7 +183,7 @@ void HangerContainer::SetProductType(ClotheDataType type) {
 }
 
 void HangerContainer::SetInfoLabel(ClotheData& product) {
-  if (!infoLabel) return;
+  RETURN_IF_UNWIRED(infoLabel);
   infoLabel->gameObject().SetActive(true);
   if (infoLabel->OnPriceLabelInteract) infoLabel->OnPriceLabelInteract->product = &product;
   infoLabel->SetText(DB::GetSellingPrice(product.ClotheDataType));
