@@ -6,6 +6,7 @@
 #include "content/templates/Templates.h"
 #include "content/templates/UiBuilder.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/WaypointIndicator.h"
 #include "game/core/GameplayCanvasManager.h"
 #include "game/core/HudCanvas.h"
 #include "game/core/MainMenu.h"
@@ -130,6 +131,10 @@ void BuildMenuCanvas(GameObject& root) {
 
 void RegisterCanvases() {
   engine::Resources::Register(kHudCanvasPath, BuildHudCanvas);
+  // The waypoint-indicator system, off until the gameplay start gives it the player.
+  engine::Resources::Register(kHudManagerPath, [](GameObject& root) {
+    root.AddComponent<engine::WaypointSystem>()->SetEnabled(false);
+  });
   engine::Resources::Register(kGenericCanvasPath, BuildGenericCanvas);
 }
 

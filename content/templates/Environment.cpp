@@ -142,12 +142,33 @@ void BuildFloorFixtures(GameObject& root, const ShopLayout& shop) {
   }
 }
 
+// Open at the front, so the crosshair meets each stock box's face: only the back, the posts at
+// the ends and the plinth under the lowest boxes are solid (and keep people out); the boards the
+// upper boxes stand on are drawn only.
+void AddShelfFrame(GameObject& shelf) {
+  const Vec3 size = StockShelfLayout::kSize;
+  const Color grey = Color::Hex(0x8D8D8D);
+  constexpr float kCentreZ = -0.05f, kBack = 0.15f, kPost = 0.06f, kPlinth = 0.1f, kBoard = 0.03f;
+  const float backZ = kCentreZ - size.z * 0.5f;
+  AddBox(shelf, "Back", {0, 0, backZ + kBack * 0.5f}, {size.x, size.y, kBack}, grey, true);
+  for (float side : {-1.0f, 1.0f})
+    AddBox(shelf, side < 0 ? "PostLeft" : "PostRight", {side * (size.x - kPost) * 0.5f, 0, kCentreZ},
+           {kPost, size.y, size.z}, grey, true);
+  const float inner = size.x - 2 * kPost;
+  AddBox(shelf, "Plinth", {0, 0, kCentreZ}, {inner, kPlinth, size.z}, grey, true);
+  for (int level = 1; level < StockShelfLayout::kBoxesPerShelf / StockShelfLayout::kColumns; ++level)
+    AddBox(shelf, Numbered("Board_", static_cast<size_t>(level)),
+           {0, StockShelfLayout::BoxPoint(level * StockShelfLayout::kColumns).y - kBoard, kCentreZ},
+           {inner, kBoard, size.z}, grey, false);
+  AddBox(shelf, "Top", {0, size.y - kBoard, kCentreZ}, {inner, kBoard, size.z}, grey, false);
+}
+
 void BuildStoreRoom(GameObject& root, const ShopLayout& shop) {
   GameObject& room = AddPoint(root, "StoreRoom", Vec3{});
   for (size_t s = 0; s < shop.stockShelves.size(); ++s) {
     const StockShelfLayout& layout = shop.stockShelves[s];
     GameObject& shelf = AddPoint(room, Numbered("Shelf_", s), layout.pose);
-    AddBox(shelf, "Frame", {0, 0, -0.05f}, StockShelfLayout::kSize, Color::Hex(0x8D8D8D), true);
+    AddShelfFrame(shelf);
     for (int b = 0; b < StockShelfLayout::kBoxesPerShelf; ++b)
       AddPoint(shelf, Numbered("StockBox_", static_cast<size_t>(b)), StockShelfLayout::BoxPoint(b));
     // Local to the room, not the shelf: where the restocker stands in front of it.

@@ -16,6 +16,7 @@ inline constexpr const char* kEnvironmentPath = "Gameplay/Environment/Environmen
 inline constexpr const char* kLoadingManagerPath = "UI/Loading/Managers/LoadingManager";
 inline constexpr const char* kLoadingCanvasPath = "UI/Loading/LoadingCanvas";
 inline constexpr const char* kHudCanvasPath = "Gameplay/Hud/UI/HudCanvas";
+inline constexpr const char* kHudManagerPath = "Gameplay/Hud/HudManager";
 inline constexpr const char* kGenericCanvasPath = "Gameplay/UI/GenericCanvas";
 inline constexpr const char* kCashNotePath = "Gameplay/Change/Cash";
 inline constexpr const char* kCoinPath = "Gameplay/Change/Coin";

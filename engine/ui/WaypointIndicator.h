@@ -11,7 +11,9 @@
 
 namespace engine {
 
+class Camera;
 class GameObject;
+class WaypointSystem;
 
 class WaypointIndicator : public Component {
  public:
@@ -28,15 +30,33 @@ class WaypointIndicator : public Component {
   Vec3 targetPosition() const;
 };
 
-// Every shown indicator of a World, for the front end.
+// Shows the markers: while it is on they are drawn, projected through its camera, except one
+// the player already stands by.
+class WaypointSystem : public Component {
+ public:
+  static constexpr float kReachedDistance = 1.5f;  // metres, along the floor
+
+  Handle<Camera> camera;
+  Handle<GameObject> player;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  bool Shows(const WaypointIndicator& marker) const;
+};
+
+// Every shown indicator of a World and the system that draws them, for the front end.
 class WaypointList {
  public:
   const std::vector<WaypointIndicator*>& items() const { return items_; }
   void Add(WaypointIndicator& w) { items_.push_back(&w); }
   void Remove(WaypointIndicator& w) { std::erase(items_, &w); }
+  // Null while no system is on: nothing is drawn.
+  const WaypointSystem* system() const { return system_.get(); }
+  void SetSystem(WaypointSystem* system) { system_.Reset(system); }
 
  private:
   std::vector<WaypointIndicator*> items_;
+  Handle<WaypointSystem> system_;
 };
 
 }  // namespace engine

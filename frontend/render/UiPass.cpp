@@ -233,7 +233,8 @@ void UiPass::AddLabel(std::string_view utf8, Vec2 centre, int pixelSize, Color c
 }
 
 void UiPass::AddWaypoints(const engine::WaypointList& waypoints, int width, int height) {
-  const engine::Camera* camera = engine::Camera::main();
+  const engine::WaypointSystem* system = waypoints.system();
+  const engine::Camera* camera = system ? system->camera.get() : nullptr;
   if (!camera || waypoints.items().empty()) return;
   const float scale = static_cast<float>(height) / 1080.0f;
   const float size = 26 * scale, margin = 48 * scale;
@@ -241,6 +242,7 @@ void UiPass::AddWaypoints(const engine::WaypointList& waypoints, int width, int 
   const float s = glyphs_.solidUv();
   batch_.SetTexture(glyphs_.texture(), false);
   for (const engine::WaypointIndicator* marker : waypoints.items()) {
+    if (!system->Shows(*marker)) continue;
     engine::Vec3 p = camera->WorldToScreenPoint(marker->targetPosition());
     if (p.z < 0) {  // behind: point the other way, pinned to the bottom edge
       p.x = w - p.x;

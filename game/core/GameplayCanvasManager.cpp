@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/DB.h"
 #include "game/core/GameplayManager.h"
+#include "game/settings/SFX.h"
 #include "game/core/events/CheckoutEvents.h"
 #include "game/core/events/CustomerEvents.h"
 #include "game/core/events/GameFlowEvents.h"
@@ -73,7 +74,10 @@ void M::EndDayBtnEnable() {
   Show(dayEndBtn, true);
 }
 
-void M::EndDayPanelDisable() { Show(dayEndPanel, false); }
+void M::EndDayPanelDisable() {
+  Show(dayEndPanel, false);
+  PlaySfx(&SFX::click_clip);
+}
 
 void M::EndDay() {
   // Hiding the button first makes a second end of the same day impossible.

@@ -4,11 +4,15 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wired.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/WaypointIndicator.h"
 #include "game/core/DB.h"
 #include "game/core/GameplayUIManager.h"
 #include "game/core/LoadingManager.h"
 #include "game/core/events/GameFlowEvents.h"
+#include "game/player/Pl_Controller.h"
 #include "game/player/Pl_Manager.h"
+#include "game/player/Pl_UIManager.h"
 
 namespace game {
 
@@ -53,6 +57,7 @@ void GameplayManager::Start() {
   if (uiManager) uiManager->SpawnGenericCanvas();
 
   hudManager.Reset(Spawn(hudManagerResPath));
+  StartWaypoints();
   deliveryManager.Reset(Spawn(dlvryManagerResPath));
 
   customization.Reset(Spawn(customizationResPath));
@@ -65,6 +70,15 @@ void GameplayManager::Start() {
   }
 }
 
+void GameplayManager::StartWaypoints() {
+  auto* waypoints = hudManager ? hudManager->GetComponent<engine::WaypointSystem>() : nullptr;
+  if (!waypoints) return;
+  const Pl_Controller* controller = pl_Manager ? pl_Manager->pl_Controller.get() : nullptr;
+  waypoints->camera = controller && controller->camera ? controller->camera->GetComponent<engine::Camera>() : nullptr;
+  waypoints->player = player;
+  waypoints->SetEnabled(true);
+}
+
 void GameplayManager::ReloadScene() {
   engine::SceneManager::LoadScene(engine::SceneManager::ActiveSceneName());
 }
@@ -72,6 +86,9 @@ void GameplayManager::ReloadScene() {
 void GameplayManager::CustomizationSetActive(bool enable) {
   RETURN_IF_UNWIRED(customization);
   customization->SetActive(enable);
+  // A player taken over by something else (the till) keeps its controls as that left them.
+  const bool controllable = pl_Manager && pl_Manager->pl_Controller && pl_Manager->pl_Controller->isControllable;
+  if (controllable && pl_Manager->pl_UIManager) pl_Manager->pl_UIManager->SetControlsCanvas(!enable);
   if (uiManager && uiManager->shopCanvas) uiManager->shopCanvas->SetActive(false);
 }
 

@@ -48,11 +48,14 @@ class GameplayManager : public engine::Component {
   GameplayManager* GetGameplayManager() { return this; }
   // Loads the active scene again: the next day.
   void ReloadScene();
-  // Shows or hides the bag customization; the shop canvas closes either way.
+  // Shows or hides the bag customization; the shop canvas closes either way. A controllable
+  // player's on-screen controls go while it shows and come back when it hides.
   void CustomizationSetActive(bool enable);
 
  private:
   engine::GameObject* Spawn(const std::string& path);
+  // Gives the waypoint-indicator system the player's camera and body, and switches it on.
+  void StartWaypoints();
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -123,6 +124,11 @@ TEST_F(UiRenderTest, WaypointMarksItsTargetOnScreen) {
   auto* marker = target->AddComponent<engine::WaypointIndicator>();
   marker->offset = {0, 0, 0};
   marker->color = Color{1, 0, 1, 1};
+  StepFrames(1);
+  EXPECT_EQ(CountIn(Render(), {0, 0}, {1920, 1080}, {255, 0, 255}, 20), 0)
+      << "no marker shows before the waypoint system is on";
+  engine::GameObject* hud = engine::NewObject("HudManager");
+  hud->AddComponent<engine::WaypointSystem>()->camera = engine::Camera::main();
   StepFrames(1);
   const frontend::Image image = Render();
   int left = 0, right = 0;

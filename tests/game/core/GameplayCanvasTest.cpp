@@ -1,11 +1,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
 #include "game/core/DB.h"
 #include "game/core/EventsManager.h"
 #include "game/core/GameplayCanvasManager.h"
 #include "game/core/GameplayManager.h"
+#include "game/settings/SFX.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -72,13 +75,23 @@ TEST_F(GameplayCanvas, APaymentPanelOpensWithoutClosingTheOther) {
   EXPECT_TRUE(Shown(canvas->cardPaymentUI));
 }
 
-TEST_F(GameplayCanvas, OkHidesTheDayEndPanelButTheEndDayButtonStays) {
+TEST_F(GameplayCanvas, OkHidesTheDayEndPanelWithAClickButTheEndDayButtonStays) {
+  engine::GameObject* sfxObject = world().CreateObject("SFX");
+  for (int i = 0; i < 2; ++i)  // music, effects
+    world().CreateObject("Source", &sfxObject->transform())->AddComponent<engine::AudioSource>();
+  auto* sfx = sfxObject->AddComponent<game::SFX>();
+  auto click = std::make_shared<engine::AudioClip>();
+  click->name = "click_clip";
+  click->samples.assign(100, 0.0f);
+  sfx->click_clip = click;
+  StepFrames(1);
   EventsManager::DOFireOnDayEnd();
   EXPECT_TRUE(Shown(canvas->dayEndPanel));
   EXPECT_TRUE(Shown(canvas->dayEndBtn));
   canvas->EndDayPanelDisable();
   EXPECT_FALSE(Shown(canvas->dayEndPanel));
   EXPECT_TRUE(Shown(canvas->dayEndBtn));
+  EXPECT_EQ(world().System<engine::AudioSystem>().PlayCount("click_clip"), 1);
 }
 
 // Records what the canvas looked like when the save went out.

@@ -10,6 +10,11 @@
 #include "game/core/GameplayManager.h"
 #include "game/core/GameplayUIManager.h"
 #include "game/core/LoadingManager.h"
+#include "game/player/Pl_Controller.h"
+#include "game/player/Pl_ControlsCanvas.h"
+#include "game/player/Pl_Manager.h"
+#include "game/player/Pl_UIManager.h"
+#include "engine/ui/TouchControls.h"
 #include "tests/support/TemplateRecorder.h"
 #include "tests/support/TestWorld.h"
 
@@ -145,6 +150,28 @@ TEST_F(GameplayStart, CustomizationShowsAndHidesAndClosesTheShopCanvas) {
   EXPECT_FALSE(manager->uiManager->shopCanvas->activeSelf());
   manager->CustomizationSetActive(false);
   EXPECT_FALSE(manager->customization->activeSelf());
+}
+
+TEST_F(GameplayStart, CustomizationHidesTheControlsOfAControllablePlayerOnly) {
+  GameplayManager* manager = StartScene();
+  engine::GameObject* body = world().CreateObject("Body");
+  auto* player = body->AddComponent<game::Pl_Manager>();
+  player->pl_Controller = body->AddComponent<game::Pl_Controller>();
+  player->pl_UIManager = body->AddComponent<game::Pl_UIManager>();
+  engine::GameObject* canvas = world().CreateObject("ControlsCanvas");
+  player->pl_UIManager->controlsCanvas = canvas->AddComponent<game::Pl_ControlsCanvas>();
+  manager->pl_Manager.Reset(player);
+  StepFrames(1);
+  for (const bool controllable : {true, false}) {
+    SCOPED_TRACE(controllable);
+    player->pl_Controller->isControllable = controllable;
+    manager->CustomizationSetActive(true);
+    EXPECT_EQ(canvas->activeSelf(), !controllable);
+    EXPECT_EQ(engine::TouchControls::enabled(), !controllable);
+    manager->CustomizationSetActive(false);
+    EXPECT_TRUE(canvas->activeSelf());
+    EXPECT_TRUE(engine::TouchControls::enabled());
+  }
 }
 
 }  // namespace
