@@ -24,14 +24,6 @@ namespace {
 constexpr std::string_view kPlaceNames[kItemPlaces] = {"box",   "stack",    "rack",    "stockBox",
                                                        "floor", "customer", "counter", "bag"};
 
-// From the moment the entrance admits a customer until it pays, gives up or turns thief: the
-// span the game counts in CustomersInShop.
-bool IsInside(const game::CustomerStateManager& m) {
-  return m.IsIn(m.GoToStorageState) || m.IsIn(m.ShoppingState) || m.IsIn(m.GoToFittingState) ||
-         m.IsIn(m.InFittingRoomState) || m.IsIn(m.OutFittingRoomState) || m.IsIn(m.GoToCounterState) ||
-         m.IsIn(m.GoToCounterLineState) || m.IsIn(m.CheckoutWaitState) || m.IsIn(m.PaymentState);
-}
-
 // The head customer's items lie on the counter once it has been set up there.
 bool LaidOnTheCounter(const game::CustomerAI& customer) {
   const game::CheckoutItem* counter = customer.checkoutCounter.get();
@@ -91,7 +83,7 @@ void InvariantChecker::CollectItemsAndClaims(const engine::World& world) {
       }
     if (kinds & kStates)
       if (const auto* states = object.GetComponent<game::CustomerStateManager>())
-        if (IsInside(*states)) ++customersInside;
+        if (states->currentState && states->currentState->CountsAsInside()) ++customersInside;
     if (kinds & kCounter)
       if (const auto* counter = object.GetComponent<game::CheckoutItem>()) {
         // A scanned item flies into the bag and is gone when it lands.

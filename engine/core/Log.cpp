@@ -32,8 +32,10 @@ Log::Sink Log::SetSink(Sink sink) {
 
 void Log::SetMinimumLevel(LogLevel level) { MinimumLevel() = level; }
 
+bool Log::Enabled(LogLevel level) { return level >= MinimumLevel(); }
+
 void Log::Write(LogLevel level, std::string_view message) {
-  if (level < MinimumLevel()) return;
+  if (!Enabled(level)) return;
   if (CurrentSink()) {
     CurrentSink()(level, message);
     return;

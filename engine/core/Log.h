@@ -16,10 +16,12 @@ class Log {
   static Sink SetSink(Sink sink);
   static void SetMinimumLevel(LogLevel level);
   static void Write(LogLevel level, std::string_view message);
+  // Whether lines of this level are written at all (debug lines are not unless asked for).
+  static bool Enabled(LogLevel level);
 
   template <class... A>
   static void Debug(fmt::format_string<A...> f, A&&... a) {
-    Write(LogLevel::Debug, fmt::format(f, std::forward<A>(a)...));
+    if (Enabled(LogLevel::Debug)) Write(LogLevel::Debug, fmt::format(f, std::forward<A>(a)...));
   }
   template <class... A>
   static void Info(fmt::format_string<A...> f, A&&... a) {

@@ -324,7 +324,6 @@ void C::NextCustomer() {
   MoveQueueUp();
   if (!cashierOnCounter) E::DOFireOnCheckoutCounterBtn(true);
   if (DB::TutorialStep() == kTutorialServeStep) DB::SetTutorialStep(kTutorialServeStep + 1);
-  --DB::CustomersInShop;
 }
 
 void C::LeaveQueue(CustomerAI& ai) {

@@ -89,7 +89,7 @@ class DB {
   static bool IsSectionPurchased(int id);
 
   // Counters of the current scene, not stored.
-  inline static int CustomersInShop = 0;         // customers inside the shop now
+  inline static int CustomersInShop = 0;         // kept by the customers' state machines
   inline static int ThiefCstmrsTarget = 0;       // customers served after which one may turn thief
   inline static bool ThiefCstmrEnabled = false;  // a customer turned thief since the target was drawn
 };

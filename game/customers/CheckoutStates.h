@@ -29,6 +29,8 @@ struct HeadChat {
 
 class C_GoToCounterState : public CustomerBaseState {
  public:
+  C_GoToCounterState() : CustomerBaseState(CustomerStateId::GoToCounter) {}
+
   engine::Handle<engine::GameObject> standPoint;
 
   void EnterState(CustomerStateManager& manager) override;
@@ -40,6 +42,8 @@ class C_GoToCounterState : public CustomerBaseState {
 // the place's facing.
 class C_GoToCounterLineState : public CustomerBaseState {
  public:
+  C_GoToCounterLineState() : CustomerBaseState(CustomerStateId::GoToCounterLine) {}
+
   static constexpr float kFacedDegrees = 0.1f;
 
   bool standPointReached = false;
@@ -54,6 +58,8 @@ class C_GoToCounterLineState : public CustomerBaseState {
 
 class C_CheckoutWaitState : public CustomerBaseState {
  public:
+  C_CheckoutWaitState() : CustomerBaseState(CustomerStateId::CheckoutWait) {}
+
   engine::Handle<CheckoutItem> counter;
   int waitType = 0;  // 0 at the till, 1 to 4 further back
   HeadChat chat;
@@ -66,6 +72,8 @@ class C_CheckoutWaitState : public CustomerBaseState {
 // Holds out a card or cash, chosen at random; it can be taken once it has been held out 1.1 s.
 class C_PaymentState : public CustomerBaseState {
  public:
+  C_PaymentState() : CustomerBaseState(CustomerStateId::Payment) {}
+
   static constexpr float kOfferDelay = 1.1f;
 
   float timer = 0;

@@ -189,7 +189,6 @@ void CustomerAI::LeaveShop() {
   SetAgentEnabled(true);
   if (isInLine && checkoutCounter) checkoutCounter->LeaveQueue(*this);
   ResetCustomerData();
-  --DB::CustomersInShop;
   if (stateManager) stateManager->SwitchState(stateManager->walkState);
 }
 

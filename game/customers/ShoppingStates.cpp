@@ -226,7 +226,6 @@ void C_ShoppingState::MoveOn(CustomerStateManager& m, bool found) {
   if (ai.shoppedProducts.empty()) {
     ai.ResetCustomerData();
     m.SwitchState(m.ShopFailState);
-    --DB::CustomersInShop;
     return;
   }
   FinishShopping(m, Utilities::RandomnessIsInFavor());

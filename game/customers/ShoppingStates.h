@@ -16,6 +16,7 @@ class Storage;
 // has ended). The shop trigger may admit it on the way.
 class C_WalkState : public CustomerBaseState {
  public:
+  C_WalkState() : CustomerBaseState(CustomerStateId::Walk) {}
   void EnterState(CustomerStateManager& manager) override;
   void UpdateState(CustomerStateManager& manager) override;
   void ExitState(CustomerStateManager& manager) override;
@@ -24,6 +25,8 @@ class C_WalkState : public CustomerBaseState {
 // Walks to a stand point of the current stand, or of a random stand when it has none yet.
 class C_GoToStorageState : public CustomerBaseState {
  public:
+  C_GoToStorageState() : CustomerBaseState(CustomerStateId::GoToStorage) {}
+
   engine::Handle<engine::GameObject> storageStandPoint;
 
   void EnterState(CustomerStateManager& manager) override;
@@ -35,6 +38,8 @@ class C_GoToStorageState : public CustomerBaseState {
 // reaches for an item, refuses it when too dear, or takes it into the hand and then the bag.
 class C_ShoppingState : public CustomerBaseState {
  public:
+  C_ShoppingState() : CustomerBaseState(CustomerStateId::Shopping) {}
+
   static constexpr float kReachTime = 1.3f;     // facing the stand before taking an item
   static constexpr float kBaggingTime = 1.8f;   // item in hand before it goes into the bag
   static constexpr float kTooDearShare = 0.9f;  // of the maximum price
@@ -71,6 +76,8 @@ class C_ShoppingState : public CustomerBaseState {
 // Nothing on the list was bought: the customer stands there angry, then walks out.
 class C_ShopFailState : public CustomerBaseState {
  public:
+  C_ShopFailState() : CustomerBaseState(CustomerStateId::ShopFail) {}
+
   static constexpr float kAngryTime = 2.7f;
   float timer = 0;
 
@@ -81,6 +88,8 @@ class C_ShopFailState : public CustomerBaseState {
 
 class C_GoToFittingState : public CustomerBaseState {
  public:
+  C_GoToFittingState() : CustomerBaseState(CustomerStateId::GoToFitting) {}
+
   engine::Handle<engine::GameObject> enterPoint;
 
   void EnterState(CustomerStateManager& manager) override;
@@ -91,6 +100,8 @@ class C_GoToFittingState : public CustomerBaseState {
 // Steps into the cubicle, closes the curtains and tries the clothes on.
 class C_InFittingRoomState : public CustomerBaseState {
  public:
+  C_InFittingRoomState() : CustomerBaseState(CustomerStateId::InFittingRoom) {}
+
   static constexpr float kTryOnTime = 5;
   engine::Handle<engine::GameObject> insidePoint;
   bool isInside = false;
@@ -104,6 +115,8 @@ class C_InFittingRoomState : public CustomerBaseState {
 // Opens the curtains, frees the room at once and steps back out to its enter point.
 class C_OutFittingRoomState : public CustomerBaseState {
  public:
+  C_OutFittingRoomState() : CustomerBaseState(CustomerStateId::OutFittingRoom) {}
+
   engine::Handle<engine::GameObject> enterPoint;
 
   void EnterState(CustomerStateManager& manager) override;

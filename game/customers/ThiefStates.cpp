@@ -28,7 +28,6 @@ engine::GameObject* Player() {
 
 void C_ThiefState::EnterState(CustomerStateManager& m) {
   CustomerAI& ai = *m.AI;
-  --DB::CustomersInShop;
   DB::ThiefCstmrEnabled = true;
   if (ai.thought) ai.thought->ResetBubble();
   ai.ThiefUpdate(true);

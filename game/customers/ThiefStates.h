@@ -9,6 +9,8 @@ namespace game {
 
 class C_ThiefState : public CustomerBaseState {
  public:
+  C_ThiefState() : CustomerBaseState(CustomerStateId::Thief) {}
+
   static constexpr float kSneakSpeed = 1.2f;
 
   void EnterState(CustomerStateManager& manager) override;
@@ -18,6 +20,8 @@ class C_ThiefState : public CustomerBaseState {
 
 class C_FallState : public CustomerBaseState {
  public:
+  C_FallState() : CustomerBaseState(CustomerStateId::Fall) {}
+
   static constexpr float kHitTime = 1;
   static constexpr float kFallTime = 2.7f;
 

@@ -58,7 +58,6 @@ class Serving : public testing_support::TestWorld {
       item->SetActive(false);
       ai->shoppedProducts.emplace_back(item->GetComponent<game::ClotheData>());
     }
-    ++DB::CustomersInShop;
     ai->stateManager->SwitchState(ai->stateManager->GoToCounterState);
     return ai;
   }

@@ -99,7 +99,6 @@ class Counter : public customer_fixtures::ShopFixture {
       item->gameObject().SetActive(false);
       ai->shoppedProducts.emplace_back(item);
     }
-    ++DB::CustomersInShop;
     States(ai).SwitchState(States(ai).GoToCounterState);
     EXPECT_TRUE(StepUntil([&] { return In(ai, States(ai).CheckoutWaitState); }, 12));
     return ai;

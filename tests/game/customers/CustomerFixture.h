@@ -230,7 +230,6 @@ class ShopFixture : public testing_support::TestWorld {
     game::CustomerAI* ai = AddCustomer(position);
     ai->clotheTypesToBuy = std::move(list);
     ai->GoToShop();
-    ++game::DB::CustomersInShop;
     return ai;
   }
 

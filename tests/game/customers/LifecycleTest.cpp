@@ -2,7 +2,9 @@
 // stuck for good, and gone after the day's end.
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "engine/core/Log.h"
 #include "tests/game/customers/CustomerFixture.h"
 #include "tests/support/TemplateRecorder.h"
 
@@ -107,6 +109,33 @@ TEST_F(NeverStuck, ACustomerGivingUpAFittingRoomFreesIt) {
   ai->LeaveShop();
   EXPECT_FALSE(room->isOccupied);
   ExpectBackOnTheStreet(ai);
+}
+
+// The state machine keeps the count of customers inside: a state re-entered (the queue moving up)
+// counts once, and a customer sent back to the street twice is counted out once.
+TEST_F(NeverStuck, TheStatesKeepTheCountOfCustomersInsideAndLogEachSwitch) {
+  std::vector<std::string> lines;
+  engine::Log::SetMinimumLevel(engine::LogLevel::Debug);
+  engine::Log::Sink previous = engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Debug) lines.emplace_back(line);
+  });
+  CustomerAI* ai = AddCustomer({-3, 0, -2});
+  ai->shopDataAssigned = true;
+  auto& m = States(ai);
+  m.SwitchState(m.GoToCounterState);
+  m.SwitchState(m.GoToCounterLineState);
+  m.SwitchState(m.GoToCounterLineState);
+  const int inside = DB::CustomersInShop;
+  ai->LeaveShop();
+  ai->LeaveShop();
+  engine::Log::SetSink(std::move(previous));
+  engine::Log::SetMinimumLevel(engine::LogLevel::Info);
+
+  EXPECT_EQ(inside, 1);
+  EXPECT_EQ(DB::CustomersInShop, 0);
+  EXPECT_EQ(m.currentState->Name(), "C_WalkState");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Customer \"Customer_0\": C_GoToCounterLineState -> C_WalkState"),
+            lines.end());
 }
 
 }  // namespace

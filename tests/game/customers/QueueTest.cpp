@@ -19,7 +19,6 @@ class Queue : public ShopFixture {
     CustomerAI* ai = AddCustomer({-3, 0, -2});
     ai->shopDataAssigned = true;
     ai->shoppedProducts.emplace_back(stock_fixtures::MakeProduct(world(), game::ClotheDataType::Dress1));
-    ++DB::CustomersInShop;
     States(ai).SwitchState(States(ai).GoToCounterState);
     EXPECT_TRUE(StepUntil([&] { return In(ai, States(ai).CheckoutWaitState); }, 12)) << ai->gameObject().name;
     return ai;
@@ -166,7 +165,6 @@ TEST_F(Queue, ACustomerGivingUpItsPlaceLetsThoseBehindMoveUp) {
 TEST_F(Queue, HeldUpOnTheWayToItsPlaceACustomerKeepsItOrLeavesIfItCannotBeReached) {
   CustomerAI* held = AddCustomer({-3, 0, -2});
   held->shopDataAssigned = true;
-  ++DB::CustomersInShop;
   States(held).SwitchState(States(held).GoToCounterState);
   ASSERT_TRUE(StepUntil([&] { return In(held, States(held).GoToCounterLineState); }, 5));
   held->agent->SetSpeed(0);  // rooted to the spot, as in a jam
@@ -180,7 +178,6 @@ TEST_F(Queue, HeldUpOnTheWayToItsPlaceACustomerKeepsItOrLeavesIfItCannotBeReache
   counter->customerStandPoints[1]->transform().SetPosition({-9, 0, 30});
   CustomerAI* lost = AddCustomer({-3, 0, -2});
   lost->shopDataAssigned = true;
-  ++DB::CustomersInShop;
   States(lost).SwitchState(States(lost).GoToCounterState);
   ASSERT_TRUE(StepUntil([&] { return In(lost, States(lost).walkState); }, 5));
   EXPECT_FALSE(lost->isInLine);
