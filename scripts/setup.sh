@@ -13,6 +13,8 @@ packages=(
   # Readable sanitizer reports: llvm-symbolizer names every frame (inlined ones too), libc6-dbg
   # those in glibc and its loader.
   llvm libc6-dbg
+  # The fuzz preset: clang and its libFuzzer runtime.
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -23,6 +23,7 @@
 #include "game/player/Pl_InteractionsManager.h"
 #include "game/player/StackHandler.h"
 #include "game/premises/OpClShopItem.h"
+#include "game/progression/DayNightManager.h"
 #include "game/stock/ClothBox.h"
 #include "game/stock/ClotheCounter.h"
 #include "game/stock/ClotheData.h"
@@ -64,9 +65,15 @@ game::HangerContainer* RackFor(engine::World& world, game::ClotheDataType type, 
 
 }  // namespace
 
+// The day is over once its clock has run out and its last customers have gone.
+bool Autoplayer::DayOver() const {
+  return clock_ && !clock_->isTimerActive && game::DB::CustomersInShop == 0;
+}
+
 void Autoplayer::Play(float seconds) {
+  clock_.Reset(world_.FindObjectOfType<game::DayNightManager>());
   const float end = engine::Time::time() + seconds;
-  while (engine::Time::time() < end) {
+  while (engine::Time::time() < end && !DayOver()) {
     if (!Act()) driver_.Step(static_cast<int>(kIdleSeconds / frame_));
   }
 }

@@ -14,6 +14,7 @@ class World;
 }  // namespace engine
 
 namespace game {
+class DayNightManager;
 class HangerContainer;
 }
 
@@ -38,11 +39,12 @@ class Autoplayer {
   Autoplayer(engine::World& world, engine::UiDriver& driver, ScriptPlayer& player, float frame)
       : world_(world), driver_(driver), player_(player), frame_(frame) {}
 
-  // Plays until the game clock has run the given seconds further.
+  // Plays until the day is over, or the game clock has run the given seconds further.
   void Play(float seconds);
   const AutoplayStats& stats() const { return stats_; }
 
  private:
+  bool DayOver() const;
   // One decision and its action; false when there was nothing to do.
   bool Act();
   bool RackTheStack();
@@ -66,6 +68,7 @@ class Autoplayer {
   AutoplayStats stats_;
   int cardSales_ = 0;                          // card payments accepted, to time the deliberate wrong amounts
   engine::Handle<engine::GameObject> marker_;  // an empty object where the bot walks to
+  engine::Handle<game::DayNightManager> clock_;
 };
 
 }  // namespace sim

@@ -25,6 +25,7 @@ void SimReport::CaptureEnd(const engine::World& world, const CustomerCounts& cou
   cashEnd = game::DB::Cash();
   energyEnd = game::DB::Energy();
   storeLevel = game::DB::StoreLevel();
+  weekdayEnd = game::DB::Day();
   frames = world.clock().frameCount;
   simulatedSeconds = world.clock().time;
   objects = world.objectCount();
@@ -59,6 +60,22 @@ nlohmann::ordered_json SimReport::Deterministic() const {
                    {"wrongAmountsRefused", wrongAmountsRefused},
                    {"credited", Cents(credited)},
                    {"failedActions", failedActions}};
+  nlohmann::ordered_json days = nlohmann::ordered_json::array();
+  for (const Day& day : dayReports) {
+    const game::DayFigures& f = day.figures;
+    days.push_back({{"weekday", day.weekday},
+                    {"served", f.served},
+                    {"turnedAway", f.turnedAway},
+                    {"itemsSold", f.itemsSold},
+                    {"takings", {{"card", Cents(f.byCard)}, {"cash", Cents(f.inCash)}}},
+                    {"spent", Cents(f.spent)},
+                    {"profit", Cents(f.Profit())},
+                    {"bestSeller", f.bestSeller == game::ClotheDataType::None
+                                       ? nlohmann::ordered_json()
+                                       : nlohmann::ordered_json(game::DisplayName(f.bestSeller))}});
+  }
+  j["dayReports"] = days;
+  j["weekdayEnd"] = weekdayEnd;
   j["invariantFailures"] = invariantFailures;
   return j;
 }

@@ -2,10 +2,12 @@
 // What one headless run did, printed as one line of JSON.
 #include <array>
 #include <cstdint>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "app/shop-sim/CustomerTally.h"
 #include "app/shop-sim/Invariants.h"
+#include "game/progression/DayReport.h"
 
 namespace engine {
 class World;
@@ -38,6 +40,12 @@ struct SimReport {
   int wrongAmountsRefused = 0;
   float credited = 0;
   int failedActions = 0;
+  struct Day {
+    int weekday = 0;
+    game::DayFigures figures;
+  };
+  std::vector<Day> dayReports;  // as each day's day-end panel showed it
+  int weekdayEnd = 0;           // the stored weekday after the run
 
   int ItemsIn(ItemPlace place) const { return itemsByPlace[static_cast<int>(place)]; }
   // Everything but the wall time: equal for equal seeds and inputs.

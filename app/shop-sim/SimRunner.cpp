@@ -4,19 +4,19 @@
 #include <iostream>
 
 #include "app/shop-sim/Autoplayer.h"
+#include "app/shop-sim/DayEnd.h"
 #include "app/shop-sim/Invariants.h"
 #include "app/shop-sim/ScriptPlayer.h"
 #include "app/shop-sim/SimSession.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiDriver.h"
-#include "game/core/GameplayCanvasManager.h"
+#include "game/core/DB.h"
+#include "game/progression/DayReport.h"
 
 namespace sim {
 
 namespace {
-
-constexpr int kLoadFrames = 3;  // a scene load is carried out at the end of a frame
 
 // The bot plays the day.
 void Autoplay(engine::World& world, const SimOptions& options, SimReport& report) {
@@ -35,16 +35,9 @@ void Autoplay(engine::World& world, const SimOptions& options, SimReport& report
   report.failedActions += stats.failedActions;
 }
 
-// Ends the day as the game does, saving the shop, and steps until the next day's scene has
-// loaded. False when there is no gameplay scene to end.
-bool EndTheDay(engine::World& world, float frameStep) {
-  const engine::Handle<game::GameplayCanvasManager> canvas(
-      world.FindObjectOfType<game::GameplayCanvasManager>());
-  if (!canvas) return false;
-  canvas->EndDay();
-  const int frames = static_cast<int>(game::GameplayCanvasManager::kReloadDelay / frameStep) + kLoadFrames;
-  for (int frame = 0; frame < frames && canvas; ++frame) world.Step(frameStep);
-  return !canvas;
+// The day's figures as its day-end panel shows them.
+void RecordTheDay(engine::World& world, int weekday, SimReport& report) {
+  if (const auto* day = world.FindObjectOfType<game::DayReport>()) report.dayReports.push_back({weekday, day->figures()});
 }
 
 }  // namespace
@@ -65,16 +58,25 @@ std::optional<SimReport> RunDays(const SimOptions& options, std::string& error) 
       watch.where = options.autoplay ? "autoplay" : "idle";
     }
     const int framesPerDay = static_cast<int>(options.secondsPerDay / options.frameStep + 0.5f);
+    world.LoadScene(content::kGameplayScene);
+    engine::UiDriver driver(world, options.frameStep);
     for (int day = 0; day < options.days; ++day) {
-      const bool nextDayLoaded = day > 0 && EndTheDay(world, options.frameStep);
-      if (day > 0 && !nextDayLoaded)
-        engine::Log::Warning("shop-sim: day {} did not end as the game ends it; the next is loaded afresh",
-                             day);
-      if (!nextDayLoaded) world.LoadScene(content::kGameplayScene);
+      const int weekday = game::DB::Day();  // the clock moves it on as the day ends
       if (options.autoplay) {
         Autoplay(world, options, report);
       } else {
         for (int frame = 0; frame < framesPerDay; ++frame) world.Step(options.frameStep);
+      }
+      // Every day ends through its clock and the day-end panel, saving the shop, and the next
+      // morning is loaded from the save.
+      RecordTheDay(world, weekday, report);
+      std::string why;
+      const bool ended = EndTheDay(world, driver, why);
+      if (!ended) {
+        engine::Log::Warning("shop-sim: day {} did not end as the game ends it ({}); the next is loaded afresh",
+                             day + 1, why);
+        world.LoadScene(content::kGameplayScene);
+        world.Step(options.frameStep);
       }
       report.days = day + 1;
     }

@@ -10,6 +10,7 @@
 #include "game/core/GameplayCanvasManager.h"
 #include "game/core/HudCanvas.h"
 #include "game/core/MainMenu.h"
+#include "game/progression/DayReport.h"
 #include "game/progression/InstructionPanel.h"
 
 namespace content {
@@ -70,11 +71,19 @@ void BuildGenericCanvas(GameObject& root) {
       &HiddenButton(root, "RotateRightBtn", {{1, 0}, {150, 150}, {-340, 260}}, ">", kNeutralButton));
   m->placeStorageBtn.Reset(&HiddenButton(root, "PlaceStorageBtn", {{1, 0}, {300, 130}, {-430, 90}}, "Place"));
 
-  GameObject& dayEnd = Hidden(ui::Panel(root, "DayEndPanel", {{0.5f, 0.5f}, {900, 420}}, kPanelColor));
-  ui::Label(dayEnd, "Message", {{0.5f, 0.65f}, {820, 200}}, "The day is over. End it when you are ready.",
-            44);
+  // The day's figures under the message, below the end-day button; OK hides the panel and leaves
+  // the button.
+  GameObject& dayEnd = Hidden(ui::Panel(root, "DayEndPanel", {{0.5f, 0.45f}, {900, 640}}, kPanelColor));
+  ui::Label(dayEnd, "Message", {{0.5f, 0.88f}, {820, 110}}, "The day is over. End it when you are ready.",
+            40);
+  auto* report = root.AddComponent<game::DayReport>();
+  const char* figures[game::DayReport::kLines] = {"Served", "TurnedAway", "ItemsSold", "Takings",
+                                                  "Spent",  "Profit",     "BestSeller"};
+  for (size_t i = 0; i < game::DayReport::kLines; ++i)
+    report->lines[i].Reset(&ui::Label(dayEnd, figures[i], {{0.5f, 0.74f}, {760, 52}, {0, -52.0f * i}}, "", 34,
+                                      engine::TextAnchor::MiddleLeft));
   m->dayEndPanel.Reset(&dayEnd);
-  m->okBtn.Reset(&ui::Button(dayEnd, "OkBtn", {{0.5f, 0.2f}, {260, 100}}, "OK").gameObject());
+  m->okBtn.Reset(&ui::Button(dayEnd, "OkBtn", {{0.5f, 0.1f}, {260, 90}}, "OK").gameObject());
   m->dayEndBtn.Reset(
       &HiddenButton(root, "EndDayBtn", {{0.5f, 1}, {340, 110}, {0, -210}}, "End Day", kAlertColor));
   GameObject& nextDay = Hidden(ui::FullScreen(root, "NextDayLoadingPanel", Color::Hex(0x1E2A38)));

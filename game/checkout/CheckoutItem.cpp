@@ -286,6 +286,7 @@ void C::ScanProduct(ClotheCounter& clothe) {
   const ClotheDataType type = product->ClotheDataType;
   if (!DB::IsBasePriceAlreadyAssigned(type)) DB::SetSellingPrice(type, product->unit_Price);
   E::DOFireOnProductScanned(DB::GetSellingPrice(type));
+  E::DOFireOnProductTypeScanned(type);
 
   std::erase(list, engine::Handle<ClotheData>(product));
   const bool last = list.empty();

@@ -69,7 +69,8 @@ void DayNightManager::Update() {
     TimerComplete();
     return;
   }
-  timer += engine::Time::deltaTime() * dayTimerSpeed;
+  // A long frame stops at the closing time rather than showing minutes past it.
+  timer = std::min(timer + engine::Time::deltaTime() * dayTimerSpeed, timerTarget);
   DisplayTime(timer);
   ShowLight();
 }

@@ -8,6 +8,8 @@ HUB_QUERY(GetCheckout, GetCheckoutItem, DoFireGetCheckoutItem, CheckoutItem*());
 HUB_EVENT(OnCheckoutCounterBtn, DOFireOnCheckoutCounterBtn, bool);
 HUB_EVENT(OnLeaveCheckoutCounter, DOFireOnLeaveCheckoutCounter);
 HUB_EVENT(OnProductScanned, DOFireOnProductScanned, float);
+// The product type of the item just scanned, raised after its price.
+HUB_EVENT(OnProductTypeScanned, DOFireOnProductTypeScanned, ClotheDataType);
 HUB_EVENT(OnPaymentRecieved, DOFireOnPaymentRecieved, PaymentMethod);
 HUB_EVENT(OnEnablePaymentUI, DOFireOnEnablePaymentUI, PaymentMethod);
 HUB_EVENT(OnCompareValueSet, DOFireOnCompareValueSet, float);

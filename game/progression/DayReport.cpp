@@ -1,0 +1,88 @@
+#include "game/progression/DayReport.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "game/checkout/Money.h"
+#include "game/core/DB.h"
+#include "game/core/EventsManager.h"
+
+namespace game {
+
+using D = DayReport;
+namespace E = EventsManager;
+
+void D::OnEnable() {
+  cash_ = DB::Cash();
+  E::OnCustomerRefused.Add(this, &D::Refused);
+  E::OnProductScanned.Add(this, &D::Scanned);
+  E::OnProductTypeScanned.Add(this, &D::ScannedType);
+  E::OnPaymentRecieved.Add(this, &D::PaymentTaken);
+  E::OnPaymentComplete.Add(this, &D::PaymentComplete);
+  E::OnUpdateCash.Add(this, &D::CashChanged);
+  E::OnDayEnd.Add(this, &D::DayEnded);
+}
+
+void D::OnDisable() {
+  E::OnCustomerRefused.Remove(this, &D::Refused);
+  E::OnProductScanned.Remove(this, &D::Scanned);
+  E::OnProductTypeScanned.Remove(this, &D::ScannedType);
+  E::OnPaymentRecieved.Remove(this, &D::PaymentTaken);
+  E::OnPaymentComplete.Remove(this, &D::PaymentComplete);
+  E::OnUpdateCash.Remove(this, &D::CashChanged);
+  E::OnDayEnd.Remove(this, &D::DayEnded);
+}
+
+void D::ScannedType(ClotheDataType type) {
+  if (!IsValid(type)) return;
+  ++inBag_[static_cast<size_t>(type)];
+  ++itemsInBag_;
+}
+
+// A sale counts once it is paid: what was scanned for it, at what it was billed.
+void D::PaymentComplete() {
+  ++figures_.served;
+  (method_ == PaymentMethod::Cash ? figures_.inCash : figures_.byCard) += bill_;
+  figures_.itemsSold += itemsInBag_;
+  for (size_t type = 0; type < inBag_.size(); ++type) soldByType_[type] += inBag_[type];
+  const auto best = std::max_element(soldByType_.begin(), soldByType_.end());
+  if (*best > 0) figures_.bestSeller = static_cast<ClotheDataType>(best - soldByType_.begin());
+  inBag_.fill(0);
+  itemsInBag_ = 0;
+  bill_ = 0;
+  if (dayEnded_) Show();
+}
+
+void D::CashChanged() {
+  const float now = DB::Cash();
+  if (now < cash_) figures_.spent += cash_ - now;
+  cash_ = now;
+  if (dayEnded_) Show();
+}
+
+// Customers still inside finish their visits: the panel keeps up with them.
+void D::DayEnded() {
+  dayEnded_ = true;
+  Show();
+}
+
+void D::Show() {
+  const auto text = Describe(figures_);
+  for (size_t i = 0; i < kLines; ++i)
+    if (lines[i]) lines[i]->SetText(text[i]);
+}
+
+std::array<std::string, D::kLines> D::Describe(const DayFigures& f) {
+  const std::string_view best = f.bestSeller == ClotheDataType::None ? "none" : DisplayName(f.bestSeller);
+  return {fmt::format("Customers served: {}", f.served),
+          fmt::format("Turned away: {}", f.turnedAway),
+          fmt::format("Items sold: {}", f.itemsSold),
+          fmt::format("Takings: {} (card {}, cash {})", FormatMoney(f.Takings()), FormatMoney(f.byCard),
+                      FormatMoney(f.inCash)),
+          fmt::format("Spent: {}", FormatMoney(f.spent)),
+          fmt::format("Profit: {}", FormatMoney(f.Profit())),
+          fmt::format("Best seller: {}", best)};
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+// The day in figures, heard from the events the entrance, the till and the cash balance raise:
+// customers served and turned away, items sold, takings by card and in cash, money spent, the
+// profit and the best-selling product. When the day ends the day-end panel shows them.
+#include <array>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Text.h"
+#include "game/core/ClotheDataType.h"
+#include "game/core/Enums.h"
+
+namespace game {
+
+struct DayFigures {
+  int served = 0;
+  int turnedAway = 0;
+  int itemsSold = 0;
+  float byCard = 0;
+  float inCash = 0;
+  float spent = 0;  // every fall of the cash balance: orders, licences, sections
+  ClotheDataType bestSeller = ClotheDataType::None;  // most items sold; the lower number on a tie
+
+  float Takings() const { return byCard + inCash; }
+  float Profit() const { return Takings() - spent; }
+};
+
+class DayReport : public engine::Component {
+ public:
+  static constexpr size_t kLines = 7;
+
+  // The day-end panel's lines, one a figure: served, turned away, items sold, takings, spent,
+  // profit, best seller.
+  std::array<engine::Handle<engine::Text>, kLines> lines;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  const DayFigures& figures() const { return figures_; }
+  // The figures as the day-end panel shows them, one a line.
+  static std::array<std::string, kLines> Describe(const DayFigures& figures);
+
+ private:
+  void Refused(EntranceRefusal) { ++figures_.turnedAway; }
+  void Scanned(float price) { bill_ += price; }
+  void ScannedType(ClotheDataType type);
+  void PaymentTaken(PaymentMethod method) { method_ = method; }
+  void PaymentComplete();
+  void CashChanged();
+  void DayEnded();
+  void Show();
+
+  DayFigures figures_;
+  std::array<int, kProductTypeCount> soldByType_{};
+  std::array<int, kProductTypeCount> inBag_{};  // scanned for the customer being served
+  int itemsInBag_ = 0;
+  float bill_ = 0;
+  PaymentMethod method_ = PaymentMethod::Card;
+  float cash_ = 0;  // the balance last seen
+  bool dayEnded_ = false;
+};
+
+}  // namespace game
