@@ -70,7 +70,7 @@ constexpr std::array kCommands{
     CommandSpec{"set-string", ScriptOp::SetString, false, 2, {T, T}, 2, "set-string <key> <value>"},
     CommandSpec{"spawn", ScriptOp::Spawn, false, 1, {Arg::ProductType}, 1, "spawn <product type>"},
     CommandSpec{"screenshot", ScriptOp::Screenshot, false, 1, {Arg::FileName}, 1, "screenshot <name>"},
-    CommandSpec{"stage", ScriptOp::Stage, false, 1, {Arg::Staging}, 1, "stage busy-shop"},
+    CommandSpec{"stage", ScriptOp::Stage, false, 1, {Arg::Staging}, 1, "stage busy-shop|dressed-mannequins"},
     CommandSpec{"expect-int", ScriptOp::ExpectInt, true, 2, {T, Arg::Int}, 2, "expect-int <key> <value>"},
     CommandSpec{"expect-float", ScriptOp::ExpectFloat, true, 2, {T, Arg::Float}, 2,
                 "expect-float <key> <value>"},
@@ -193,8 +193,8 @@ bool ReadArg(Arg type, const std::string& text, ScriptCommand& command, std::str
       }
       return true;
     case Arg::Staging:
-      if (text != kBusyShop) {
-        error = "no staging \"" + text + "\" (known: " + std::string(kBusyShop) + ")";
+      if (text != kBusyShop && text != kDressedMannequins) {
+        error = fmt::format("no staging \"{}\" (known: {}, {})", text, kBusyShop, kDressedMannequins);
         return false;
       }
       return true;

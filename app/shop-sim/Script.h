@@ -17,6 +17,7 @@
 //                                  truck, by number or key name ("MensShirt1", "ClothesRack1")
 //   screenshot <name>              a PNG of this frame (in the window; shop-sim has none)
 //   stage busy-shop                the benchmark's busy shop: stands stocked, customers inside
+//   stage dressed-mannequins       a female and a male mannequin, dressed, by the shop's front
 // Checks:
 //   expect-int | expect-float | expect-string <key> <value>     expect-unset <key>
 //   expect-count <kind> <n>        expect-text <object> <text> expect-active <object> true|false
@@ -66,8 +67,9 @@ enum class ScriptOp {
   ExpectMessage,
 };
 
-// The staging of `stage`.
+// The stagings of `stage`.
 inline constexpr std::string_view kBusyShop = "busy-shop";
+inline constexpr std::string_view kDressedMannequins = "dressed-mannequins";
 
 struct ScriptCommand {
   int line = 0;

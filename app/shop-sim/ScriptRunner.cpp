@@ -13,6 +13,7 @@
 #include "app/shop-sim/ScriptPlayer.h"
 #include "app/shop-sim/SimBench.h"
 #include "app/shop-sim/SimSession.h"
+#include "app/shop-sim/Stagings.h"
 #include "content/scenes/Scenes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
@@ -197,7 +198,9 @@ class ScriptRun {
       case ScriptOp::Screenshot: return Screenshot(first);
       case ScriptOp::Stage: {
         std::string error;
-        return SetUpBusyShop(world_, frameStep_, 1, error) ? Pass() : Refused(error);
+        const bool staged = first == kBusyShop ? SetUpBusyShop(world_, frameStep_, 1, error)
+                                               : StageDressedMannequins(world_, frameStep_, error);
+        return staged ? Pass() : Refused(error);
       }
       case ScriptOp::ExpectInt: return ExpectInt(first, static_cast<int>(c.number));
       case ScriptOp::ExpectFloat: return ExpectFloat(first, c.number);

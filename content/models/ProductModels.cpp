@@ -137,26 +137,43 @@ void Hat(Mesh& m, Color main, Color second) {
   m.Append(Primitives::Cylinder(0.005f, 0.13f, 6), At({0, -0.065f, 0}), kHook);  // hung by a loop
 }
 
+bool IsTop(const std::string& model) {
+  return model == "shirt" || model == "tshirt" || model == "jacket" || model == "sweater" || model == "turtleneck";
+}
+
+// The garment itself below its point, front along +z.
+Mesh Garment(const std::string& model, Color main, Color second) {
+  Mesh m;
+  if (model == "hat")
+    Hat(m, main, second);
+  else if (IsTop(model))
+    Top(m, model, main, second);
+  else if (model == "shorts" || model == "underwear" || model == "jeans")
+    Trousers(m, model, main, second);
+  else
+    FlaredGarment(m, model, main, second);  // dresses and skirts of every length
+  return m;
+}
+
 // Garments hang from their point, the hook at the top, the garment below it. They face along
 // +x, the way of the rails, so that a rail shows them side by side as shops hang them.
-Mesh Hanging(const std::string& model, Color main, Color second) {
-  Mesh garment;
-  const bool top = model == "shirt" || model == "tshirt" || model == "jacket" || model == "sweater" ||
-                   model == "turtleneck";
-  const bool trousers = model == "shorts" || model == "underwear" || model == "jeans";
-  if (model == "hat") {
-    Hat(garment, main, second);
-  } else {
-    Hanger(garment, !top);
-    if (top)
-      Top(garment, model, main, second);
-    else if (trousers)
-      Trousers(garment, model, main, second);
-    else
-      FlaredGarment(garment, model, main, second);  // dresses and skirts of every length
-  }
+Mesh Hanging(const std::string& model, const Mesh& garment) {
   Mesh m;
-  m.Append(garment, At({}, {0, 90, 0}));
+  if (model != "hat") Hanger(m, !IsTop(model));
+  m.Append(garment);
+  Mesh turned;
+  turned.Append(m, At({}, {0, 90, 0}));
+  turned.RecalculateBounds();
+  return turned;
+}
+
+// Worn on a mannequin: the hanging garment filled out round the body, a hat raised to the head.
+Mesh Worn(const std::string& model, const Mesh& garment) {
+  Mesh m;
+  if (model == "hat")
+    m.Append(garment, At({0, 0.47f, 0}, {}, {1.05f, 1, 1.05f}));
+  else
+    m.Append(garment, At({}, {}, {1.05f, 1, 3.2f}));
   m.RecalculateBounds();
   return m;
 }
@@ -168,9 +185,7 @@ Mesh Folded(const std::string& model, Color main, Color second) {
   m.Append(Primitives::Box({0.3f, 0.045f, 0.24f}), At({0, 0.0225f, 0}), main);
   for (float y : {0.015f, 0.032f})  // the folds' edges
     m.Append(Primitives::Box({0.302f, 0.003f, 0.242f}), At({0, y, 0}), Shade(main, 0.82f));
-  const bool top = model == "shirt" || model == "tshirt" || model == "jacket" || model == "sweater" ||
-                   model == "turtleneck";
-  if (top) {
+  if (IsTop(model)) {
     m.Append(Primitives::Cylinder(0.05f, 0.008f, 12), At({0, 0.048f, -0.08f}, {}, {1, 1, 0.7f}), second);
     m.Append(Primitives::Box({0.012f, 0.004f, 0.16f}), At({0, 0.047f, 0.02f}), second);
   } else {
@@ -229,7 +244,9 @@ const ProductMeshes& MeshesFor(const ProductEntry& product) {
   if (product.wearType == game::ClotheWearType::Shoes) {
     meshes.hanging = std::make_shared<const Mesh>(ShoePair(product.look.model, main, second));
   } else {
-    meshes.hanging = std::make_shared<const Mesh>(Hanging(product.look.model, main, second));
+    const Mesh garment = Garment(product.look.model, main, second);
+    meshes.hanging = std::make_shared<const Mesh>(Hanging(product.look.model, garment));
+    meshes.worn = std::make_shared<const Mesh>(Worn(product.look.model, garment));
     meshes.packed = std::make_shared<const Mesh>(Folded(product.look.model, main, second));
   }
   return cache.emplace(product.type, std::move(meshes)).first->second;

@@ -11,6 +11,7 @@ namespace content {
 struct ProductMeshes {
   std::shared_ptr<const engine::Mesh> hanging;  // as on a rack: hangs below its point
   std::shared_ptr<const engine::Mesh> packed;   // folded; none for shoes, which have one model
+  std::shared_ptr<const engine::Mesh> worn;     // as on a mannequin, from the same point; none for shoes
 };
 
 // The meshes of a garment or a pair of shoes (shoes: `hanging` is the pair).

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "content/models/Shapes.h"
 #include "content/templates/Geometry.h"
 #include "engine/render/Primitives.h"
 
@@ -60,6 +61,29 @@ void Table(Mesh& m, Vec3 f, float height, Color main, Color second) {
            second);
 }
 
+// A dress form on a rod: head, neck, shoulders and arms, torso narrowing to the waist and the
+// hips, legs down to the base; shoulders broader on a male one, hips on a female one. Worn
+// garments sit over it from the spots above.
+void Mannequin(Mesh& m, bool male, Color skin, Color base) {
+  m.Append(Primitives::Cylinder(0.25f, 0.04f, 24), At({0, 0.02f, 0}), base);
+  m.Append(Primitives::Cylinder(0.015f, 0.12f, 8), At({0, 0.1f, -0.12f}), base);
+  const float shoulders = male ? 0.44f : 0.38f, hips = male ? 0.32f : 0.36f;
+  m.Append(Primitives::Sphere(0.1f, 16, 10), At({0, 1.71f, 0}, {}, {0.85f, 1.1f, 0.95f}), skin);
+  m.Append(Primitives::Cylinder(0.045f, 0.12f, 10), At({0, 1.57f, 0}), skin);
+  TaperedBox(m, {0, 1.33f, 0}, {shoulders * 0.7f, 0.34f, 0.2f}, 1.25f, skin);  // chest to waist
+  TaperedBox(m, {0, 1.06f, 0}, {hips, 0.2f, 0.21f}, 0.78f, skin);             // waist to hips
+  for (float side : {-1.0f, 1.0f}) {
+    m.Append(Primitives::Sphere(0.06f, 12, 8), At({side * shoulders * 0.45f, 1.47f, 0}), skin);
+    m.Append(Primitives::Capsule(0.045f, 0.3f, 10, 3), At({side * (shoulders * 0.5f + 0.01f), 1.32f, 0}, {0, 0, side * 6}),
+             skin);
+    m.Append(Primitives::Capsule(0.038f, 0.28f, 10, 3),
+             At({side * (shoulders * 0.5f + 0.03f), 1.07f, 0.03f}, {-12, 0, side * 3}), skin);
+    m.Append(Primitives::Capsule(0.07f, 0.48f, 12, 3), At({side * 0.09f, 0.74f, 0}, {0, 0, side * -2}), skin);
+    m.Append(Primitives::Capsule(0.055f, 0.46f, 12, 3), At({side * 0.1f, 0.3f, 0}), skin);
+    m.Append(Primitives::Box({0.08f, 0.05f, 0.2f}), At({side * 0.1f, 0.065f, 0.04f}), skin);
+  }
+}
+
 Mesh Build(const FurnitureEntry& e, const StandLayout& s) {
   const Color main = e.look.colors.front();
   const Color second = e.look.colors.size() > 1 ? e.look.colors[1] : main;
@@ -93,10 +117,7 @@ Mesh Build(const FurnitureEntry& e, const StandLayout& s) {
     for (float side : {-1.0f, 1.0f}) Slab(m, {side * (f.x * 0.5f - 0.03f), 0, 0}, {0.06f, f.y, f.z}, main);
     Slab(m, {0, f.y - 0.04f, 0}, {f.x, 0.04f, f.z}, main);
   } else if (model == "mannequin") {
-    m.Append(Primitives::Cylinder(0.25f, 0.04f), At({0, 0.02f, 0}), second);
-    Post(m, {}, 0.6f, second);
-    m.Append(Primitives::Capsule(0.17f, 0.85f), At({0, 1.1f, 0}, {}, {1, 1, 0.6f}), main);
-    m.Append(Primitives::Sphere(0.11f), At({0, 1.68f, 0}), main);
+    Mannequin(m, e.gender == game::Gender::Male, main, second);
   } else {  // shoe_stall
     Slab(m, {0, 0, -f.z * 0.5f + 0.02f}, {f.x, f.y, 0.04f}, main);
     for (const RackLayout& rack : s.racks)

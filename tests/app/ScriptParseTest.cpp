@@ -76,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"spawn 84", ScriptOp::Spawn, {"84"}, true, 84},
         GoodLine{"expect-message \"Stack is Full!\"", ScriptOp::ExpectMessage, {"Stack is Full!"}},
         GoodLine{"screenshot rack-close_up2", ScriptOp::Screenshot, {"rack-close_up2"}},
-        GoodLine{"stage busy-shop", ScriptOp::Stage, {"busy-shop"}}));
+        GoodLine{"stage busy-shop", ScriptOp::Stage, {"busy-shop"}},
+        GoodLine{"stage dressed-mannequins", ScriptOp::Stage, {"dressed-mannequins"}}));
 
 struct BadLine {
   const char* line;

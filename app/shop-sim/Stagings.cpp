@@ -1,0 +1,65 @@
+#include "app/shop-sim/Stagings.h"
+
+#include <vector>
+
+#include "content/layout/ShopLayout.h"
+#include "engine/core/World.h"
+#include "game/core/EventsManager.h"
+#include "game/stock/HangerContainer.h"
+#include "game/stock/ItemSpawner.h"
+#include "game/stock/MannequinSpot.h"
+#include "game/stock/Storage.h"
+
+namespace sim {
+
+namespace {
+
+using game::ClotheDataType;
+
+// Dresses each spot in the first product of the catalogue that fits it.
+void Dress(const game::ItemSpawner& spawner, game::Storage& stand) {
+  for (size_t i = 0; i < stand.HangerContainers.size(); ++i) {
+    const game::HangerContainer* rack = stand.HangerContainers[i].get();
+    if (!rack || !rack->mannequin || !rack->IsRackEmpty()) continue;
+    const game::MannequinSpot& spot = *rack->mannequin;
+    for (const game::ProductTemplate& product : spawner.AllItemData.products) {
+      const game::ProductData& data = product.data;
+      const bool fits = spot.wearType == game::ClotheWearType::Bottom
+                            ? data.wearType == game::ClotheWearType::Bottom
+                            : data.wearType == game::ClotheWearType::Top || data.wearType == game::ClotheWearType::Full;
+      if (data.genderType != spot.genderType || !fits) continue;
+      stand.LoadData(static_cast<int>(i), data.ClotheDataType, 1, engine::Vec3::One());
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+bool StageDressedMannequins(engine::World& world, float step, std::string& error) {
+  game::ItemSpawner* spawner = game::EventsManager::DOFireGetItemSpawner();
+  if (!spawner) {
+    error = "the scene has no item spawner";
+    return false;
+  }
+  // World places on the sales floor, in front of the busy shop's stands; faces toward the door.
+  const engine::Vec3 container = content::Shop().storageContainer.position;
+  const struct {
+    ClotheDataType type;
+    engine::Vec3 position;
+  } places[] = {{ClotheDataType::FemaleMannequin1, {4.3f, 0, 4.2f}}, {ClotheDataType::MaleMannequin1, {5.5f, 0, 4.2f}}};
+  std::vector<engine::Handle<game::Storage>> stands;
+  for (const auto& place : places) {
+    stands.emplace_back(spawner->SpawnFurnitureInShop(place.type, place.position - container, {0, 180, 0}));
+    if (!stands.back()) {
+      error = "the spawner made no mannequin";
+      return false;
+    }
+  }
+  world.Step(step);  // the new stands find their racks as they start
+  for (const auto& stand : stands)
+    if (stand) Dress(*spawner, *stand);
+  return true;
+}
+
+}  // namespace sim

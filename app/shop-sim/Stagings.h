@@ -1,0 +1,16 @@
+#pragma once
+// Prepared moments of the shop that a play script stages with `stage` (the busy shop is the
+// benchmark's, in SimBench), for pictures of what a new game takes days to reach.
+#include <string>
+
+namespace engine {
+class World;
+}
+
+namespace sim {
+
+// A female and a male mannequin by the front of the sales floor, each dressed top and bottom
+// from the catalogue. False (reason in error) when the scene lacks its spawner.
+bool StageDressedMannequins(engine::World& world, float step, std::string& error);
+
+}  // namespace sim
