@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -42,16 +44,38 @@ const json& Member(const json& object, const char* key, const std::string& where
   return *it;
 }
 
-float Number(const json& object, const char* key, const std::string& where) {
+// The most a price may be: beyond it an amount is a slip of the keyboard, cents no longer fit a
+// float exactly, and far beyond it the float becomes infinity.
+constexpr double kMostMoney = 100000;
+
+// A price above 0 and at most kMostMoney.
+float Price(const json& object, const char* key, const std::string& where) {
   const json& v = Member(object, key, where);
   if (!v.is_number()) throw DataFault(fmt::format("{}: \"{}\" must be a number", where, key));
-  return v.get<float>();
+  const double price = v.get<double>();
+  if (!(price > 0 && price <= kMostMoney))
+    throw DataFault(fmt::format("{}: \"{}\" is {}, not a price above 0 and at most {}", where, key, v.dump(),
+                                kMostMoney));
+  return static_cast<float>(price);
 }
 
-int Integer(const json& object, const char* key, const std::string& where) {
-  const json& v = Member(object, key, where);
-  if (!v.is_number_integer()) throw DataFault(fmt::format("{}: \"{}\" must be a whole number", where, key));
-  return v.get<int>();
+// The value as an int, if it is a whole number that fits one.
+std::optional<int> WholeNumber(const json& v) {
+  if (v.is_number_unsigned()) {
+    const auto n = v.get<std::uint64_t>();
+    if (n <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(n);
+  } else if (v.is_number_integer()) {
+    const auto n = v.get<std::int64_t>();
+    if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return static_cast<int>(n);
+  }
+  return std::nullopt;
+}
+
+int Integer(const json& object, const char* key, const std::string& where, int lowest, int highest) {
+  const std::optional<int> n = WholeNumber(Member(object, key, where));
+  if (!n || *n < lowest || *n > highest)
+    throw DataFault(fmt::format("{}: \"{}\" must be a whole number from {} to {}", where, key, lowest, highest));
+  return *n;
 }
 
 std::string Text(const json& object, const char* key, const std::string& where) {
@@ -104,7 +128,7 @@ ProductLook ParseLook(const json& entry, const std::string& where) {
 
 ClotheDataType ProductNumber(const json& v, const std::string& where) {
   std::optional<ClotheDataType> type;
-  if (v.is_number_integer()) type = game::ProductTypeFromNumber(v.get<int>());
+  if (const std::optional<int> number = WholeNumber(v)) type = game::ProductTypeFromNumber(*number);
   if (!type || *type == ClotheDataType::None)
     throw DataFault(fmt::format("{}: {} is not a product number", where, v.dump()));
   return *type;
@@ -114,10 +138,10 @@ ProductEntry ParseProduct(ClotheDataType type, const json& e, const std::string&
   ProductEntry p;
   p.type = type;
   p.name = Text(e, "Name", where);
-  p.unitPrice = Number(e, "unit_Price", where);
-  p.marketPrice = Number(e, "market_price", where);
-  p.maximumPrice = Number(e, "maximum_price", where);
-  if (!(p.unitPrice > 0 && p.unitPrice < p.marketPrice && p.marketPrice < p.maximumPrice))
+  p.unitPrice = Price(e, "unit_Price", where);
+  p.marketPrice = Price(e, "market_price", where);
+  p.maximumPrice = Price(e, "maximum_price", where);
+  if (!(p.unitPrice < p.marketPrice && p.marketPrice < p.maximumPrice))
     throw DataFault(
         fmt::format("{}: prices must rise from unit_Price ({}) to market_price ({}) to "
                     "maximum_price ({})",
@@ -127,7 +151,7 @@ ProductEntry ParseProduct(ClotheDataType type, const json& e, const std::string&
   if ((p.wearType == game::ClotheWearType::Shoes) != shoes)
     throw DataFault(fmt::format("{}: wearType must be \"Shoes\" exactly for shoes", where));
   p.gender = Choice(e, "gender", kGenders, where);
-  p.totalInBox = Integer(e, "TotalInBox", where);
+  p.totalInBox = Integer(e, "TotalInBox", where, 1, std::numeric_limits<int>::max());
   const int boxPoints = shoes ? kShoeBox.PointCount() : kGarmentBox.PointCount();
   if (p.totalInBox != boxPoints)
     throw DataFault(fmt::format("{}: TotalInBox is {} but its box holds {}", where, p.totalInBox, boxPoints));
@@ -138,8 +162,7 @@ ProductEntry ParseProduct(ClotheDataType type, const json& e, const std::string&
 FurnitureEntry ParseFurniture(ClotheDataType type, const json& e, const std::string& where) {
   FurnitureEntry f;
   f.type = type;
-  f.price = Number(e, "price", where);
-  if (!(f.price > 0)) throw DataFault(fmt::format("{}: price must be above 0", where));
+  f.price = Price(e, "price", where);
   f.storageType = Choice(e, "storageType", kStorageTypes, where);
   if (game::IsMannequinType(type)) f.gender = Choice(e, "gender", kGenders, where);
   f.look = ParseLook(e, where);
@@ -179,13 +202,12 @@ void LoadLicences(const std::filesystem::path& file, GameData& data) {
   for (size_t i = 0; i < licences.size(); ++i) {
     const std::string where = fmt::format("licence entry {}", i);
     LicenceEntry l;
-    l.licenseID = Integer(licences[i], "licenseID", where);
-    l.requiredStoreLevel = Integer(licences[i], "requiredStoreLevel", where);
-    l.price = Integer(licences[i], "price", where);
+    constexpr int kMax = std::numeric_limits<int>::max();
+    l.licenseID = Integer(licences[i], "licenseID", where, 0, kMax);
+    l.requiredStoreLevel = Integer(licences[i], "requiredStoreLevel", where, 0, kMax);
+    l.price = Integer(licences[i], "price", where, 0, static_cast<int>(kMostMoney));
     if (!ids.insert(l.licenseID).second)
       throw DataFault(fmt::format("{}: licence number {} is used twice", where, l.licenseID));
-    if (l.price < 0 || l.requiredStoreLevel < 0)
-      throw DataFault(fmt::format("{}: price and requiredStoreLevel must not be negative", where));
     const json& products = Member(licences[i], "products", where);
     if (!products.is_array() || products.empty())
       throw DataFault(fmt::format("{}: \"products\" must be a non-empty list", where));

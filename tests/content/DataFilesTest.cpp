@@ -134,6 +134,12 @@ TEST(BrokenData, EachFaultIsNamedWithItsFile) {
       {"licences.json", "[1, 2, 3, 6, 9, 85]", "[1, 2, 3, 6, 9, 85, 67]", "not a garment or shoes"},
       {"licences.json", "\"licenseID\": 1,", "\"licenseID\": 0,", "used twice"},
       {"texts/tips.json", "\"tips\"", "\"hints\"", "has no \"tips\""},
+      // Numbers out of range: beyond a float they would become infinity, beyond an int wrap round.
+      {"catalogue.json", "\"maximum_price\": ", "\"maximum_price\": 1e300, \"x\": ", "not a price above 0"},
+      {"catalogue.json", "\"unit_Price\": 1.65", "\"unit_Price\": -1.65", "is -1.65, not a price above 0"},
+      {"catalogue.json", "\"TotalInBox\": 10", "\"TotalInBox\": 1e1", "\"TotalInBox\" must be a whole number"},
+      {"licences.json", "\"price\": 300", "\"price\": 99999999999", "\"price\" must be a whole number from 0"},
+      {"licences.json", "[1, 2, 3, 6, 9, 85]", "[4294967297, 2, 3, 6, 9, 85]", "4294967297 is not a product number"},
   };
   for (const Case& c : cases) {
     ScratchData scratch;
