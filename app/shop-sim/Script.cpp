@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <span>
 #include <sstream>
@@ -47,6 +48,9 @@ struct CommandSpec {
 
 constexpr Arg T = Arg::Text;
 constexpr std::string_view kWithin = "within";
+// Beyond these a number is a slip of the keyboard; far beyond, frame counts would overflow.
+constexpr double kMostSeconds = 86400;
+constexpr double kMostMetres = 1000;
 
 // Every command a script may use; the runner follows the same ops.
 // clang-format off
@@ -116,12 +120,13 @@ std::optional<game::ClotheDataType> ProductTypeNamed(std::string_view text) {
 
 // Checks one argument and keeps its value in the command; the reason on refusal.
 bool ReadArg(Arg type, const std::string& text, ScriptCommand& command, std::string& error) {
+  const auto shown = [&text] { return Printable(text); };
   switch (type) {
     case Arg::Text: return true;
     case Arg::Int: {
       int value = 0;
       if (!ParseWhole(text, value)) {
-        error = "\"" + text + "\" is not a whole number";
+        error = "\"" + shown() + "\" is not a whole number";
         return false;
       }
       command.number = value;
@@ -132,7 +137,7 @@ bool ReadArg(Arg type, const std::string& text, ScriptCommand& command, std::str
       const int least = type == Arg::Times ? 1 : 0;
       int value = 0;
       if (!ParseWhole(text, value) || value < least) {
-        error = fmt::format("\"{}\" is not a count (a whole number, {} or more)", text, least);
+        error = fmt::format("\"{}\" is not a count (a whole number, {} or more)", shown(), least);
         return false;
       }
       command.number = value;
@@ -143,15 +148,23 @@ bool ReadArg(Arg type, const std::string& text, ScriptCommand& command, std::str
     case Arg::Distance: {
       double value = 0;
       if (!ParseWhole(text, value) || !std::isfinite(value)) {
-        error = "\"" + text + "\" is not a number";
+        error = "\"" + shown() + "\" is not a number";
+        return false;
+      }
+      if (type == Arg::Float && std::fabs(value) > std::numeric_limits<float>::max()) {
+        error = "\"" + shown() + "\" is beyond a 32-bit float";
         return false;
       }
       if (type == Arg::Seconds && value < 0) {
-        error = "a time cannot be negative (" + text + ")";
+        error = "a time cannot be negative (" + shown() + ")";
         return false;
       }
-      if (type == Arg::Distance && value <= 0) {
-        error = "a distance must be more than 0 (" + text + ")";
+      if (type == Arg::Seconds && value > kMostSeconds) {
+        error = fmt::format("a time is at most {} seconds ({})", kMostSeconds, shown());
+        return false;
+      }
+      if (type == Arg::Distance && (value <= 0 || value > kMostMetres)) {
+        error = fmt::format("a distance must be more than 0 and at most {} ({})", kMostMetres, shown());
         return false;
       }
       command.number = value;
@@ -159,27 +172,27 @@ bool ReadArg(Arg type, const std::string& text, ScriptCommand& command, std::str
     }
     case Arg::Bool:
       if (text != "true" && text != "false") {
-        error = "\"" + text + "\" is neither true nor false";
+        error = "\"" + shown() + "\" is neither true nor false";
         return false;
       }
       command.flag = text == "true";
       return true;
     case Arg::Kind:
       if (!FindCountableKind(text)) {
-        error = "no countable kind \"" + text + "\" (known: " + CountableKindNames() + ")";
+        error = "no countable kind \"" + shown() + "\" (known: " + CountableKindNames() + ")";
         return false;
       }
       return true;
     case Arg::CustomerState:
       if (!IsCustomerStateName(text)) {
-        error = "no customer state \"" + text + "\" (known: " + CustomerStateNames() + ")";
+        error = "no customer state \"" + shown() + "\" (known: " + CustomerStateNames() + ")";
         return false;
       }
       return true;
     case Arg::ProductType: {
       const auto type = ProductTypeNamed(text);
       if (!type) {
-        error = "no product type \"" + text + "\" (a number from 1 to " +
+        error = "no product type \"" + shown() + "\" (a number from 1 to " +
                 std::to_string(game::kProductTypeCount - 1) + " or a key name such as MensShirt1)";
         return false;
       }
@@ -188,7 +201,7 @@ bool ReadArg(Arg type, const std::string& text, ScriptCommand& command, std::str
     }
     case Arg::CardAmount:
       if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) {
-        error = "the card pad has only digits and a point (\"" + text + "\")";
+        error = "the card pad has only digits and a point (\"" + shown() + "\")";
         return false;
       }
       return true;
@@ -222,14 +235,14 @@ bool ParseCommand(std::span<const std::string> words, ScriptCommand& command, st
     command.hasNumber = false;
     if (!ParseCommand(words.subspan(2), command, error)) return false;
     if (!command.check) {
-      error = "within is followed by a check, not \"" + words[2] + "\"";
+      error = "within is followed by a check, not \"" + Printable(words[2]) + "\"";
       return false;
     }
     return true;
   }
   const CommandSpec* spec = FindCommand(words[0]);
   if (!spec) {
-    error = "unknown command \"" + words[0] + "\"";
+    error = "unknown command \"" + Printable(words[0]) + "\"";
     return false;
   }
   const int given = static_cast<int>(words.size()) - 1;
@@ -252,6 +265,40 @@ std::string Trimmed(std::string_view line) {
 }
 
 }  // namespace
+
+namespace {
+
+// The length of the well-formed UTF-8 sequence at the start of `text`; 0 when it is not one.
+size_t Utf8Length(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  const size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                        : lead >= 0xF0 && lead <= 0xF4                  ? 4
+                                                                        : 0;
+  if (length == 0 || length > text.size()) return 0;
+  for (size_t i = 1; i < length; ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
+  return length;
+}
+
+}  // namespace
+
+std::string Printable(std::string_view text) {
+  std::string shown;
+  size_t at = 0;
+  for (size_t characters = 0; at < text.size() && characters < kMostPrinted; ++characters) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    const size_t length = Utf8Length(text.substr(at));
+    if (length == 0 || byte < 0x20 || byte == 0x7F) {
+      shown += fmt::format("\\x{:02X}", byte);
+      ++at;
+    } else {
+      shown.append(text.substr(at, length));
+      at += length;
+    }
+  }
+  if (at < text.size()) shown += fmt::format("... ({} more bytes)", text.size() - at);
+  return shown;
+}
 
 bool SplitScriptLine(std::string_view line, std::vector<std::string>& words, std::string& error) {
   words.clear();
@@ -318,12 +365,11 @@ bool ParseScript(std::string_view text, std::string name, Script& script, std::v
     const bool split = SplitScriptLine(line, words, error);
     if (split && words.empty()) continue;
     if (!split || !ParseCommand(words, command, error)) {
-      errors.push_back(script.name + ":" + std::to_string(lineNumber) + ": " + error + "\n  > " +
-                       std::string(line));
+      errors.push_back(script.name + ":" + std::to_string(lineNumber) + ": " + error + "\n  > " + Printable(line));
       continue;
     }
     command.line = lineNumber;
-    command.source = Trimmed(line);
+    command.source = Printable(Trimmed(line));
     script.commands.push_back(std::move(command));
   }
   return errors.size() == errorsBefore;

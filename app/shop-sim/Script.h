@@ -95,6 +95,11 @@ bool ParseScript(std::string_view text, std::string name, Script& script, std::v
 // Reads and parses a file; a missing or unreadable file is one error.
 bool LoadScript(const std::filesystem::path& file, Script& script, std::vector<std::string>& errors);
 
+// Text from a script as a message shows it: control bytes and broken UTF-8 written as \xNN (a NUL
+// byte cannot cut the message short), and only the first kMostPrinted characters of it.
+inline constexpr size_t kMostPrinted = 200;
+std::string Printable(std::string_view text);
+
 // Splits a line into words and quoted strings, a '#' outside quotes ending it. False with the
 // reason on an unterminated or misplaced quote.
 bool SplitScriptLine(std::string_view line, std::vector<std::string>& words, std::string& error);

@@ -127,7 +127,48 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"within 5", "expected within <seconds> <check>"},
                       BadLine{"tap \"Canvas/Button", "unterminated quote"},
                       BadLine{"tap \"Canvas\"Button", "followed by a space"},
-                      BadLine{"tap Canvas\"Button\"", "a quote inside a word"}));
+                      BadLine{"tap Canvas\"Button\"", "a quote inside a word"},
+                      // Numbers that would overflow where they are used.
+                      BadLine{"set-float CashCurrency 1e39", "beyond a 32-bit float"},
+                      BadLine{"set-float CashCurrency nan", "is not a number"},
+                      BadLine{"expect-float CashCurrency -1e300", "beyond a 32-bit float"},
+                      BadLine{"wait 4e7", "a time is at most 86400 seconds"},
+                      BadLine{"within 1e300 expect-scene Menu", "a time is at most"},
+                      BadLine{"walk-to Counter 1e30", "at most 1000"}));
+
+std::string Repeated(std::string_view text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+// A line that a message cannot show as it stands: its bytes come out escaped and cut short.
+TEST(ScriptParse, AnUnprintableOrHugeLineIsShownSafelyInItsMessage) {
+  struct Case {
+    const char* name;
+    std::string line;
+    std::string shown;  // in the message
+  };
+  const Case cases[] = {
+      {"NulByte", std::string("jump\0now 3", 11), "unknown command \"jump\\x00now\""},
+      {"ControlAndBrokenUtf8", "jump\x1b[2J\xff", "jump\\x1B[2J\\xFF"},
+      {"TenMegabytes", "jump " + std::string(10'000'000, 'a'), "jump " + std::string(195, 'a') + "..."},
+      {"CutByCharactersNotBytes", "jump " + Repeated("é", 300), "jump " + Repeated("é", 195) + "... (210 more"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sim::Script script;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(sim::ParseScript("wait 1\n" + c.line + "\n", "t.play", script, errors));
+    ASSERT_EQ(errors.size(), 1u);
+    const std::string& message = errors[0];
+    EXPECT_NE(message.find(c.shown), std::string::npos) << message.substr(0, 600);
+    EXPECT_EQ(message.find('\0'), std::string::npos);
+    EXPECT_LT(message.size(), 2 * sim::kMostPrinted * 4 + 200) << "the line is cut to its first characters";
+  }
+  EXPECT_EQ(sim::Printable(std::string(10'000'000, 'a')), std::string(200, 'a') + "... (9999800 more bytes)");
+  EXPECT_EQ(sim::Printable("Größe ✓ 商店"), "Größe ✓ 商店");
+}
 
 TEST(ScriptParse, EveryFaultyLineIsReportedAndNothingIsKept) {
   sim::Script script;
