@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <typeinfo>
 
@@ -137,8 +138,8 @@ const InvariantReport& InvariantChecker::Check(const engine::World& world) {
   report_.failures.clear();
   CollectItemsAndClaims(world);
   SortItemsByPlace();
-  if (game::DB::Cash() < 0)
-    report_.failures.push_back(fmt::format("cash is negative: {:.2f}", game::DB::Cash()));
+  if (const float cash = game::DB::Cash(); !std::isfinite(cash) || cash < 0)
+    report_.failures.push_back(fmt::format("cash is not a finite amount of 0 or more: {:.2f}", cash));
   if (game::DB::Energy() < 0)
     report_.failures.push_back(fmt::format("energy is negative: {}", game::DB::Energy()));
   return report_;

@@ -440,7 +440,7 @@ std::optional<ScriptResult> RunScript(const Script& script, const SimOptions& op
       return std::nullopt;
     }
     ScriptPlayback(world, options.frameStep, options.check, out, screen).Play(script, result);
-    report.CaptureEnd(world, session.customers());
+    session.Finish(report);
   }
   report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   return result;

@@ -77,6 +77,7 @@ nlohmann::ordered_json SimReport::Deterministic() const {
   j["dayReports"] = days;
   j["weekdayEnd"] = weekdayEnd;
   j["invariantFailures"] = invariantFailures;
+  j["saveFailures"] = saveFailures;
   return j;
 }
 

@@ -30,6 +30,7 @@ struct SimReport {
   double wallSeconds = 0;
   std::size_t objects = 0;
   int invariantFailures = 0;
+  int saveFailures = 0;  // commits of the preference store that failed
   std::array<int, kItemPlaces> itemsByPlace{};
   CustomerCounts customers;  // as the game counted them
   // What the autoplayer did.
@@ -47,6 +48,8 @@ struct SimReport {
   std::vector<Day> dayReports;  // as each day's day-end panel showed it
   int weekdayEnd = 0;           // the stored weekday after the run
 
+  // A run passes when every invariant held and everything it did was saved.
+  bool Passed() const { return invariantFailures == 0 && saveFailures == 0; }
   int ItemsIn(ItemPlace place) const { return itemsByPlace[static_cast<int>(place)]; }
   // Everything but the wall time: equal for equal seeds and inputs.
   nlohmann::ordered_json Deterministic() const;

@@ -80,7 +80,7 @@ std::optional<SimReport> RunDays(const SimOptions& options, std::string& error) 
       }
       report.days = day + 1;
     }
-    report.CaptureEnd(world, session.customers());
+    session.Finish(report);
     report.invariantFailures = watch.failures;
     watch.world = nullptr;
   }

@@ -37,6 +37,12 @@ bool SimSession::Open(const SimOptions& options, std::string& error) {
   return true;
 }
 
+void SimSession::Finish(SimReport& report) {
+  report.CaptureEnd(*world_, customers());
+  engine::Prefs().Flush();
+  report.saveFailures = engine::Prefs().saveStatus().failedCommits;
+}
+
 SimSession::~SimSession() {
   tally_.reset();
   world_.reset();

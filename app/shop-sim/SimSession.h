@@ -7,6 +7,7 @@
 
 #include "app/shop-sim/CustomerTally.h"
 #include "app/shop-sim/SimOptions.h"
+#include "app/shop-sim/SimReport.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PrefsStore.h"
 
@@ -24,6 +25,9 @@ class SimSession {
   engine::World& world() { return *world_; }
   const std::filesystem::path& folder() const { return folder_; }  // of the run's saved game
   const CustomerCounts& customers() const { return tally_->counts(); }
+  // Captures the end of the run into the report and saves what is left, counting the commits
+  // that failed over the whole run.
+  void Finish(SimReport& report);
 
  private:
   std::filesystem::path folder_;

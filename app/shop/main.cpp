@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   bool noVsync = false, noShadows = false;
   cli.add_option("--screenshot", options.screenshotPath, "Render, write this PNG and quit");
   cli.add_option("--frames", options.frames, "Frames to run (before the screenshot)")
-      ->check(CLI::NonNegativeNumber);
+      ->check(CLI::Range(0, 10000000));
   cli.add_option("--size", size, "Window size, WxH (e.g. 1280x720)");
   cli.add_flag("--stats", options.stats, "Print frame time and draw calls");
   cli.add_option("--scene", scene, "Scene to start in (RenderDemo: the renderer's showroom)");

@@ -1,4 +1,7 @@
+#include <limits>
+
 #include "app/shop-sim/Invariants.h"
+#include "engine/prefs/MemoryPrefsStore.h"
 #include "game/checkout/CheckoutItem.h"
 #include "game/core/DB.h"
 #include "game/customers/CustomerAI.h"
@@ -64,6 +67,43 @@ TEST_F(Invariants, AnItemHeldByTwoPlacesIsReported) {
   auto broken = sim::CheckInvariants(world());
   ASSERT_EQ(broken.failures.size(), 1u);
   EXPECT_NE(broken.failures[0].find("Shared"), std::string::npos);
+}
+
+// A store that reads one float key as a fixed value, as a faulty store or file would.
+class StoreReading : public engine::MemoryPrefsStore {
+ public:
+  StoreReading(std::string key, float value) : key_(std::move(key)), value_(value) {}
+  float GetFloat(std::string_view key, float defaultValue) const override {
+    return key == key_ ? value_ : MemoryPrefsStore::GetFloat(key, defaultValue);
+  }
+
+ private:
+  std::string key_;
+  float value_;
+};
+
+TEST_F(Invariants, ABalanceThatIsNotAFiniteAmountOfZeroOrMoreIsReported) {
+  struct Case {
+    const char* name;
+    float cash;
+    int energy;
+    const char* failure;
+  };
+  const Case cases[] = {
+      {"NegativeCash", -5.0f, 0, "cash is not a finite amount of 0 or more: -5.00"},
+      {"InfiniteCash", std::numeric_limits<float>::infinity(), 0, "cash is not a finite amount"},
+      {"NaNCash", std::numeric_limits<float>::quiet_NaN(), 0, "cash is not a finite amount"},
+      {"NegativeEnergy", 1.0f, -1, "energy is negative: -1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto previous = engine::SetPrefs(std::make_unique<StoreReading>("CashCurrency", c.cash));
+    engine::Prefs().SetInt("Energy", c.energy);
+    const auto report = sim::CheckInvariants(world());
+    engine::SetPrefs(std::move(previous));
+    ASSERT_EQ(report.failures.size(), 1u);
+    EXPECT_EQ(report.failures[0].find(c.failure), 0u) << report.failures[0];
+  }
 }
 
 TEST_F(Invariants, NegativeCustomerCountIsReported) {

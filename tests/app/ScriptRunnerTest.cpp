@@ -158,7 +158,7 @@ TEST_F(ScriptRunner, WithChecksOnAnInvariantFailureNamesTheRunningLine) {
   EXPECT_EQ(result.failures, 0);
   EXPECT_EQ(result.report.invariantFailures, 2);
   EXPECT_NE(Output().find("t.play:2: INVARIANT at frame "), std::string::npos) << Output();
-  EXPECT_NE(Output().find(": cash is negative: -5.00\n"), std::string::npos) << Output();
+  EXPECT_NE(Output().find(": cash is not a finite amount of 0 or more: -5.00\n"), std::string::npos) << Output();
   EXPECT_EQ(Output().find("t.play:4"), std::string::npos) << Output();
 }
 

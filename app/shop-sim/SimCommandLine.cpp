@@ -1,0 +1,42 @@
+#include "app/shop-sim/SimCommandLine.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace sim {
+
+namespace {
+
+// CLI11's range lets NaN through (it compares false with both bounds) and prints its bounds
+// with six decimals.
+CLI::Validator FiniteBetween(double lowest, double highest) {
+  return CLI::Validator(
+      [=](std::string& text) {
+        double value = 0;
+        if (CLI::detail::lexical_cast(text, value) && std::isfinite(value) && value >= lowest && value <= highest)
+          return std::string();
+        return fmt::format("{} is not a number from {} to {}", text, lowest, highest);
+      },
+      fmt::format("NUMBER in [{} - {}]", lowest, highest));
+}
+
+}  // namespace
+
+void AddSimOptions(CLI::App& app, SimCommand& command) {
+  SimOptions& options = command.options;
+  app.add_option("--data-dir", options.dataDir, "Folder of this run's saved game (a fresh one when not given)");
+  app.add_option("--content-dir", options.contentDir, "Folder of the game's data files");
+  app.add_option("--seed", options.seed, "Seed of the game's random numbers");
+  app.add_option("--days", options.days, "Days to play")->check(CLI::Range(1, kMostDays));
+  app.add_option("--seconds", options.secondsPerDay, "Simulated seconds per day at most")
+      ->check(FiniteBetween(1, kMostSecondsPerDay));
+  app.add_flag("--check", options.check, "Check the game's invariants every frame");
+  app.add_flag("--autoplay", options.autoplay, "Let the bot play through the touch controls");
+  app.add_flag("--bench", command.bench, "Measure the cost of a simulated frame (use a Release build)");
+  app.add_option("--bench-frames", options.benchFrames, "Frames measured per bench scenario")
+      ->check(CLI::Range(1, kMostBenchFrames));
+  app.add_option("--script", command.scriptFile, "Play a scenario: a text file of player actions and checks");
+}
+
+}  // namespace sim

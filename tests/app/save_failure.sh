@@ -1,0 +1,26 @@
+#!/bin/sh
+# shop-sim on a saved game it cannot write: the run fails, its report counts the failed saves and
+# the changes lost at the end are named. Root writes to any file, so the run drops to nobody.
+set -u
+sim=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+fail() { echo "FAILED: $*"; cat "$dir/err" 2>/dev/null; exit 1; }
+
+"$sim" --data-dir "$dir/shop" --seconds 2 >/dev/null 2>"$dir/err" || fail "the first run could not make a store"
+chmod 444 "$dir/shop/prefs.db"
+if [ "$(id -u)" = 0 ]; then
+  command -v setpriv >/dev/null || { echo "skipped: no setpriv to run as another user"; exit 77; }
+  chown -R 65534:65534 "$dir"
+  set -- setpriv --reuid=65534 --regid=65534 --clear-groups "$sim"
+else
+  set -- "$sim"
+fi
+"$@" --data-dir "$dir/shop" --seconds 5 >"$dir/out" 2>"$dir/err"
+status=$?
+report=$(tail -n 1 "$dir/out")
+[ "$status" -ne 0 ] || fail "exit code 0 although nothing could be saved"
+echo "$report" | grep -q '"saveFailures":[1-9]' || fail "no save failures in the report: $report"
+grep -q "commit failed" "$dir/err" || fail "the failing save was not logged"
+grep -q "unsaved changes are lost" "$dir/err" || fail "the lost changes were not named at the end"
+echo "ok: $report"
