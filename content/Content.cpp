@@ -1,4 +1,5 @@
 #include "content/Content.h"
+#include "engine/core/World.h"
 
 #include <memory>
 
@@ -30,6 +31,10 @@ bool RegisterAll(const ContentOptions& options, std::string& error) {
   RegisterCustomers();
   RegisterScenes();
   return true;
+}
+
+void ShowNotice(engine::World& world, std::string_view message, std::function<void()> quit) {
+  BuildNoticeCanvas(*world.CreateObject("NoticeCanvas"), message, std::move(quit));
 }
 
 const GameData& Data() {

@@ -7,6 +7,10 @@
 
 #include "content/loading/GameData.h"
 
+namespace engine {
+class World;
+}
+
 namespace content {
 
 struct ContentOptions {
@@ -18,6 +22,10 @@ struct ContentOptions {
 // Loads the data files and registers scenes and templates. On a missing or malformed data file
 // nothing is registered, false is returned and error names the file and the fault.
 bool RegisterAll(const ContentOptions& options, std::string& error);
+
+// Builds, in an empty world, a screen that shows the message instead of the game, with a Quit
+// button (the game cannot start: its saved game is open elsewhere or cannot be opened).
+void ShowNotice(engine::World& world, std::string_view message, std::function<void()> quit);
 
 // The data loaded by the last successful RegisterAll.
 const GameData& Data();

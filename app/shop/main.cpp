@@ -86,9 +86,13 @@ int main(int argc, char** argv) {
                       {options.window, options.renderer, fast, options.stats, shotsFolder});
   }
 
-  std::unique_ptr<engine::SqlitePrefsStore> store = engine::SqlitePrefsStore::Open(dataFolder);
+  std::string refusal;
+  std::unique_ptr<engine::SqlitePrefsStore> store = engine::SqlitePrefsStore::Open(dataFolder, &refusal);
   if (!store) {
-    engine::Log::Error("the saved game cannot be opened; choose another folder with --data-dir");
+    // Logged by the store; the window says it too, in place of a shop.
+    engine::World world;
+    content::ShowNotice(world, refusal, frontend::RequestQuit);
+    frontend::RunGameLoop(world, options);
     return 1;
   }
   engine::SetPrefs(std::move(store));

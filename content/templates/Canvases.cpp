@@ -138,6 +138,15 @@ void BuildMenuCanvas(GameObject& root) {
   menu->confirmPanel.Reset(&blocker);
 }
 
+void BuildNoticeCanvas(GameObject& root, std::string_view message, std::function<void()> quit) {
+  ui::MakeCanvas(root, 0);
+  ui::FullScreen(root, "Background", Color::Hex(0xEFE6DA));
+  ui::Label(root, "Title", {{0.5f, 0.78f}, {1500, 160}}, kGameTitle, 110).color = Color::Hex(0x3E2723);
+  GameObject& box = ui::Panel(root, "Box", {{0.5f, 0.48f}, {1500, 300}}, kPanelColor);
+  ui::Label(box, "Message", {{0.5f, 0.5f}, {1400, 260}}, message, 46);
+  ui::Button(root, "QuitBtn", {{0.5f, 0.18f}, {520, 130}}, "Quit", kNeutralButton).onClick.AddListener(std::move(quit));
+}
+
 void RegisterCanvases() {
   engine::Resources::Register(kHudCanvasPath, BuildHudCanvas);
   // The waypoint-indicator system, off until the gameplay start gives it the player.

@@ -1,6 +1,8 @@
 #pragma once
 // Registers every template under its resource path.
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "game/core/ClotheDataType.h"
 
@@ -35,5 +37,7 @@ void RegisterProps();
 
 // The title screen of the menu scene.
 void BuildMenuCanvas(engine::GameObject& root);
+// A screen with one message and a Quit button, shown instead of the game when it cannot start.
+void BuildNoticeCanvas(engine::GameObject& root, std::string_view message, std::function<void()> quit);
 
 }  // namespace content

@@ -77,6 +77,15 @@ TEST_F(Canvases, QuitIsOfferedWhenTheApplicationCanQuit) {
   EXPECT_EQ(quits, 1);
 }
 
+TEST_F(Canvases, TheNoticeInPlaceOfTheGameShowsItsMessageAndQuits) {
+  int quits = 0;
+  content::ShowNotice(world(), "the shop in /data is already open in another window", [&quits] { ++quits; });
+  driver.Step(2);
+  EXPECT_EQ(Caption("NoticeCanvas/Box/Message"), "the shop in /data is already open in another window");
+  driver.Tap("NoticeCanvas/QuitBtn");
+  EXPECT_EQ(quits, 1);
+}
+
 TEST_F(Canvases, TheDayEndsThroughTheCanvasButtons) {
   DB::SetTutorialStep(17);
   Open("Gameplay");
