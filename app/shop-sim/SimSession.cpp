@@ -20,11 +20,8 @@ std::filesystem::path FreshFolder() {
 
 bool SimSession::Open(const SimOptions& options, std::string& error) {
   folder_ = options.dataDir.empty() ? FreshFolder() : options.dataDir;
-  auto store = engine::SqlitePrefsStore::Open(folder_);
-  if (!store) {
-    error = "cannot open the preference store in " + folder_.string();
-    return false;
-  }
+  auto store = engine::SqlitePrefsStore::Open(folder_, &error);
+  if (!store) return false;
   previousStore_ = engine::SetPrefs(std::move(store));
   storeInstalled_ = true;
   engine::Random::Seed(options.seed);
