@@ -140,10 +140,10 @@ RecordRead<Record> ReadList(std::string_view text, const char* member, std::vect
   return result;
 }
 
-// Shortest text that reads back to the same float; a value that is no number is written as 0
-// so the record stays JSON.
+// Shortest text that reads back to the same float. A value that is no number is written as 0
+// so the record stays JSON, and so is -0, which JSON readers take for the whole number 0.
 void AppendFloat(std::string& out, float v) {
-  fmt::format_to(std::back_inserter(out), "{}", std::isfinite(v) ? v : 0.0f);
+  fmt::format_to(std::back_inserter(out), "{}", std::isfinite(v) && v != 0 ? v : 0.0f);
 }
 
 void AppendVector(std::string& out, const char* name, Vec3 v) {

@@ -54,12 +54,14 @@ TEST(SaveRecordText, FloatsReadBackToTheSameBits) {
   }
 }
 
-TEST(SaveRecordText, ANumberThatIsNoNumberIsWrittenAsZero) {
+// A NaN is no JSON, and "-0" reads back as the whole number 0: a rewrite would change the text.
+TEST(SaveRecordText, ANumberThatIsNoNumberAndMinusZeroAreWrittenAsZero) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  const std::string text = Text(game::PrefabsData{{{{nan, 1, 2}, static_cast<ClotheDataType>(1), 1}}});
+  const std::string text = Text(game::PrefabsData{{{{nan, -0.0f, 2}, static_cast<ClotheDataType>(1), 1}}});
+  EXPECT_NE(text.find(R"("position":{"x":0,"y":0,"z":2})"), std::string::npos) << text;
   const auto read = game::ReadPrefabsData(text, false);
   ASSERT_TRUE(read.record) << text;
-  EXPECT_EQ(read.record->boxes.at(0).position, Vec3(0, 1, 2));
+  EXPECT_EQ(read.record->boxes.at(0).position, Vec3(0, 0, 2));
 }
 
 // What the box reader keeps of a text: nothing at all, or so many boxes, with so many faults.

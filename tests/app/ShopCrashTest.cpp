@@ -1,0 +1,150 @@
+// A played shop killed at random moments: each time the saved game reopens with every record
+// readable, no item both sold and still in the shop, and the first delivery never lost.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <variant>
+
+#include "app/shop-sim/Autoplayer.h"
+#include "app/shop-sim/ScriptPlayer.h"
+#include "content/Content.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/prefs/SqlitePrefsStore.h"
+#include "engine/ui/UiDriver.h"
+#include "game/core/ClotheDataType.h"
+#include "game/core/DB.h"
+#include "game/saving/SaveRecords.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr int kKills = 200;
+constexpr float kPlayBetweenKills = 0.45f;  // game seconds: the kills spread over half a first day
+constexpr int kFirstBoxItems = 10;
+constexpr float kStartCash = 50;
+constexpr auto kFirstProduct = game::ClotheDataType::MensShirt1;
+
+// The shop as its saved records have it.
+struct SavedShop {
+  int items = 0;  // on racks, in boxes and lying loose
+  int faults = 0;
+};
+
+template <class Reader>
+auto Read(const engine::PrefsStore& store, const std::string& key, Reader read, SavedShop& shop) {
+  const auto result = read(store.GetString(key));
+  shop.faults += static_cast<int>(result.faults.size()) + (store.HasKey(key) && !result.record ? 1 : 0);
+  return result.record;
+}
+
+SavedShop ReadSavedShop(const engine::PrefsStore& store) {
+  SavedShop shop;
+  if (!store.HasKey("Storage_FurnitureSaving")) return shop;
+  if (auto stands = Read(store, "Storage_FurnitureSaving", game::ReadFurnitureStorageList, shop))
+    for (size_t n = 0; n < stands->furnitureStorages.size(); ++n)
+      if (const std::string key = "Furniture_" + std::to_string(n); store.HasKey(key))
+        if (auto stand = Read(store, key, game::ReadStorageData, shop))
+          for (const game::ShelfsItem& rack : stand->items) shop.items += rack.numberOfProduct;
+  if (store.HasKey("BoxDataSaving"))
+    if (auto boxes = Read(store, "BoxDataSaving", [](std::string_view t) { return game::ReadPrefabsData(t, false); },
+                          shop))
+      for (const game::BoxItem& box : boxes->boxes) shop.items += box.numberOfProduct;
+  if (store.HasKey("Clothe_LooseItems"))
+    if (auto loose = Read(store, "Clothe_LooseItems", game::ReadClotheSaveDataList, shop))
+      shop.items += static_cast<int>(loose->clotheeDataList.size());
+  return shop;
+}
+
+// The child: the game from the parent's moment on, saving into its own folder, until killed.
+[[noreturn]] void PlayOnUntilKilled(const engine::MemoryPrefsStore& moment, const std::filesystem::path& folder,
+                                    sim::Autoplayer& bot, int readyPipe) {
+  alarm(30);  // never outlive a parent that went away
+  auto store = engine::SqlitePrefsStore::Open(folder);
+  if (!store) _exit(2);
+  for (const auto& [key, value] : moment.values())
+    std::visit([&, &key = key](const auto& v) {
+      using V = std::decay_t<decltype(v)>;
+      if constexpr (std::is_same_v<V, int>) store->SetInt(key, v);
+      else if constexpr (std::is_same_v<V, float>) store->SetFloat(key, v);
+      else store->SetString(key, v);
+    }, value);
+  store->Commit();
+  engine::SetPrefs(std::move(store));
+  const char ready = 1;
+  if (write(readyPipe, &ready, 1) != 1) _exit(3);
+  for (;;) bot.Play(30);  // a day that is over leaves nothing to play but waiting
+}
+
+TEST(ShopCrash, AShopKilledAtAnyMomentReopensWhole) {
+  std::string error;
+  ASSERT_TRUE(content::RegisterAll({}, error)) << error;
+  auto previous = engine::SetPrefs(std::make_unique<engine::MemoryPrefsStore>());
+  const auto& moment = static_cast<const engine::MemoryPrefsStore&>(engine::Prefs());
+  // In memory where the machine has it: a kill's cost is then the game's, not the disk's syncs.
+  const std::filesystem::path shm = "/dev/shm";
+  const auto base = (std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path()) /
+                    ("shop-crash-" + std::to_string(getpid()));
+  std::mt19937 random(20261225);
+  std::uniform_int_distribution<int> delayMicroseconds(0, 25000);
+  int fewestAccounted = kFirstBoxItems, soldAtLastKill = 0;
+  {
+    engine::World world;
+    world.LoadScene("Gameplay");
+    engine::UiDriver driver(world, kFrame);
+    driver.Step(3);
+    sim::ScriptPlayer player(world, driver, kFrame);
+    sim::Autoplayer bot(world, driver, player, kFrame);
+    for (int kill = 0; kill < kKills && !testing::Test::HasFailure(); ++kill) {
+      SCOPED_TRACE("kill " + std::to_string(kill));
+      bot.Play(kPlayBetweenKills);
+      const std::filesystem::path folder = base / std::to_string(kill);
+      std::filesystem::create_directories(folder);
+      int ready[2];
+      ASSERT_EQ(pipe(ready), 0);
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        close(ready[0]);
+        PlayOnUntilKilled(moment, folder, bot, ready[1]);
+      }
+      close(ready[1]);
+      char byte = 0;
+      const bool started = read(ready[0], &byte, 1) == 1;
+      close(ready[0]);
+      if (started) usleep(static_cast<useconds_t>(delayMicroseconds(random)));
+      ::kill(child, SIGKILL);
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      ASSERT_TRUE(started && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+
+      auto reopened = engine::SqlitePrefsStore::Open(folder);
+      ASSERT_TRUE(reopened);
+      const SavedShop shop = ReadSavedShop(*reopened);
+      EXPECT_EQ(shop.faults, 0) << "every record reads";
+      // The one product of the first box sells at one price: the cash says how many went.
+      const float price = reopened->GetFloat("SellingPrice_" + std::string(game::KeyName(kFirstProduct)), 0);
+      const float cash = reopened->GetFloat("CashCurrency", kStartCash);
+      const int sold = price > 0 ? static_cast<int>(std::lround((cash - kStartCash) / price)) : 0;
+      EXPECT_LE(shop.items + sold, kFirstBoxItems) << "an item sold is not in the shop as well";
+      if (reopened->HasKey(game::DB::kFreeCurrencyKey))
+        EXPECT_GT(shop.items + sold, 0) << "the first delivery is in the shop or sold";
+      fewestAccounted = std::min(fewestAccounted, shop.items + sold);
+      soldAtLastKill = sold;
+      reopened.reset();
+      std::filesystem::remove_all(folder);
+    }
+  }
+  std::filesystem::remove_all(base);
+  engine::SetPrefs(std::move(previous));
+  EXPECT_GT(soldAtLastKill, 0) << "the kills reached the day's sales";
+  std::printf("fewest items accounted for after a kill: %d of %d\n", fewestAccounted, kFirstBoxItems);
+}
+
+}  // namespace
