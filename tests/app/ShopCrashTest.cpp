@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -25,7 +27,7 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-constexpr int kKills = 200;
+constexpr int kKills = 200;  // SHOP_CRASH_KILLS sets more for a soak run by hand
 constexpr float kPlayBetweenKills = 0.45f;  // game seconds: the kills spread over half a first day
 constexpr int kFirstBoxItems = 10;
 constexpr float kStartCash = 50;
@@ -93,6 +95,10 @@ TEST(ShopCrash, AShopKilledAtAnyMomentReopensWhole) {
                     ("shop-crash-" + std::to_string(getpid()));
   std::mt19937 random(20261225);
   std::uniform_int_distribution<int> delayMicroseconds(0, 25000);
+  const char* soak = std::getenv("SHOP_CRASH_KILLS");
+  const int kills = soak ? std::max(kKills, std::atoi(soak)) : kKills;
+  // The kills spread over half a first day whatever their number.
+  const float playBetweenKills = kPlayBetweenKills * static_cast<float>(kKills) / static_cast<float>(kills);
   int fewestAccounted = kFirstBoxItems, soldAtLastKill = 0;
   {
     engine::World world;
@@ -101,9 +107,9 @@ TEST(ShopCrash, AShopKilledAtAnyMomentReopensWhole) {
     driver.Step(3);
     sim::ScriptPlayer player(world, driver, kFrame);
     sim::Autoplayer bot(world, driver, player, kFrame);
-    for (int kill = 0; kill < kKills && !testing::Test::HasFailure(); ++kill) {
+    for (int kill = 0; kill < kills && !testing::Test::HasFailure(); ++kill) {
       SCOPED_TRACE("kill " + std::to_string(kill));
-      bot.Play(kPlayBetweenKills);
+      bot.Play(playBetweenKills);
       const std::filesystem::path folder = base / std::to_string(kill);
       std::filesystem::create_directories(folder);
       int ready[2];
@@ -144,7 +150,8 @@ TEST(ShopCrash, AShopKilledAtAnyMomentReopensWhole) {
   std::filesystem::remove_all(base);
   engine::SetPrefs(std::move(previous));
   EXPECT_GT(soldAtLastKill, 0) << "the kills reached the day's sales";
-  std::printf("fewest items accounted for after a kill: %d of %d\n", fewestAccounted, kFirstBoxItems);
+  std::printf("%d kills; fewest items accounted for after a kill: %d of %d\n", kills, fewestAccounted,
+              kFirstBoxItems);
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include "frontend/text/FontStack.h"
 #include "game/core/EventsManager.h"
 #include "game/core/GameplayManager.h"
+#include "game/progression/DayNightManager.h"
+#include "game/progression/DayReport.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -142,6 +144,38 @@ TEST_F(GameplayScene, EveryShownLabelFitsItsBox) {
                                    << text.transform().parent()->gameObject().name;
   }
   EXPECT_GE(labels, 5) << "the controls and the top bar";
+}
+
+// The day's light as the window draws it: the evening's sun and sky are dark where the morning's
+// were bright, and the day-end panel's figures fit their lines.
+TEST_F(GameplayScene, TheEveningIsDarkerThanTheMorningAndTheDaysFiguresFit) {
+  frontend::Renderer* renderer = OpenWindow();
+  ASSERT_TRUE(renderer);
+  StepFrames(3);
+  const auto brightness = [&] {
+    renderer->Render(world(), kWidth, kHeight);
+    const frontend::Image image = frontend::ReadFramebuffer(kWidth, kHeight);
+    long long sum = 0;
+    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) sum += image.rgba[i] + image.rgba[i + 1] + image.rgba[i + 2];
+    return sum / (kWidth * kHeight);
+  };
+  const long long morning = brightness();
+  auto* clock = world().FindObjectOfType<game::DayNightManager>();
+  ASSERT_NE(clock, nullptr);
+  clock->RunToClosing();
+  StepFrames(2);
+  EXPECT_LT(brightness(), morning - 20) << "the sun has set and the sky gone dark";
+
+  engine::UiSystem& ui = world().System<engine::UiSystem>();
+  int figures = 0;
+  for (const engine::Graphic* g : ui.drawList()) {
+    if (g->kind() != engine::Graphic::Kind::Text) continue;
+    const auto& text = static_cast<const engine::Text&>(*g);
+    if (text.transform().parent()->gameObject().name != "DayEndPanel" || text.plainText().empty()) continue;
+    ++figures;
+    EXPECT_FALSE(text.Fit(ui.textMetrics(), ui.textMetricsRevision()).overflows) << text.plainText();
+  }
+  EXPECT_EQ(figures, 1 + static_cast<int>(game::DayReport::kLines)) << "the message and the day's figures";
 }
 
 }  // namespace

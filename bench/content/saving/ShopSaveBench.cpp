@@ -47,7 +47,10 @@ bool AllLoaded(const engine::World& world) {
   return !savers.empty() && std::all_of(savers.begin(), savers.end(), [](auto* s) { return s->IsLoaded(); });
 }
 
+// A scene load happens at the end of a frame and its objects start in the next.
 void StepUntilLoaded(engine::World& world) {
+  world.Step(kFrame);
+  world.Step(kFrame);
   for (int frame = 0; frame < 6000 && !AllLoaded(world); ++frame) world.Step(kFrame);
 }
 
@@ -108,6 +111,8 @@ void BM_ReloadAFullShop(benchmark::State& state) {
     world.LoadScene("Gameplay");
     StepUntilLoaded(world);
   }
+  state.counters["stands"] =
+      static_cast<double>(game::EventsManager::DOFireGetItemSpawner()->storageParent->transform().childCount());
 }
 // The frames from the scene load until every saver has loaded its records (their staggered
 // waits are game time, stepped here as fast as the frames go).
