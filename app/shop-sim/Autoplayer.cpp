@@ -112,6 +112,7 @@ bool Autoplayer::RackTheStack() {
     if (hands->stack->GetCurrentStackCount() >= before) break;  // refused: full rack or wrong kind
     ++stats_.itemsRacked;
   }
+  if (target && !prices_.PriceTheRack(*target, error)) Failed(error);
   return true;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // A player bot that plays the shop through the same inputs a person uses: it looks and walks
 // with the touch controls, aims the crosshair, presses "Interact" and taps the context buttons.
-// It unpacks delivery boxes onto racks and opens the shop.
+// It unpacks delivery boxes onto racks, prices what it stocked and opens the shop.
 #include <string>
 #include <vector>
 
+#include "app/shop-sim/AutoplayPrices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 
@@ -37,11 +38,12 @@ class Autoplayer {
  public:
   // frame: the real length of each frame the driver steps.
   Autoplayer(engine::World& world, engine::UiDriver& driver, ScriptPlayer& player, float frame)
-      : world_(world), driver_(driver), player_(player), frame_(frame) {}
+      : world_(world), driver_(driver), player_(player), frame_(frame), prices_(world, driver, player) {}
 
   // Plays until the day is over, or the game clock has run the given seconds further.
   void Play(float seconds);
   const AutoplayStats& stats() const { return stats_; }
+  const PricingStats& pricing() const { return prices_.stats(); }
 
  private:
   bool DayOver() const;
@@ -66,6 +68,7 @@ class Autoplayer {
   ScriptPlayer& player_;
   float frame_;
   AutoplayStats stats_;
+  AutoplayPrices prices_;
   int cardSales_ = 0;                          // card payments accepted, to time the deliberate wrong amounts
   engine::Handle<engine::GameObject> marker_;  // an empty object where the bot walks to
   engine::Handle<game::DayNightManager> clock_;

@@ -69,6 +69,7 @@ constexpr std::array kCommands{
     CommandSpec{"tap-object", ScriptOp::TapObject, false, 1, {T, Arg::Times}, 2,
                 "tap-object <object path> [times]"},
     CommandSpec{"type-card", ScriptOp::TypeCard, false, 1, {Arg::CardAmount}, 1, "type-card <digits>"},
+    CommandSpec{"slide", ScriptOp::Slide, false, 2, {T, Arg::Float}, 2, "slide <slider path> <value>"},
     CommandSpec{"set-int", ScriptOp::SetInt, false, 2, {T, Arg::Int}, 2, "set-int <key> <value>"},
     CommandSpec{"set-float", ScriptOp::SetFloat, false, 2, {T, Arg::Float}, 2, "set-float <key> <value>"},
     CommandSpec{"set-string", ScriptOp::SetString, false, 2, {T, T}, 2, "set-string <key> <value>"},

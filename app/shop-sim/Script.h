@@ -12,6 +12,7 @@
 //   look-at <object>               aim <object>                walk-to <object> [stop distance]
 //   press <control> [times]        hold <control> [seconds]    release <control>
 //   tap <widget> [times]           tap-object <object> [times] type-card <digits>
+//   slide <slider> <value>         (a finger drags the slider's handle to the value)
 //   set-int | set-float | set-string <key> <value>
 //   spawn <product type>           a delivery of one unit (a box, or furniture in its box) on the
 //                                  truck, by number or key name ("MensShirt1", "ClothesRack1")
@@ -48,6 +49,7 @@ enum class ScriptOp {
   Tap,
   TapObject,
   TypeCard,
+  Slide,
   SetInt,
   SetFloat,
   SetString,

@@ -191,6 +191,7 @@ class ScriptRun {
         return driver_.Release(first) ? Pass() : Refused(Quoted(first) + " is not held");
       case ScriptOp::Tap: return Repeated(c, [&] { return Tap(first); });
       case ScriptOp::TypeCard: return TypeCard(first);
+      case ScriptOp::Slide: return Slide(first, static_cast<float>(c.number));
       case ScriptOp::SetInt: engine::Prefs().SetInt(first, static_cast<int>(c.number)); return Pass();
       case ScriptOp::SetFloat: engine::Prefs().SetFloat(first, static_cast<float>(c.number)); return Pass();
       case ScriptOp::SetString: engine::Prefs().SetString(first, c.args[1]); return Pass();
@@ -332,6 +333,13 @@ class ScriptRun {
     }
     std::string error;
     return screen_->Screenshot(world_, name, error) ? Pass() : Refused(error);
+  }
+
+  Outcome Slide(const std::string& path, float value) {
+    if (!FindByPath(world_, path, false)) return Refused("no active slider " + Quoted(path));
+    return driver_.DragSlider(path, value)
+               ? Pass()
+               : Refused(fmt::format("the slider {} did not reach {:.2f}", Quoted(path), value));
   }
 
   Outcome ExpectInt(const std::string& key, int expected) {

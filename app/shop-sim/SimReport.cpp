@@ -60,6 +60,10 @@ nlohmann::ordered_json SimReport::Deterministic() const {
                    {"wrongAmountsRefused", wrongAmountsRefused},
                    {"credited", Cents(credited)},
                    {"failedActions", failedActions}};
+  nlohmann::ordered_json prices = nlohmann::ordered_json::object();
+  for (const auto& [product, price] : pricesSet) prices[product] = Cents(price);
+  j["autoplay"]["pricesSet"] = prices;
+  j["autoplay"]["energyForPrices"] = energyForPrices;
   nlohmann::ordered_json days = nlohmann::ordered_json::array();
   for (const Day& day : dayReports) {
     const game::DayFigures& f = day.figures;

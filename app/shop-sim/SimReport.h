@@ -2,8 +2,10 @@
 // What one headless run did, printed as one line of JSON.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <vector>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "app/shop-sim/CustomerTally.h"
 #include "app/shop-sim/Invariants.h"
@@ -41,6 +43,8 @@ struct SimReport {
   int wrongAmountsRefused = 0;
   float credited = 0;
   int failedActions = 0;
+  std::map<std::string, float> pricesSet;  // by product key name
+  int energyForPrices = 0;
   struct Day {
     int weekday = 0;
     game::DayFigures figures;

@@ -33,6 +33,8 @@ void Autoplay(engine::World& world, const SimOptions& options, SimReport& report
   report.wrongAmountsRefused += stats.wrongAmountsRefused;
   report.credited += stats.credited;
   report.failedActions += stats.failedActions;
+  for (const auto& [product, price] : bot.pricing().pricesSet) report.pricesSet[product] = price;
+  report.energyForPrices += bot.pricing().energyPaid;
 }
 
 // The day's figures as its day-end panel shows them.

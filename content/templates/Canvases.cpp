@@ -2,6 +2,7 @@
 #include "content/Content.h"
 #include "content/checkout/CheckoutTemplates.h"
 #include "content/player/PlayerTemplates.h"
+#include "content/purchasing/PricePanel.h"
 #include "content/stock/StockTemplates.h"
 #include "content/templates/Templates.h"
 #include "content/templates/UiBuilder.h"
@@ -110,6 +111,8 @@ void BuildGenericCanvas(GameObject& root) {
 
   AddContextButtons(root);
   AddStoreRoomButtons(root);
+  // Above the price panel's blocker, so that its refusals show.
+  AddPricePanel(root);
   AddMessageStrip(root);
 }
 

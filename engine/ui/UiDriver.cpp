@@ -1,10 +1,12 @@
 #include "engine/ui/UiDriver.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/TouchControls.h"
 #include "engine/ui/UiSystem.h"
 
@@ -64,6 +66,24 @@ bool UiDriver::Drag(std::string_view path, Vec2 by, int steps) {
   ui().PointerUp(kTapPointer, from + by);
   Step();
   return true;
+}
+
+bool UiDriver::DragSlider(std::string_view path, float value) {
+  GameObject* o = Find(path);
+  auto* slider = o ? o->GetComponent<Slider>() : nullptr;
+  Vec2 centre;
+  if (!slider || !CenterOf(path, centre)) {
+    Log::Warning("No slider on screen at \"{}\"", path);
+    return false;
+  }
+  const float range = slider->maxValue() - slider->minValue();
+  const float t = range > 0 ? Clamp01((value - slider->minValue()) / range) : 0;
+  const UiRect& r = RectOf(*o).screenRect();
+  Drag(path, {r.x + r.width * t - centre.x, 0});
+  const float wanted = slider->minValue() + range * t;
+  if (std::fabs(slider->value() - wanted) <= 0.001f * std::max(range, 1.0f)) return true;
+  Log::Warning("The drag left \"{}\" at {}, not {}", path, slider->value(), wanted);
+  return false;
 }
 
 Widget* UiDriver::Control(std::string_view name) {

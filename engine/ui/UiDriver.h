@@ -37,6 +37,9 @@ class UiDriver {
   Widget* TapAt(Vec2 pixels);
   // Presses at the object's centre, moves by the given pixels over a few frames and releases.
   bool Drag(std::string_view path, Vec2 by, int steps = 5);
+  // Drags a slider from its centre to the point of the value; false when it is missing, off
+  // screen or covered (its value did not follow the finger).
+  bool DragSlider(std::string_view path, float value);
 
   // Holds a named touch control with its own finger until Release.
   bool Hold(std::string_view control);

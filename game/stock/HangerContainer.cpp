@@ -203,6 +203,14 @@ void HangerContainer::AnimateHanger(engine::GameObject* hanger, ClotheData& clot
 void HangerContainer::RemoveFromStorage(ClotheData& clothe) {
   if (storage) storage->RemFromStorage(clothe);
   if (mannequin) mannequin->ClotheTaken();
+  // The label keeps pricing an item still here: the one leaving may be sold and gone.
+  InfoLabelItem* label = infoLabel ? infoLabel->OnPriceLabelInteract.get() : nullptr;
+  if (!label || label->product.get() != &clothe) return;
+  for (ClotheData* item : GetItemsAsList())
+    if (item != &clothe) {
+      label->product = item;
+      return;
+    }
 }
 
 void HangerContainer::SetPriceLabelActiveState() {

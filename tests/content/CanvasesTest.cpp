@@ -10,6 +10,7 @@
 #include "game/core/GameplayManager.h"
 #include "game/core/GameplayUIManager.h"
 #include "game/core/HudCanvas.h"
+#include "game/stock/ClotheData.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/UiDriver.h"
 
@@ -132,6 +133,33 @@ TEST_F(Canvases, PlacingButtonsRaiseTheirEvents) {
   driver.Tap("GenericCanvas/RotateRightBtn");
   driver.Tap("GenericCanvas/PlaceStorageBtn");
   EXPECT_EQ(listener->heard, "LRP");
+}
+
+TEST_F(Canvases, ThePricePanelsBlockerKeepsTapsFromTheOtherControlsUntilConfirmed) {
+  Open("Gameplay");
+  int rotations = 0;
+  struct Listener : engine::Component {
+    int* count = nullptr;
+    void OnEnable() override { EventsManager::OnStorageRotated.Add(this, &Listener::Rotated); }
+    void OnDisable() override { EventsManager::OnStorageRotated.Remove(this, &Listener::Rotated); }
+    void Rotated(bool) { ++*count; }
+  };
+  world().CreateObject("Listener")->AddComponent<Listener>()->count = &rotations;
+  auto* shirt = world().CreateObject("Shirt")->AddComponent<game::ClotheData>();
+  shirt->ClotheDataType = game::ClotheDataType::MensShirt1;
+  shirt->Name = "Shirt";
+  EventsManager::DoFireOnStoragePlaceInteract(true);
+  EventsManager::DOFireOnEditPrice(shirt);
+  driver.Step(1);
+  ASSERT_NE(driver.Find("PricePanel"), nullptr);
+  EXPECT_EQ(Caption("PricePanel/ProductName"), "Shirt");
+  driver.Tap("GenericCanvas/RotateLeftBtn");
+  EXPECT_EQ(rotations, 0) << "the blocker took the tap";
+  driver.Tap("PricePanel/OkBtn");
+  EXPECT_EQ(driver.Find("PricePanel"), nullptr);
+  EXPECT_EQ(driver.Find("PriceBlocker"), nullptr);
+  driver.Tap("GenericCanvas/RotateLeftBtn");
+  EXPECT_EQ(rotations, 1);
 }
 
 TEST_F(Canvases, TheLevelUpPopupShowsTheStoredLevel) {

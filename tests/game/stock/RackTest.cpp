@@ -119,7 +119,9 @@ TEST_F(Rack, PriceLabelShowsWhileTheRackHoldsATypeAndHidesAtTheNextResetAfterThe
   EXPECT_EQ(label.OnPriceLabelInteract->product, item);
 
   ClotheData* second = Place(rack);
+  EXPECT_EQ(label.OnPriceLabelInteract->product, second);
   Take(rack, *second);
+  EXPECT_EQ(label.OnPriceLabelInteract->product, item) << "the label prices an item still on the rack";
   EventsManager::DoFireSetPriceLabelsActiveState();
   EXPECT_TRUE(label.gameObject().activeSelf()) << "a rack with items keeps its label";
 
