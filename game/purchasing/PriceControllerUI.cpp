@@ -7,13 +7,13 @@
 #include "engine/core/Log.h"
 #include "game/checkout/Money.h"
 #include "game/core/DB.h"
-#include "game/core/EventsManager.h"
+#include "game/core/events/StockEvents.h"
 #include "game/settings/SFX.h"
 #include "game/stock/PlayerMessage.h"
 
 namespace game {
 
-using E = EventsManager;
+namespace E = EventsManager;
 using P = PriceControllerUI;
 
 namespace {

@@ -16,7 +16,7 @@ namespace {
 using game::ClotheDataType;
 using game::DB;
 using game::PriceControllerUI;
-using E = game::EventsManager;
+namespace E = game::EventsManager;
 
 constexpr ClotheDataType kType = ClotheDataType::MensShirt1;
 
