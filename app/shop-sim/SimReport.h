@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <map>
-#include <vector>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "app/shop-sim/CustomerTally.h"
 #include "app/shop-sim/Invariants.h"
