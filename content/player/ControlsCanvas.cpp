@@ -2,10 +2,12 @@
 // with the buttons on it, the crosshair with the aimed object's name and the hold ring in the
 // middle, and the instruction line at the bottom. A place's position is that of the corner or
 // edge it is anchored to.
+#include <algorithm>
 #include <memory>
 
 #include "content/player/PlayerTemplates.h"
 #include "content/templates/UiBuilder.h"
+#include "content/templates/UiStyle.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/RectTransform.h"
@@ -24,13 +26,21 @@ using ui::Place;
 namespace {
 
 constexpr int kSortingOrder = 5;  // under the gameplay canvases
-const Color kControl = Color::Hex(0x1C2630, 0.42f);  // dark glass: reads over a bright shop
+const Color kControl = ui::style::kGlass;  // dark glass: reads over a bright shop
 const Color kAction = Color::Hex(0x2E7D32, 0.85f);
+
+engine::Image& Round(GameObject& object) {
+  auto* image = object.GetComponent<engine::Image>();
+  image->cornerRadius = ui::style::kRound;
+  return *image;
+}
 
 GameObject& Control(GameObject& parent, const char* name, const Place& place, const char* caption,
                     Color color = kControl) {
   GameObject& panel = ui::Panel(parent, name, place, color);
-  ui::Label(panel, "Label", {{0.5f, 0.5f}, place.size}, caption, place.size.y * 0.24f);
+  Round(panel);
+  ui::Label(panel, "Label", {{0.5f, 0.5f}, place.size}, caption,
+            std::max(ui::style::kSmallest, place.size.y * 0.24f));
   panel.AddComponent<engine::TouchButton>(name);
   return panel;
 }
@@ -58,11 +68,15 @@ void BuildControlsCanvas(GameObject& root) {
   padRect->sizeDelta = {0, 0};
   canvas->touchPad = pad.AddComponent<engine::Touchpad>();
 
+  // The joystick: a light ring round a glass well, the knob on top.
   GameObject& stick =
-      ui::Panel(root, game::Pl_Controller::kJoystick, {{0, 0}, {340, 340}, {90, 90}}, kControl);
+      ui::Panel(root, game::Pl_Controller::kJoystick, {{0, 0}, {340, 340}, {90, 90}}, Color::Hex(0xFFFFFF, 0.3f));
+  Round(stick);
+  Round(ui::Panel(stick, "Well", {{0.5f, 0.5f}, {312, 312}}, kControl)).raycastTarget = false;
   auto* joystick = stick.AddComponent<engine::Joystick>();
-  joystick->handle = ui::Panel(stick, "Handle", {{0.5f, 0.5f}, {140, 140}}, Color::Hex(0xFFFFFF, 0.6f))
-                         .GetComponent<engine::RectTransform>();
+  GameObject& knob = ui::Panel(stick, "Handle", {{0.5f, 0.5f}, {140, 140}}, Color::Hex(0xFFFFFF, 0.85f));
+  Round(knob).shadow = true;
+  joystick->handle = knob.GetComponent<engine::RectTransform>();
   canvas->joystick = &stick;
 
   Control(root, game::Pl_Controller::kSprintButton, {{0, 0}, {150, 150}, {480, 80}}, "Run");
@@ -74,11 +88,12 @@ void BuildControlsCanvas(GameObject& root) {
   GameObject& throwBtn =
       ui::Button(root, "ThrowBtn", {{1, 0.5f}, {160, 160}, {-80, 260}}, "Throw", Color::Hex(0xEF6C00, 0.85f))
           .gameObject();
+  Round(throwBtn);
   throwBtn.SetActive(false);
   canvas->throwBtn = &throwBtn;
 
   GameObject& crosshair = ui::Panel(root, "Crosshair", {{0.5f, 0.5f}, {14, 14}}, Color::Hex(0xFFFFFF, 0.9f));
-  crosshair.GetComponent<engine::Image>()->raycastTarget = false;
+  Round(crosshair).raycastTarget = false;
   auto* crosshairAnim = crosshair.AddComponent<engine::Animator>();
   crosshairAnim->SetController(CrosshairController());
   canvas->crosshairAnim = crosshairAnim;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "content/templates/UiStyle.h"
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -24,13 +26,19 @@ void MakeCanvas(GameObject& root, int sortingOrder) {
 
 GameObject& Panel(GameObject& parent, std::string name, const Place& place, engine::Color color) {
   GameObject& o = Rect(parent, std::move(name), place);
-  o.AddComponent<engine::Image>()->color = color;
+  auto* image = o.AddComponent<engine::Image>();
+  image->color = color;
+  image->cornerRadius = style::kPanelCorner;
+  image->shadow = color.a >= 0.8f;  // solid panels stand off the scene; glass ones lie on it
   return o;
 }
 
 GameObject& FullScreen(GameObject& parent, std::string name, engine::Color color) {
   GameObject& o = Panel(parent, std::move(name), {}, color);
   o.GetComponent<engine::RectTransform>()->Stretch();
+  auto* image = o.GetComponent<engine::Image>();
+  image->cornerRadius = 0;
+  image->shadow = false;
   return o;
 }
 
@@ -49,13 +57,18 @@ engine::Text& Label(GameObject& parent, std::string name, const Place& place, st
 engine::Button& Button(GameObject& parent, std::string name, const Place& place, std::string_view caption,
                        engine::Color color) {
   GameObject& o = Panel(parent, std::move(name), place, color);
+  auto* image = o.GetComponent<engine::Image>();
+  image->cornerRadius = style::kButtonCorner;
+  image->shadow = true;
   Label(o, "Label", {{0.5f, 0.5f}, place.size}, caption, place.size.y * 0.45f);
   return *o.AddComponent<engine::Button>();
 }
 
 engine::Slider& ProgressBar(GameObject& parent, std::string name, const Place& place) {
-  GameObject& bar = Panel(parent, std::move(name), place, engine::Color::Hex(0x37474F));
+  GameObject& bar = Panel(parent, std::move(name), place, style::kSurfaceRaised);
+  bar.GetComponent<engine::Image>()->shadow = false;
   GameObject& fill = Panel(bar, "Fill", {}, engine::Color::Hex(0xD95C40));
+  fill.GetComponent<engine::Image>()->shadow = false;
   auto* slider = bar.AddComponent<engine::Slider>();
   slider->interactable = false;
   slider->fillRect.Reset(fill.GetComponent<engine::RectTransform>());

@@ -20,6 +20,10 @@ class Image : public Graphic {
   int fillOrigin = 0;
   bool fillClockwise = true;
   bool preserveAspect = false;
+  // A plain colour's corners, rounded by this radius in reference units (1080 high); half the
+  // shorter side or more makes a pill or a circle. A shadow lays it softly over what is behind.
+  float cornerRadius = 0;
+  bool shadow = false;
 
   Image() : Graphic(Kind::Image) {}
 

@@ -64,6 +64,16 @@ void UiPass::AddImage(const engine::Image& image) {
     }
     const UiRect r = part.Intersect(image.clipRect());
     if (r.width <= 0 || r.height <= 0) return;
+    // Rounded where nothing clips it (a scrolled list's rows stay square at its edges).
+    const bool whole = r.width >= part.width - 0.5f && r.height >= part.height - 0.5f;
+    if (image.cornerRadius > 0 && !picture && whole) {
+      const float radius = image.cornerRadius * uiScale_;
+      if (image.shadow)
+        AddRounded({r.x, r.y - 6 * uiScale_, r.width, r.height}, radius, Color{0, 0, 0, 0.3f * color.a},
+                   16 * uiScale_);
+      AddRounded(r, radius, color, 1);
+      return;
+    }
     batch_.AddQuad(vertex(r.x, r.y + r.height), vertex(r.x + r.width, r.y + r.height),
                    vertex(r.x + r.width, r.y), vertex(r.x, r.y));
     return;
@@ -87,6 +97,37 @@ void UiPass::AddImage(const engine::Image& image) {
         edge(start + direction * kTwoPi * amount * static_cast<float>(i) / static_cast<float>(steps));
     batch_.AddTriangle(vertex(c.x, c.y), vertex(previous.x, previous.y), vertex(p.x, p.y));
     previous = p;
+  }
+}
+
+void UiPass::AddRounded(UiRect r, float radius, Color color, float feather) {
+  radius = std::clamp(radius, 0.0f, std::min(r.width, r.height) * 0.5f);
+  // Corner arcs counter-clockwise from the bottom right; finer for larger corners.
+  const int steps = std::clamp(static_cast<int>(radius / 4), 2, 12);
+  const Vec2 centres[4] = {{r.x + r.width - radius, r.y + radius},
+                           {r.x + r.width - radius, r.y + r.height - radius},
+                           {r.x + radius, r.y + r.height - radius},
+                           {r.x + radius, r.y + radius}};
+  outline_.clear();
+  for (int k = 0; k < 4; ++k)
+    for (int i = 0; i <= steps; ++i) {
+      const float angle = (static_cast<float>(k - 1) + static_cast<float>(i) / static_cast<float>(steps)) *
+                          (std::numbers::pi_v<float> / 2);
+      const Vec2 normal{std::cos(angle), std::sin(angle)};
+      outline_.push_back({centres[k] + normal * radius, normal});
+    }
+  const float s = glyphs_.solidUv();
+  const Color clear{color.r, color.g, color.b, 0};
+  const Vec2 c = r.center();
+  for (size_t i = 0; i < outline_.size(); ++i) {
+    const OutlinePoint& p = outline_[i];
+    const OutlinePoint& q = outline_[(i + 1) % outline_.size()];
+    batch_.AddTriangle(Corner(c.x, c.y, s, s, color), Corner(p.at.x, p.at.y, s, s, color),
+                       Corner(q.at.x, q.at.y, s, s, color));
+    // The edge fades out over the feather: smooth at one pixel, a soft shadow when wider.
+    const Vec2 po = p.at + p.normal * feather, qo = q.at + q.normal * feather;
+    batch_.AddQuad(Corner(p.at.x, p.at.y, s, s, color), Corner(q.at.x, q.at.y, s, s, color),
+                   Corner(qo.x, qo.y, s, s, clear), Corner(po.x, po.y, s, s, clear));
   }
 }
 
@@ -262,6 +303,7 @@ void UiPass::AddWaypoints(const engine::WaypointList& waypoints, int width, int 
 bool UiPass::Build(engine::World& world, int width, int height) {
   const std::uint64_t generation = glyphs_.atlas().generation();
   batch_.Clear();
+  uiScale_ = std::min(static_cast<float>(width) / 1920.0f, static_cast<float>(height) / 1080.0f);
   engine::UiSystem& ui = world.System<engine::UiSystem>();
   for (const engine::Graphic* g : ui.drawList()) {
     if (g->kind() == engine::Graphic::Kind::Image)

@@ -55,6 +55,8 @@ class UiPass {
 
   bool Build(engine::World& world, int width, int height);
   void AddImage(const engine::Image& image);
+  // A rounded rectangle of plain colour whose edge fades out over `feather` pixels.
+  void AddRounded(engine::UiRect rect, float radius, engine::Color color, float feather);
   void AddText(const engine::Text& text, const engine::UiSystem& ui);
   void AddWaypoints(const engine::WaypointList& waypoints, int width, int height);
   void AddLabel(std::string_view utf8, engine::Vec2 centre, int pixelSize, engine::Color color);
@@ -64,6 +66,11 @@ class UiPass {
   GlyphTexture& glyphs_;
   TextureCache& pictures_;
   QuadBatch batch_;
+  struct OutlinePoint {
+    engine::Vec2 at, normal;
+  };
+  std::vector<OutlinePoint> outline_;  // kept between shapes and frames
+  float uiScale_ = 1;                  // screen pixels per reference unit
   std::unordered_map<const engine::Text*, TextLayout> layouts_;
   std::uint64_t frame_ = 0;
   std::shared_ptr<GlyphTexture*> measureSource_;  // what Metrics() measures with while this pass lives

@@ -73,6 +73,35 @@ TEST_F(UiRenderTest, ImagesFillTheirRectanglesAndTheirFillAmount) {
   EXPECT_EQ(stats().drawCalls, 1) << "the whole UI in one call";
 }
 
+TEST_F(UiRenderTest, RoundedImagesLeaveTheirCornersAndCastASoftShadowBelow) {
+  // A circle: its middle filled, the square's corners left clear.
+  auto* circle = Add<engine::Image>({0, 0}, {1080, 1080});
+  circle->color = Color{1, 0, 0, 1};
+  circle->cornerRadius = 10000;
+  // A raised panel over white: its shadow darkens the white just under its bottom edge only.
+  auto* ground = Add<engine::Image>({1200, 0}, {720, 1080});
+  ground->color = Color{1, 1, 1, 1};
+  auto* panel = Add<engine::Image>({1320, 400}, {480, 400});
+  panel->color = Color{0, 0, 1, 1};
+  panel->cornerRadius = 40;
+  panel->shadow = true;
+  StepFrames(1);
+  const frontend::Image image = Render();
+  const Vec2 middle{300, 300};
+  EXPECT_NEAR(CountIn(image, {390, 390}, middle, {255, 0, 0}), Area(middle), Area(middle) / 10)
+      << "the circle's middle";
+  const Vec2 corner{150, 150};
+  for (Vec2 at : {Vec2{0, 0}, Vec2{930, 0}, Vec2{0, 930}, Vec2{930, 930}})
+    EXPECT_LT(CountIn(image, at, corner, {255, 0, 0}), Area(corner) / 10) << at.x << "," << at.y;
+  EXPECT_NEAR(CountIn(image, {1350, 430}, {420, 340}, {0, 0, 255}), Area({420, 340}), Area({420, 340}) / 10);
+  // The shadow reaches 16 reference units past the bottom edge (over a pixel and a half here).
+  const Vec2 strip{320, 30};
+  const int clearAbove = CountIn(image, {1400, 801}, strip, {255, 255, 255}, 6);
+  EXPECT_GT(clearAbove, 0) << "nothing shades above the panel";
+  EXPECT_LT(CountIn(image, {1400, 370}, strip, {255, 255, 255}, 6), clearAbove) << "its shadow shades under it";
+  EXPECT_EQ(stats().drawCalls, 1) << "rounded shapes and shadows share the UI's one call";
+}
+
 // A picture's first row is its top: red over blue must show red above.
 TEST_F(UiRenderTest, PicturesShowTheRightWayUp) {
   auto picture = std::make_shared<engine::Picture>();
