@@ -20,23 +20,46 @@ constexpr int kMaxStraightPath = 256;
 
 Vec3 ToVec(const float* p) { return {p[0], p[1], p[2]}; }
 
+// How far an agent looks for neighbours and walls, in radii: near the player far enough to
+// steer round them in good time, far from it only to the ones about to touch.
+constexpr float kNearQueryRange = 8;
+constexpr float kFarQueryRange = 4;
+// The crowd's velocity planning settings: careful near the player, coarse far from it.
+constexpr unsigned char kCarefulAvoidance = 0;
+constexpr unsigned char kCoarseAvoidance = 1;
+
 dtCrowdAgentParams ToDetour(const CrowdAgentParams& p) {
   dtCrowdAgentParams d{};
   d.radius = std::min(p.radius, kMaxAgentRadius);
   d.height = p.height;
   d.maxAcceleration = p.acceleration;
   d.maxSpeed = p.speed;
-  d.collisionQueryRange = d.radius * 12;
   d.pathOptimizationRange = d.radius * 30;
   d.separationWeight = 2;
-  d.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                  DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-  d.obstacleAvoidanceType = 0;
   d.queryFilterType = 0;
   return d;
 }
 
 }  // namespace
+
+// What the crowd works out for an agent each step. Planning a velocity round the neighbours and
+// walls is most of its cost, so an agent standing still leaves it to those passing by, one with
+// nobody near walks as its path leads (its corridor keeps it off the walls), and one far from
+// the player plans coarsely over a shorter range and does not shortcut its path.
+struct Crowd::AgentMode {
+  bool far = false;
+  bool moving = false;
+  bool alone = true;  // no other agent within its query range at the last step
+
+  bool operator==(const AgentMode&) const = default;
+  void ApplyTo(dtCrowdAgentParams& d) const {
+    const bool avoiding = moving && !alone;
+    d.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION |
+                    (far ? 0 : DT_CROWD_OPTIMIZE_VIS) | (avoiding ? DT_CROWD_OBSTACLE_AVOIDANCE : 0);
+    d.obstacleAvoidanceType = far ? kCoarseAvoidance : kCarefulAvoidance;
+    d.collisionQueryRange = d.radius * (far ? kFarQueryRange : kNearQueryRange);
+  }
+};
 
 struct Crowd::Impl {
   struct Deleter {
@@ -44,8 +67,23 @@ struct Crowd::Impl {
   };
   std::unique_ptr<dtCrowd, Deleter> crowd;
   std::vector<float> straight = std::vector<float>(kMaxStraightPath * 3);
+  std::vector<AgentMode> modes = std::vector<AgentMode>(kMaxAgents);
 
   const dtCrowdAgent& Agent(int i) const { return *crowd->getAgent(i); }
+
+  void SetMode(int agent, AgentMode mode) {
+    AgentMode& current = modes[static_cast<size_t>(agent)];
+    if (current == mode) return;
+    current = mode;
+    dtCrowdAgentParams d = Agent(agent).params;
+    mode.ApplyTo(d);
+    crowd->updateAgentParameters(agent, &d);
+  }
+  void SetMoving(int agent, bool moving) {
+    AgentMode mode = modes[static_cast<size_t>(agent)];
+    mode.moving = moving;
+    SetMode(agent, mode);
+  }
 };
 
 Crowd::Crowd() : impl_(std::make_unique<Impl>()) {}
@@ -62,12 +100,16 @@ void Crowd::Reset(NavMeshData& mesh) {
     return;
   }
   *impl_->crowd->getEditableFilter(0) = DetourAccess::Filter(mesh);
-  dtObstacleAvoidanceParams avoidance = *impl_->crowd->getObstacleAvoidanceParams(0);
-  avoidance.velBias = 0.5f;
-  avoidance.adaptiveDivs = 7;
-  avoidance.adaptiveRings = 2;
-  avoidance.adaptiveDepth = 3;
-  impl_->crowd->setObstacleAvoidanceParams(0, &avoidance);
+  dtObstacleAvoidanceParams careful = *impl_->crowd->getObstacleAvoidanceParams(kCarefulAvoidance);
+  careful.velBias = 0.5f;
+  careful.adaptiveDivs = 5;  // 22 velocities tried: enough for a shop's aisles
+  careful.adaptiveRings = 2;
+  careful.adaptiveDepth = 2;
+  impl_->crowd->setObstacleAvoidanceParams(kCarefulAvoidance, &careful);
+  dtObstacleAvoidanceParams coarse = careful;
+  coarse.adaptiveRings = 1;  // 6 velocities
+  coarse.adaptiveDepth = 1;
+  impl_->crowd->setObstacleAvoidanceParams(kCoarseAvoidance, &coarse);
 }
 
 int Crowd::Add(Vec3 position, const CrowdAgentParams& params, float searchDistance) {
@@ -78,9 +120,14 @@ int Crowd::Add(Vec3 position, const CrowdAgentParams& params, float searchDistan
   float nearest[3];
   impl_->crowd->getNavMeshQuery()->findNearestPoly(p, extents, impl_->crowd->getFilter(0), &ref, nearest);
   if (!ref) return -1;
+  const AgentMode mode;
   dtCrowdAgentParams d = ToDetour(params);
+  mode.ApplyTo(d);
   int agent = impl_->crowd->addAgent(nearest, &d);
-  if (agent < 0) Log::Error("Navigation: more than {} agents", kMaxAgents);
+  if (agent < 0)
+    Log::Error("Navigation: more than {} agents", kMaxAgents);
+  else
+    impl_->modes[static_cast<size_t>(agent)] = mode;
   return agent;
 }
 
@@ -90,6 +137,7 @@ void Crowd::Remove(int agent) {
 
 void Crowd::SetParams(int agent, const CrowdAgentParams& params) {
   dtCrowdAgentParams d = ToDetour(params);
+  impl_->modes[static_cast<size_t>(agent)].ApplyTo(d);
   impl_->crowd->updateAgentParameters(agent, &d);
 }
 
@@ -107,13 +155,35 @@ bool Crowd::RequestMove(int agent, Vec3 target) {
   float nearest[3];
   impl_->crowd->getNavMeshQuery()->findNearestPoly(p, kTargetSearchExtents, impl_->crowd->getFilter(0), &ref,
                                                    nearest);
-  return ref && impl_->crowd->requestMoveTarget(agent, ref, nearest);
+  if (!ref || !impl_->crowd->requestMoveTarget(agent, ref, nearest)) return false;
+  impl_->SetMoving(agent, true);
+  return true;
 }
 
-void Crowd::Stop(int agent) { impl_->crowd->resetMoveTarget(agent); }
+void Crowd::Stop(int agent) {
+  impl_->crowd->resetMoveTarget(agent);
+  impl_->SetMoving(agent, false);
+}
+
+void Crowd::SetFar(int agent, bool far) {
+  AgentMode mode = impl_->modes[static_cast<size_t>(agent)];
+  mode.far = far;
+  impl_->SetMode(agent, mode);
+}
+
+bool Crowd::Far(int agent) const { return impl_->modes[static_cast<size_t>(agent)].far; }
 
 void Crowd::Update(float dt) {
-  if (impl_->crowd) impl_->crowd->update(dt, nullptr);
+  if (!impl_->crowd) return;
+  dtCrowd& crowd = *impl_->crowd;
+  for (int i = 0; i < crowd.getAgentCount(); ++i) {
+    const dtCrowdAgent& a = *crowd.getAgent(i);
+    if (!a.active) continue;
+    AgentMode mode = impl_->modes[static_cast<size_t>(i)];
+    mode.alone = a.nneis == 0;
+    impl_->SetMode(i, mode);
+  }
+  crowd.update(dt, nullptr);
 }
 
 Vec3 Crowd::Position(int agent) const { return ToVec(impl_->Agent(agent).npos); }
@@ -180,6 +250,7 @@ bool Crowd::Place(int agent, Vec3 position, float searchDistance) {
   dtVcopy(a.npos, nearest);
   a.state = ref ? DT_CROWDAGENT_STATE_WALKING : DT_CROWDAGENT_STATE_INVALID;
   a.targetState = DT_CROWDAGENT_TARGET_NONE;
+  impl_->SetMoving(agent, false);
   return ref != 0;
 }
 

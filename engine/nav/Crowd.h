@@ -39,6 +39,10 @@ class Crowd {
   // Walks to the mesh point nearest `target`; false when no mesh is near it.
   bool RequestMove(int agent, Vec3 target);
   void Stop(int agent);
+  // An agent far from the player steers round the others and the walls more coarsely, over a
+  // shorter range, and keeps to its path as planned: far cheaper, and nobody sees the difference.
+  void SetFar(int agent, bool far);
+  bool Far(int agent) const;
   void Update(float dt);
 
   Vec3 Position(int agent) const;
@@ -58,6 +62,7 @@ class Crowd {
   bool Place(int agent, Vec3 position, float searchDistance);
 
  private:
+  struct AgentMode;
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

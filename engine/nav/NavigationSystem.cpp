@@ -25,6 +25,10 @@ constexpr float kRescueDistance = 6;
 constexpr float kGeometrySettleTime = 0.5f;
 // Braking never stops an agent short of its stopping distance.
 constexpr float kCreepSpeed = 0.05f;
+// Agents farther than this from the focus steer coarsely; closer than the second they steer
+// with care again (apart, so that one walking along the edge does not flip every step).
+constexpr float kFarBeyond = 15;
+constexpr float kNearWithin = 12;
 
 nav::CrowdAgentParams ParamsOf(const NavMeshAgent& a) {
   return {a.radius(), a.height(), a.speed(), a.acceleration()};
@@ -231,6 +235,16 @@ void NavigationSystem::Brake(NavMeshAgent& a) {
   crowd_.SetMaxSpeed(a.index_, limit);
 }
 
+void NavigationSystem::UpdateSteering(NavMeshAgent& a, const Vec3* focus) {
+  if (!focus) {
+    crowd_.SetFar(a.index_, false);
+    return;
+  }
+  const float distance = Distance(crowd_.Position(a.index_), *focus);
+  const bool far = crowd_.Far(a.index_);
+  if (far ? distance < kNearWithin : distance > kFarBeyond) crowd_.SetFar(a.index_, !far);
+}
+
 void NavigationSystem::WriteTransform(NavMeshAgent& a, float dt) {
   Transform& t = a.transform();
   Vec3 position = crowd_.Position(a.index_) + Vec3{0, a.baseOffset, 0};
@@ -300,8 +314,13 @@ void NavigationSystem::FixedStep(float dt) {
         RequestDestination(*a);
     }
   }
-  for (NavMeshAgent* a : agents_)
-    if (a->index_ >= 0 && a->hasDestination_ && !a->arrived_ && !a->stopped_) Brake(*a);
+  const GameObject* focus = focus_.get();
+  const Vec3 focusPosition = focus ? focus->transform().position() : Vec3{};
+  for (NavMeshAgent* a : agents_) {
+    if (a->index_ < 0) continue;
+    UpdateSteering(*a, focus ? &focusPosition : nullptr);
+    if (a->hasDestination_ && !a->arrived_ && !a->stopped_) Brake(*a);
+  }
   crowd_.Update(dt);
   for (NavMeshAgent* a : agents_) {
     if (a->index_ < 0) continue;

@@ -31,6 +31,9 @@ class NavigationSystem : public WorldSystem {
   // Carries out a due bake and obstacle changes; queries and steps do this first.
   void Flush();
   nav::NavMeshData& mesh() { return mesh_; }
+  // Where the player is: agents near it steer round each other and the walls with care, farther
+  // ones coarsely, which costs far less. Without a focus every agent steers with care.
+  void SetFocus(GameObject* focus) { focus_.Reset(focus); }
 
   // Used by the components.
   void AddSurface(NavMeshSurface& surface);
@@ -50,6 +53,7 @@ class NavigationSystem : public WorldSystem {
   void PlaceAgent(NavMeshAgent& agent, Vec3 position);
   void WriteTransform(NavMeshAgent& agent, float dt);
   void Brake(NavMeshAgent& agent);
+  void UpdateSteering(NavMeshAgent& agent, const Vec3* focus);
   void Carve(NavMeshObstacle& obstacle);
   bool UpdateObstacle(NavMeshObstacle& obstacle, float dt);
 
@@ -58,6 +62,7 @@ class NavigationSystem : public WorldSystem {
   std::vector<NavMeshSurface*> surfaces_;
   std::vector<NavMeshObstacle*> obstacles_;
   std::vector<NavMeshAgent*> agents_;
+  Handle<GameObject> focus_;
   void Gather();
   void RememberBaked();
   bool BakedGeometryChanged();

@@ -260,10 +260,12 @@ struct PhysicsWorld::Impl {
     broadphase.aabbTest(min, max, waker);
   }
 
+  static constexpr float kWakeMargin = 0.05f;
   void WakeAround(const Body& b) {
     btVector3 min, max;
     b.rb->getCollisionShape()->getAabb(b.rb->getWorldTransform(), min, max);
-    WakeBodiesIn(min - btVector3(0.05f, 0.05f, 0.05f), max + btVector3(0.05f, 0.05f, 0.05f));
+    WakeBodiesIn(min - btVector3(kWakeMargin, kWakeMargin, kWakeMargin),
+                 max + btVector3(kWakeMargin, kWakeMargin, kWakeMargin));
   }
 
   // Query filter shared by ray, sweep and contact callbacks.
@@ -338,13 +340,22 @@ void PhysicsWorld::SetPose(BodyId id, Vec3 position, Quat rotation) {
   Body& b = impl_->Get(id);
   btRigidBody& rb = *b.rb;
   const bool wakeNeighbours = !b.dynamic() && b.solid && !b.trigger;
-  if (wakeNeighbours) impl_->WakeAround(b);
+  btVector3 beforeMin, beforeMax;
+  if (wakeNeighbours) rb.getCollisionShape()->getAabb(rb.getWorldTransform(), beforeMin, beforeMax);
   btTransform pose(ToBt(rotation.Normalized()), ToBt(position));
   rb.setWorldTransform(pose);
   rb.setInterpolationWorldTransform(pose);
   if (b.dynamic()) rb.activate(true);
   impl_->world.updateSingleAabb(&rb);
-  if (wakeNeighbours) impl_->WakeAround(b);
+  if (wakeNeighbours) {
+    // What rested on or against it where it was and where it is now: one query over both.
+    btVector3 min, max;
+    rb.getCollisionShape()->getAabb(pose, min, max);
+    min.setMin(beforeMin);
+    max.setMax(beforeMax);
+    const btVector3 margin(Impl::kWakeMargin, Impl::kWakeMargin, Impl::kWakeMargin);
+    impl_->WakeBodiesIn(min - margin, max + margin);
+  }
 }
 
 Vec3 PhysicsWorld::Position(BodyId id) const {

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wired.h"
+#include "engine/nav/NavigationSystem.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/TouchControls.h"
 #include "game/core/DB.h"
@@ -25,6 +26,8 @@ void Pl_Controller::Start() {
   if (controller) currentHeight = standingHeight = controller->height();
   if (camera) initialCameraPos = camera->transform().localPosition();
   if (cameraHolder) holderBase_ = cameraHolder->transform().localPosition();
+  // Customers steer round each other with care only where the player can see it.
+  engine::NavigationSystem::Of(*this).SetFocus(&gameObject());
 }
 
 bool Pl_Controller::Grounded() const { return controller && controller->isGrounded(); }

@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavigationSystem.h"
 #include "tests/engine/nav/NavFixture.h"
 
 using namespace engine;
@@ -56,7 +58,17 @@ TEST_F(NavMeshAgentTest, WalksAtItsSpeedAndFacesWhereItGoes) {
   EXPECT_FALSE(agent->hasPath());
 }
 
-TEST_F(NavMeshAgentTest, AgentsAvoidEachOther) {
+// Two groups crossing: with the player (the navigation focus) near them they steer with care,
+// far from it coarsely; either way nobody passes through anybody and all arrive.
+class CrossingTest : public NavMeshAgentTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CrossingTest, AgentsAvoidEachOther) {
+  const std::string focus = GetParam();
+  if (focus != "none") {
+    GameObject* player = world().CreateObject("Player");
+    player->transform().SetPosition(focus == "near" ? Vec3{0, 0, 0} : Vec3{0, 0, 40});
+    world().System<NavigationSystem>().SetFocus(player);
+  }
   std::vector<NavMeshAgent*> agents;
   for (int i = 0; i < 4; ++i)
     agents.push_back(Walker("A" + std::to_string(i), {-6.0f + 0.2f * i, 0, -1.5f + i}));
@@ -81,6 +93,8 @@ TEST_F(NavMeshAgentTest, AgentsAvoidEachOther) {
     EXPECT_LT(Flat(agents[4 + i]->transform().position(), {-6, 0, 1.5f - i}), 0.6f);
   }
 }
+INSTANTIATE_TEST_SUITE_P(Focus, CrossingTest, testing::Values("none", "near", "far"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(NavMeshAgentTest, UnreachableDestinationTakesItAsCloseAsItGets) {
   Solid("North", {5, 1, 8}, {6, 2, 0.4f});
