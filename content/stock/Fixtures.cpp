@@ -166,7 +166,7 @@ void AddStoreRoom(GameObject& environment) {
 
 // The savers of the shop floor and its boxes; the loose items' saver sits on their holder, whose
 // items it saves. A new game's one stand is the layout's starting rack.
-void AddSaving(GameObject& environment, game::ItemSpawner& spawner) {
+void AddSaving(GameObject& environment, game::ItemSpawner& spawner, game::CustomersManager& customers) {
   GameObject& saving = Child(Named(environment, "Managers"), "Saving");
   auto* furniture = saving.AddComponent<game::FurnitureSavingSystem>();
   furniture->itemSpawner = &spawner;
@@ -175,7 +175,9 @@ void AddSaving(GameObject& environment, game::ItemSpawner& spawner) {
   saving.AddComponent<game::BoxSavingSystem>()->boxSpawner = &spawner;
   saving.AddComponent<game::FurnitureBoxSavingSystem>()->boxSpawner = &spawner;
   saving.AddComponent<game::TradeSaving>();
-  Named(environment, "LooseItems").AddComponent<game::ClotheSavingSystem>()->itemSpawner = &spawner;
+  auto* loose = Named(environment, "LooseItems").AddComponent<game::ClotheSavingSystem>();
+  loose->itemSpawner = &spawner;
+  loose->customers = &customers;
 }
 
 }  // namespace
@@ -186,7 +188,7 @@ void AddStockFixtures(GameObject& environment) {
       Child(Named(environment, "Managers"), "CustomersManager").AddComponent<game::CustomersManager>();
   customers->storageContainer = &Named(environment, "StandsContainer");
   AddStoreRoom(environment);
-  AddSaving(environment, spawner);
+  AddSaving(environment, spawner, *customers);
 }
 
 }  // namespace content

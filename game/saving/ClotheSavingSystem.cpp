@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "game/core/EventsManager.h"
+#include "game/customers/CustomerAI.h"
+#include "game/customers/CustomersManager.h"
 #include "game/player/PickableItem.h"
 #include "game/player/Pl_InteractionsManager.h"
 #include "game/player/StackHandler.h"
@@ -31,17 +33,23 @@ engine::Routine ClotheSavingSystem::LoadItems() {
   MarkLoaded();
 }
 
-// Loose items below this object, then the one the player holds alone and the carried pile.
-// Items inside a held box are the box's and are saved with it.
+// Loose items below this object, the one the player holds alone, the carried pile, then what
+// customers have taken. Items inside a held box are the box's and are saved with it.
 void ClotheSavingSystem::CollectItems() {
   clothesList.clear();
   for (ClotheData* item : gameObject().GetComponentsInChildren<ClotheData>()) clothesList.emplace_back(item);
-  Pl_InteractionsManager* hands = EventsManager::GetPl_InteractionManager();
-  if (!hands) return;
-  if (hands->singleItem)
-    if (auto* item = hands->singleItem->gameObject().GetComponent<ClotheData>()) clothesList.emplace_back(item);
-  if (hands->stack)
-    for (ClotheData* item : hands->stack->GetStackAsList()) clothesList.emplace_back(item);
+  if (Pl_InteractionsManager* hands = EventsManager::GetPl_InteractionManager()) {
+    if (hands->singleItem)
+      if (auto* item = hands->singleItem->gameObject().GetComponent<ClotheData>()) clothesList.emplace_back(item);
+    if (hands->stack)
+      for (ClotheData* item : hands->stack->GetStackAsList()) clothesList.emplace_back(item);
+  }
+  shopItems_ = clothesList.size();
+  if (customers)
+    for (const auto& customer : customers->ai)
+      if (customer)
+        for (const auto& item : customer->shoppedProducts)
+          if (item) clothesList.push_back(item);
 }
 
 void ClotheSavingSystem::SaveItems() {
@@ -50,7 +58,8 @@ void ClotheSavingSystem::SaveItems() {
   for (size_t i = 0; i < clothesList.size(); ++i) {
     ClotheData& item = *clothesList[i];
     item.SetSavingKey(static_cast<int>(i));
-    item.gameObject().name = item.GetSavingKey();
+    // A customer's item keeps its product's name, by which the counter's till lists it.
+    if (i < shopItems_) item.gameObject().name = item.GetSavingKey();
     const engine::Transform& at = item.transform();
     record_.clotheeDataList.push_back({item.ClotheDataType, at.position(), at.eulerAngles()});
   }

@@ -1,6 +1,6 @@
 #pragma once
-// Product items outside stands and boxes: lying loose in the shop, or carried by the player,
-// who finds them after a reload lying where they were carried.
+// Product items outside stands and boxes: lying loose in the shop, carried by the player, or
+// taken by customers and not yet paid for. After a reload they lie where they were carried.
 #include <string>
 #include <vector>
 
@@ -11,6 +11,7 @@
 namespace game {
 
 class ClotheData;
+class CustomersManager;
 class ItemSpawner;
 
 class ClotheSavingSystem : public SavingSystem {
@@ -19,6 +20,7 @@ class ClotheSavingSystem : public SavingSystem {
   static constexpr float kLoadDelay = 0.25f;
 
   engine::Handle<ItemSpawner> itemSpawner;
+  engine::Handle<CustomersManager> customers;
   std::vector<engine::Handle<ClotheData>> clothesList;  // found at the last save, in key order
   std::string PREF_KEY;                                // empty until the component starts
 
@@ -33,6 +35,7 @@ class ClotheSavingSystem : public SavingSystem {
  private:
   void CollectItems();
 
+  size_t shopItems_ = 0;  // the items at the front of the list that are not customers'
   ClotheSaveDataList record_;
   std::string buffer_;
 };

@@ -39,16 +39,16 @@ class ObjectReader {
 
   int Int(const char* name, int min, int max) {
     const Json* value = Member(name);
-    if (!value) return 0;
-    const bool integral = value->is_number_integer() ||
+    const bool integral = !value || value->is_number_integer() ||
                           (value->is_number_float() && std::floor(value->get<double>()) == value->get<double>());
     if (!integral) {
       Fail(fmt::format("{} is not a whole number", name));
       return 0;
     }
-    const double number = value->get<double>();
+    // A missing member reads as 0, which must still be a value the member may have.
+    const double number = value ? value->get<double>() : 0;
     if (number < min || number > max) {
-      Fail(fmt::format("{} {} is outside {} to {}", name, value->dump(), min, max));
+      Fail(fmt::format("{} {} is outside {} to {}", name, value ? value->dump() : "0 (missing)", min, max));
       return 0;
     }
     return static_cast<int>(number);

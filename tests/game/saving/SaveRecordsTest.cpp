@@ -86,6 +86,7 @@ TEST(SaveRecordReading, BadRecordsAreRefusedAndTheRestLoads) {
       {"boxes not a list", R"({"boxes":{}})", true, 0, 1},
       {"missing list reads empty", R"({})", false, 0, 0},
       {"missing members read as 0", R"({"boxes":[{"productType":5,"numberOfProduct":1}]})", false, 1, 0},
+      {"a missing count reads as 0, too few", R"({"boxes":[{"productType":5}]})", false, 0, 1},
       {"unknown product type", R"({"boxes":[{"productType":115,"numberOfProduct":1},)" + good + "]}", false, 1, 1},
       {"product type none", R"({"boxes":[{"productType":0,"numberOfProduct":1}]})", false, 0, 1},
       {"count zero", R"({"boxes":[{"productType":5,"numberOfProduct":0}]})", false, 0, 1},
