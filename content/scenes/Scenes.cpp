@@ -13,6 +13,7 @@
 #include "game/core/GameplayUIManager.h"
 #include "game/core/Testing.h"
 #include "game/core/events/GameFlowEvents.h"
+#include "game/saving/SaveFailureNotice.h"
 
 namespace content {
 
@@ -56,6 +57,7 @@ void BuildGameplay(engine::World& world) {
   ui->uiContainer.Reset(uiContainer);
   auto* manager = root->AddComponent<game::GameplayManager>();
   manager->playerSpawnPoint.Reset(spawn);
+  root->AddComponent<game::SaveFailureNotice>();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/core/GameplayUIManager.h"
 #include "game/core/HudCanvas.h"
 #include "game/stock/ClotheData.h"
+#include "tests/support/FailingPrefsStore.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/UiDriver.h"
 
@@ -76,6 +77,15 @@ TEST_F(Canvases, QuitIsOfferedWhenTheApplicationCanQuit) {
   Open("Menu");
   driver.Tap("MenuCanvas/QuitBtn");
   EXPECT_EQ(quits, 1);
+}
+
+TEST_F(Canvases, TheShopSaysOnItsMessageStripWhenProgressCannotBeSaved) {
+  engine::SetPrefs(std::make_unique<testing_support::FailingPrefsStore>());  // the fixture restores its own
+  Open("Gameplay");
+  driver.Step(2);
+  EXPECT_NE(driver.Find("GenericCanvas/InstructionStrip"), nullptr);
+  EXPECT_EQ(Caption("GenericCanvas/InstructionStrip/Text"),
+            "Progress cannot be saved in /home/player/.local/share/shopkeeper: database or disk is full");
 }
 
 TEST_F(Canvases, TheNoticeInPlaceOfTheGameShowsItsMessageAndQuits) {
