@@ -2,10 +2,12 @@
 // front of it; and its controls canvas.
 #include "content/player/PlayerTemplates.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "content/audio/SoundBank.h"
+#include "content/models/Shapes.h"
 #include "content/templates/Geometry.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
@@ -14,6 +16,8 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CharacterRig.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "game/core/Utilities.h"
 #include "game/player/Pl_AnimController.h"
 #include "game/player/Pl_AnimationEvents.h"
@@ -111,6 +115,25 @@ void AddArmsRig(GameObject& arms, GameObject* leftForearm, GameObject* rightFore
   rig->bobHeight = 0.012f;
 }
 
+// A first-person forearm, elbow at -z and wrist at +z about its middle: a rounded sleeve with a
+// turned cuff, the hand beyond it, fingers together and the thumb on the inner side.
+std::shared_ptr<const engine::Mesh> ForearmMesh(float side, Color sleeve, Color skin) {
+  using engine::Primitives;
+  engine::Mesh m;
+  m.Append(Primitives::Capsule(0.05f, 0.44f, 12, 3), At({0, 0, 0}, {90, 0, 0}, {1, 1, 0.9f}), sleeve);
+  m.Append(Primitives::Cylinder(0.053f, 0.05f, 12), At({0, 0, 0.17f}, {90, 0, 0}, {1, 1, 0.9f}),
+           Shade(sleeve, 0.75f));
+  m.Append(Primitives::Capsule(0.032f, 0.09f, 10, 3), At({0, 0, 0.22f}, {90, 0, 0}, {1, 1, 0.8f}), skin);  // wrist
+  m.Append(Primitives::Box({0.08f, 0.03f, 0.085f}), At({0, -0.002f, 0.27f}), skin);  // palm
+  for (int i = 0; i < 4; ++i)
+    m.Append(Primitives::Capsule(0.0095f, 0.075f - 0.006f * static_cast<float>(std::abs(2 * i - 3)), 6, 2),
+             At({-0.03f + 0.02f * static_cast<float>(i), -0.006f, 0.335f}, {100, 0, 0}), skin);
+  m.Append(Primitives::Capsule(0.011f, 0.06f, 6, 2), At({-side * 0.045f, -0.004f, 0.27f}, {90, side * 35, 0}),
+           skin);  // the thumb
+  m.RecalculateBounds();
+  return std::make_shared<const engine::Mesh>(std::move(m));
+}
+
 void BuildArms(GameObject& root, GameObject& camera) {
   GameObject& arms = AddPoint(camera, "Arms", kArmsPosition);
   auto* animator = arms.AddComponent<engine::Animator>();
@@ -120,9 +143,8 @@ void BuildArms(GameObject& root, GameObject& camera) {
   const Color skin = Color::Hex(0xE0AC8A);
   GameObject* forearms[2] = {};
   for (float side : {-1.0f, 1.0f}) {
-    GameObject& forearm = AddBox(arms, side < 0 ? "LeftArm" : "RightArm", {side * 0.22f, -0.05f, 0},
-                                 {0.09f, 0.09f, 0.42f}, sleeve);
-    AddBox(forearm, "Hand", {0, -0.45f, 0.6f}, {0.9f, 0.9f, 0.2f}, skin);  // in the forearm's units
+    GameObject& forearm = AddPoint(arms, side < 0 ? "LeftArm" : "RightArm", Vec3{side * 0.22f, -0.005f, 0});
+    forearm.AddComponent<engine::MeshRenderer>(ForearmMesh(side, sleeve, skin), engine::Material{});
     forearms[side < 0 ? 0 : 1] = &forearm;
   }
   AddArmsRig(arms, forearms[0], forearms[1]);
