@@ -3,7 +3,8 @@
 # ca-certificates and sudo: bootstraps it from this system's package archive (once, cached in
 # build/fresh-check/base), copies it afresh for each run, clones the committed HEAD into it and
 # runs the test command, then the run command offscreen with --screenshot. Prints one verdict
-# line with the times; the full logs stay in build/fresh-check/logs/.
+# line with the times; the full logs stay in build/fresh-check/logs/, and after a failure the
+# run's system stays in build/fresh-check/root to look into.
 #
 #   ./scripts/fresh-check.sh [--jobs N] [--rebootstrap]
 #
@@ -123,6 +124,8 @@ fi
 
 verdict=PASS
 [ "$test_rc" -eq 0 ] && [ "$run_rc" -eq 0 ] && [ "$shot_summary" != "no screenshot" ] || verdict=FAIL
+# The run's system with its two builds takes some 7 GB: kept only to look into a failure.
+[ "$verdict" = PASS ] && remove_tree "$root"
 echo "fresh-check: $verdict  commit $commit  bootstrap $bootstrap_time  test $test_time" \
   "(exit $test_rc, $test_summary)  run $run_time (exit $run_rc, $shot_summary)" \
   " total $(took "$start" "$(seconds)")  logs $logs"
