@@ -147,4 +147,33 @@ const InvariantReport& InvariantChecker::Check(const engine::World& world) {
 
 InvariantReport CheckInvariants(const engine::World& world) { return InvariantChecker().Check(world); }
 
+void InvariantWatch::Watch(const engine::World& world, std::ostream& out) {
+  Stop();
+  world_ = &world;
+  out_ = &out;
+  previousSink_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
+    if (previousSink_)
+      previousSink_(level, line);
+    else
+      engine::Log::Print(level, line);
+    if (level == engine::LogLevel::Error) Fail(fmt::format("an error was logged: {}", line));
+  });
+}
+
+void InvariantWatch::Stop() {
+  if (!world_) return;
+  world_ = nullptr;
+  engine::Log::SetSink(std::move(previousSink_));
+}
+
+void InvariantWatch::FrameEnd() {
+  if (!world_) return;
+  for (const std::string& failure : checker_.Check(*world_).failures) Fail(failure);
+}
+
+void InvariantWatch::Fail(std::string_view failure) {
+  if (failures++ < kMaxPrinted)
+    *out_ << where << ": INVARIANT at frame " << world_->clock().frameCount << ": " << failure << "\n";
+}
+
 }  // namespace sim

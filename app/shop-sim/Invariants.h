@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace game {
@@ -67,23 +68,25 @@ class InvariantChecker {
 InvariantReport CheckInvariants(const engine::World& world);
 
 // Checks the invariants at the end of every frame while it watches a world, and prints the
-// first failures with the frame and what was running.
+// first failures with the frame and what was running. An error logged while it watches is a
+// failure too: a checked run must log none.
 class InvariantWatch : public engine::WorldSystem {
  public:
   static constexpr int kMaxPrinted = 20;
-  const engine::World* world = nullptr;  // null: not watching
-  std::ostream* out = nullptr;
   std::string where;  // "file:line" of the running command
   int failures = 0;
-  void FrameEnd() override {
-    if (!world) return;
-    for (const std::string& failure : checker_.Check(*world).failures) {
-      if (failures++ < kMaxPrinted)
-        *out << where << ": INVARIANT at frame " << world->clock().frameCount << ": " << failure << "\n";
-    }
-  }
+
+  ~InvariantWatch() override { Stop(); }
+  void Watch(const engine::World& world, std::ostream& out);
+  void Stop();
+  void FrameEnd() override;
 
  private:
+  void Fail(std::string_view failure);
+
+  const engine::World* world_ = nullptr;  // null: not watching
+  std::ostream* out_ = nullptr;
+  engine::Log::Sink previousSink_;
   InvariantChecker checker_;
 };
 

@@ -133,11 +133,10 @@ class ScriptRun {
         player_(world, driver_, frameStep) {
     if (!checkInvariants) return;
     watch_ = &world.System<InvariantWatch>();
-    watch_->world = &world;
-    watch_->out = &out;
+    watch_->Watch(world, out);
   }
   ~ScriptRun() {
-    if (watch_) watch_->world = nullptr;
+    if (watch_) watch_->Stop();
   }
 
   void Run(const Script& script, ScriptResult& result) {

@@ -55,8 +55,7 @@ std::optional<SimReport> RunDays(const SimOptions& options, std::string& error) 
     report.CaptureStart();
     InvariantWatch& watch = world.System<InvariantWatch>();
     if (options.check) {
-      watch.world = &world;
-      watch.out = &std::cerr;
+      watch.Watch(world, std::cerr);
       watch.where = options.autoplay ? "autoplay" : "idle";
     }
     const int framesPerDay = static_cast<int>(options.secondsPerDay / options.frameStep + 0.5f);
@@ -84,7 +83,7 @@ std::optional<SimReport> RunDays(const SimOptions& options, std::string& error) 
     }
     session.Finish(report);
     report.invariantFailures = watch.failures;
-    watch.world = nullptr;
+    watch.Stop();
   }
   report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   return report;

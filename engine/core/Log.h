@@ -16,6 +16,8 @@ class Log {
   static Sink SetSink(Sink sink);
   static void SetMinimumLevel(LogLevel level);
   static void Write(LogLevel level, std::string_view message);
+  // Writes the line to stderr as the log does with no sink: for sinks that pass lines on.
+  static void Print(LogLevel level, std::string_view message);
   // Whether lines of this level are written at all (debug lines are not unless asked for).
   static bool Enabled(LogLevel level);
 

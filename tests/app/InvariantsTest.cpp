@@ -1,6 +1,8 @@
 #include <limits>
+#include <sstream>
 
 #include "app/shop-sim/Invariants.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "game/checkout/CheckoutItem.h"
 #include "game/core/DB.h"
@@ -11,6 +13,7 @@
 #include "game/stock/ClotheData.h"
 #include "game/stock/HangerContainer.h"
 #include "game/stock/StockItemStack.h"
+#include "tests/support/ExpectLog.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -186,6 +189,28 @@ TEST_F(Invariants, TheQueueCountMustBeTheQueueLength) {
   game::DB::CustomersInShop = 1;
   EXPECT_NE(FailureAbout(sim::CheckInvariants(world()), "handed out 2 queue places but 1 customers queue"),
             "");
+}
+
+// A checked run must log no error: one logged while the watch is on fails the run, one logged
+// after it stopped does not.
+TEST_F(Invariants, AnErrorLoggedDuringAWatchedRunIsAFailure) {
+  std::ostringstream out;
+  auto& watch = world().System<sim::InvariantWatch>();
+  watch.where = "test.play:3";
+  watch.Watch(world(), out);
+  StepFrames(1);
+  {
+    testing_support::ExpectLog expected("the till lost its drawer");
+    engine::Log::Error("the till lost its drawer");
+  }
+  engine::Log::Warning("a warning is no failure");
+  watch.Stop();
+  {
+    testing_support::ExpectLog expected("after the run");
+    engine::Log::Error("after the run");
+  }
+  EXPECT_EQ(watch.failures, 1);
+  EXPECT_EQ(out.str(), "test.play:3: INVARIANT at frame 1: an error was logged: the till lost its drawer\n");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "frontend/GameLoop.h"
 #include "frontend/RenderDemo.h"
 #include "frontend/platform/Screenshot.h"
+#include "tests/support/ExpectLog.h"
 #include "tests/support/TestWorld.h"
 
 namespace frontend {
@@ -49,6 +50,8 @@ TEST(WritePngTest, RoundTripsThroughAFile) {
 }
 
 TEST(WritePngTest, RefusesEmptyImagesAndBadPaths) {
+  testing_support::ExpectLog empty("not written: the image is empty");
+  testing_support::ExpectLog badPath("/nonexistent-folder/shot.png could not be written");
   EXPECT_FALSE(WritePng(TempFile("empty").string(), Image{}));
   Image image{1, 1, {1, 2, 3, 4}};
   EXPECT_FALSE(WritePng("/nonexistent-folder/shot.png", image));

@@ -21,6 +21,7 @@
 #include "game/customers/CustomerAI.h"
 #include "game/customers/CustomerStateManager.h"
 #include "game/customers/ThiefItem.h"
+#include "tests/support/ExpectLog.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -147,9 +148,15 @@ TEST(CustomerTexts, BadTablesAndEntriesAreLoggedAndLeftOut) {
     std::ofstream(dir / name) << text;
     return dir / name;
   };
-  EXPECT_TRUE(content::LoadTextTable(dir / "missing.json").entries.empty());
-  EXPECT_TRUE(content::LoadTextTable(write("broken.json", "[{\"TransNum\": 1,")).entries.empty());
-  EXPECT_TRUE(content::LoadTextTable(write("object.json", "{\"TransNum\": 1}")).entries.empty());
+  {
+    testing_support::ExpectLog missing("missing.json is missing or cannot be read");
+    testing_support::ExpectLog notAnArray("is not a JSON array of entries");
+    EXPECT_TRUE(content::LoadTextTable(dir / "missing.json").entries.empty());
+    EXPECT_TRUE(content::LoadTextTable(write("broken.json", "[{\"TransNum\": 1,")).entries.empty());
+    EXPECT_TRUE(content::LoadTextTable(write("object.json", "{\"TransNum\": 1}")).entries.empty());
+    EXPECT_EQ(notAnArray.seen(), 2);
+  }
+  testing_support::ExpectLog leftOut("needs a whole \"TransNum\" and an \"English\" text; left out");
   const game::NumberedTexts table = content::LoadTextTable(
       write("mixed.json",
             R"([{"TransNum": 1, "English": "one"}, {"TransNum": "2", "English": "two"}, 7,
@@ -158,6 +165,7 @@ TEST(CustomerTexts, BadTablesAndEntriesAreLoggedAndLeftOut) {
   EXPECT_EQ(table.Get(1), "uno") << "the later of two entries with one number";
   EXPECT_EQ(table.Get(3), "three");
   EXPECT_EQ(table.Get(2), "");
+  EXPECT_EQ(leftOut.seen(), 3);
   std::filesystem::remove_all(dir);
 }
 

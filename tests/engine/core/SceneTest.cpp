@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "tests/support/ExpectLog.h"
 #include "tests/support/TestWorld.h"
 
 using namespace engine;
@@ -36,6 +37,7 @@ TEST_F(Scenes, LoadingKeepsOnlySurvivors) {
 
 TEST_F(Scenes, UnknownSceneChangesNothing) {
   world().CreateObject("a");
+  testing_support::ExpectLog expected("Scene \"NoSuchScene\" is not registered");
   SceneManager::LoadScene("NoSuchScene");
   StepFrames(1);
   EXPECT_NE(world().Find("a"), nullptr);

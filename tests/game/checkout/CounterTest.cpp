@@ -56,8 +56,6 @@ class Counter : public customer_fixtures::ShopFixture {
     counter->startPoint = Point("StartPoint", kTill, {0, 90, 0});
     counter->startCameraRot = kTillCamera;
     counter->leavePoint = Point("LeavePoint", kLeave, {0, 90, 0});
-    for (int i = 0; i < game::CheckoutItem::kPlaces; ++i)
-      counter->productsPlacePoints.emplace_back(Point("ItemPlace_" + std::to_string(i), {-10, 1, 0.05f * i}));
     GameObject* bag = Point("Bag", {-10, 1, -1});
     bag->SetActive(false);
     counter->bagPoint = world().CreateObject("BagPoint", &bag->transform());

@@ -136,6 +136,9 @@ class ShopFixture : public testing_support::TestWorld {
     for (int i = 0; i < kQueuePlaces; ++i)
       counter->customerStandPoints.emplace_back(
           Point("Place_" + std::to_string(i), {-9, 0, 1.0f + 1.0f * static_cast<float>(i)}, {0, -90, 0}));
+    // The head's items are laid out on these once it waits at the till.
+    for (int i = 0; i < game::CheckoutItem::kPlaces; ++i)
+      counter->productsPlacePoints.emplace_back(Point("ItemPlace_" + std::to_string(i), {-10, 1, 0.05f * i}));
     manager->checkoutCounter = counter;
 
     GameObject* triggerObj = world().CreateObject("ShopTrigger");

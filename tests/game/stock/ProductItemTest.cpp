@@ -7,6 +7,7 @@
 #include "game/stock/ItemData.h"
 #include "game/stock/MannequinClothe.h"
 #include "tests/game/stock/StockFixtures.h"
+#include "tests/support/ExpectLog.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -144,8 +145,14 @@ TEST_F(ItemDataLookup, FindsTheFirstTemplateOfATypeAndNothingForAnUnknownType) {
 
 TEST_F(ItemDataLookup, RefusesATemplateThatIsNoProduct) {
   engine::Resources::Register("Test/NotAProduct", [](engine::GameObject&) {});
-  EXPECT_FALSE(data.AddProduct(engine::Resources::Load("Test/NotAProduct")));
-  EXPECT_FALSE(data.AddProduct(nullptr));
+  {
+    testing_support::ExpectLog expected("has no ClotheData and was left out");
+    EXPECT_FALSE(data.AddProduct(engine::Resources::Load("Test/NotAProduct")));
+  }
+  {
+    testing_support::ExpectLog expected("a missing product template was left out");
+    EXPECT_FALSE(data.AddProduct(nullptr));
+  }
   engine::Resources::Unregister("Test/NotAProduct");
   EXPECT_TRUE(data.products.empty());
 }
