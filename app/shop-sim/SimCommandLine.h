@@ -11,6 +11,7 @@ namespace sim {
 struct SimCommand {
   SimOptions options;
   bool bench = false;
+  bool debugLog = false;  // debug lines too: each customer's change of state, ...
   std::string scriptFile;
 };
 

@@ -8,12 +8,14 @@
 #include "app/shop-sim/SimCommandLine.h"
 #include "app/shop-sim/SimBench.h"
 #include "app/shop-sim/SimRunner.h"
+#include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Runs days of the shop without a window"};
   sim::SimCommand command;
   AddSimOptions(app, command);
   CLI11_PARSE(app, argc, argv);
+  if (command.debugLog) engine::Log::SetMinimumLevel(engine::LogLevel::Debug);
   const sim::SimOptions& options = command.options;
 
   std::string error;
