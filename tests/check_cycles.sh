@@ -22,9 +22,14 @@
 #                       the till and read it: the queue is one protocol across both folders
 #   progression>checkout the top bar shows cash through the till's money format; Money belongs
 #                       in core, a move that waits for the open work on prices and the laptop
+#   purchasing>checkout the price panel shows prices in the same money format (as above)
+#   purchasing>stock    the price panel, kept in purchasing, prices the stock's products and
+#                       refuses through the stock's message strip, while the stock receives
+#                       deliveries and licences from purchasing
 set -u
 root=$1
-known="core>player core>settings premises>stock stock>player player>checkout checkout>customers progression>checkout"
+known="core>player core>settings premises>stock stock>player player>checkout checkout>customers"
+known+=" progression>checkout purchasing>checkout purchasing>stock"
 
 edges=$(cd "$root/game" && grep -roE '#include "game/[a-z]+/' --include='*.h' --include='*.cpp' . |
   sed -E 's|^\./([a-z]+)/.*#include "game/([a-z]+)/$|\1 \2|' | awk '$1 != $2' | sort -u)

@@ -9,6 +9,7 @@
 #include "game/purchasing/PriceControllerUI.h"
 #include "tests/game/stock/MessageLog.h"
 #include "tests/game/stock/StockFixtures.h"
+#include "tests/support/ExpectLog.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -211,6 +212,7 @@ TEST_F(PricePanel, ThePanelKeepsItsProductWhenTheItemIsGone) {
 }
 
 TEST_F(PricePanel, OpeningForNoProductIsLoggedAndLeavesThePanelShut) {
+  testing_support::ExpectLog expected("price panel: opened for no product");
   E::DOFireOnEditPrice(nullptr);
   EXPECT_FALSE(panel->Panel->activeSelf());
 }
