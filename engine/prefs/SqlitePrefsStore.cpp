@@ -165,7 +165,9 @@ std::optional<SqlitePrefsStore::Refusal> CheckIntact(sqlite3* db) {
   return std::nullopt;
 }
 
-// Whether the file holds the table of preferences, or nothing at all yet (then `empty`).
+// Whether the file holds the table of preferences, or nothing at all yet (then `empty`). A sound
+// database laid out otherwise (another program's, another version's) is not damage: it is refused
+// and left as it is.
 std::optional<SqlitePrefsStore::Refusal> CheckLayout(sqlite3* db, bool& empty) {
   Statement columns;
   std::string found;
@@ -177,10 +179,12 @@ std::optional<SqlitePrefsStore::Refusal> CheckLayout(sqlite3* db, bool& empty) {
   if (rc != SQLITE_DONE) return Failure(db, rc, "reading the table layout");
   empty = false;
   if (found == "key:1 type:0 value:0 ") return std::nullopt;
-  if (!found.empty()) return SqlitePrefsStore::Refusal{true, "a table of preferences with other columns"};
+  if (!found.empty())
+    return SqlitePrefsStore::Refusal{false, "it holds a table of preferences with other columns; it is left as it is"};
   std::optional<std::string> tables = SingleText(db, "SELECT count(*) FROM sqlite_schema", rc);
   if (!tables) return Failure(db, rc, "reading the schema");
-  if (*tables != "0") return SqlitePrefsStore::Refusal{true, "a database without a table of preferences"};
+  if (*tables != "0")
+    return SqlitePrefsStore::Refusal{false, "it is a database without a table of preferences; it is left as it is"};
   empty = true;
   return std::nullopt;
 }

@@ -62,7 +62,7 @@ class SqlitePrefsStore : public PrefsStore {
 
   const std::filesystem::path& path() const { return path_; }
 
-  // Why a file was not taken as a store; only a file that is not a store may be moved aside.
+  // Why a file was not taken as a store; only a file SQLite finds damaged may be moved aside.
   struct Refusal {
     bool notAStore = false;
     std::string reason;

@@ -150,6 +150,10 @@ const Damage kDamages[] = {
        WriteLargeStore(file.parent_path());
        std::filesystem::resize_file(file, 50);
      }},
+};
+
+// Sound databases laid out otherwise: not the store's, so not its to move.
+const Damage kForeignFiles[] = {
     {"OtherTables",
      [](const auto& file) { RawDb(file).Run("CREATE TABLE scores(name TEXT, points INTEGER)"); }},
     {"OtherColumns",
@@ -157,6 +161,24 @@ const Damage kDamages[] = {
     {"KeyNotUnique",
      [](const auto& file) { RawDb(file).Run("CREATE TABLE prefs(key TEXT, type INTEGER, value)"); }},
 };
+
+class ForeignFile : public SqliteStore, public ::testing::WithParamInterface<Damage> {};
+
+INSTANTIATE_TEST_SUITE_P(Prefs, ForeignFile, ::testing::ValuesIn(kForeignFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(ForeignFile, IsRefusedAndLeftAsItIs) {
+  GetParam().apply(file());
+  const std::string bytes = ReadBytes(file());
+  ErrorLog errors;
+  std::string refusal;
+  EXPECT_EQ(SqlitePrefsStore::Open(folder_.path(), &refusal), nullptr);
+  EXPECT_NE(refusal.find(file().string()), std::string::npos) << refusal;
+  EXPECT_NE(refusal.find("left as it is"), std::string::npos) << refusal;
+  EXPECT_EQ(ReadBytes(file()), bytes);
+  EXPECT_TRUE(MovedAside().empty());
+  EXPECT_EQ(errors.lines, std::vector<std::string>{refusal});
+}
 
 class DamagedStore : public SqliteStore, public ::testing::WithParamInterface<Damage> {};
 
