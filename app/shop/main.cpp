@@ -14,6 +14,7 @@
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "frontend/GameLoop.h"
 #include "frontend/RenderDemo.h"
+#include "game/saving/SaveFailureNotice.h"
 
 namespace {
 
@@ -116,5 +117,12 @@ int main(int argc, char** argv) {
     result = frontend::RunGameLoop(world, options);
   }
   engine::Prefs().Flush();
+  if (const engine::SaveStatus& saving = engine::Prefs().saveStatus(); saving.failing) {
+    // The store logs the loss as it closes; the player reads it in the window before it goes.
+    engine::World world;
+    content::ShowNotice(world, game::SaveFailureNotice::LossMessage(saving), frontend::RequestQuit);
+    frontend::RunGameLoop(world, options);
+    return 1;
+  }
   return result;
 }

@@ -25,4 +25,8 @@ std::string SaveFailureNotice::Message(const engine::SaveStatus& status) {
   return fmt::format("Progress cannot be saved in {}: {}", status.folder, status.reason);
 }
 
+std::string SaveFailureNotice::LossMessage(const engine::SaveStatus& status) {
+  return fmt::format("The latest progress could not be saved in {} and is lost: {}", status.folder, status.reason);
+}
+
 }  // namespace game

@@ -17,6 +17,8 @@ class SaveFailureNotice : public engine::Component {
   void Update() override;
 
   static std::string Message(const engine::SaveStatus& status);
+  // Said when the game closes with changes that could not be saved.
+  static std::string LossMessage(const engine::SaveStatus& status);
 };
 
 }  // namespace game
