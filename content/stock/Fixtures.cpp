@@ -25,6 +25,7 @@
 #include "game/purchasing/TruckDelivery.h"
 #include "game/saving/BoxSavingSystem.h"
 #include "game/saving/ClotheSavingSystem.h"
+#include "game/saving/DeliverySavingSystem.h"
 #include "game/saving/FurnitureSavingSystem.h"
 #include "game/saving/TradeSaving.h"
 #include "game/stock/ItemSpawner.h"
@@ -174,6 +175,7 @@ void AddSaving(GameObject& environment, game::ItemSpawner& spawner, game::Custom
   furniture->startingStand = {game::ClotheDataType::ClothesRack1, Shop().firstRack.position, Shop().firstRack.euler};
   saving.AddComponent<game::BoxSavingSystem>()->boxSpawner = &spawner;
   saving.AddComponent<game::FurnitureBoxSavingSystem>()->boxSpawner = &spawner;
+  saving.AddComponent<game::DeliverySavingSystem>();
   saving.AddComponent<game::TradeSaving>();
   auto* loose = Named(environment, "LooseItems").AddComponent<game::ClotheSavingSystem>();
   loose->itemSpawner = &spawner;

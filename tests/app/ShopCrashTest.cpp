@@ -35,7 +35,7 @@ constexpr auto kFirstProduct = game::ClotheDataType::MensShirt1;
 
 // The shop as its saved records have it.
 struct SavedShop {
-  int items = 0;  // on racks, in boxes and lying loose
+  int items = 0;  // on racks, in boxes, lying loose and still on their way
   int faults = 0;
 };
 
@@ -58,6 +58,10 @@ SavedShop ReadSavedShop(const engine::PrefsStore& store) {
     if (auto boxes = Read(store, "BoxDataSaving", [](std::string_view t) { return game::ReadPrefabsData(t, false); },
                           shop))
       for (const game::BoxItem& box : boxes->boxes) shop.items += box.numberOfProduct;
+  if (store.HasKey("DeliveryData"))
+    if (auto deliveries = Read(store, "DeliveryData", game::ReadDeliveryData, shop))
+      for (const game::CartData& line : deliveries->deliveries)
+        shop.items += line.type == kFirstProduct ? line.count * kFirstBoxItems : 0;
   if (store.HasKey("Clothe_LooseItems"))
     if (auto loose = Read(store, "Clothe_LooseItems", game::ReadClotheSaveDataList, shop))
       shop.items += static_cast<int>(loose->clotheeDataList.size());
