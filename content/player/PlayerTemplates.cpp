@@ -144,7 +144,9 @@ void BuildArms(GameObject& root, GameObject& camera) {
   GameObject* forearms[2] = {};
   for (float side : {-1.0f, 1.0f}) {
     GameObject& forearm = AddPoint(arms, side < 0 ? "LeftArm" : "RightArm", Vec3{side * 0.22f, -0.005f, 0});
-    forearm.AddComponent<engine::MeshRenderer>(ForearmMesh(side, sleeve, skin), engine::Material{});
+    // At the camera their shadow would fall out of sight: no shadow draw for them.
+    forearm.AddComponent<engine::MeshRenderer>(ForearmMesh(side, sleeve, skin), engine::Material{})->castShadows =
+        false;
     forearms[side < 0 ? 0 : 1] = &forearm;
   }
   AddArmsRig(arms, forearms[0], forearms[1]);
