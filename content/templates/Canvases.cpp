@@ -72,19 +72,19 @@ void BuildGenericCanvas(GameObject& root) {
       &HiddenButton(root, "RotateRightBtn", {{1, 0}, {150, 150}, {-340, 260}}, ">", kNeutralButton));
   m->placeStorageBtn.Reset(&HiddenButton(root, "PlaceStorageBtn", {{1, 0}, {300, 130}, {-430, 90}}, "Place"));
 
-  // The day's figures under the message, below the end-day button; OK hides the panel and leaves
-  // the button.
-  GameObject& dayEnd = Hidden(ui::Panel(root, "DayEndPanel", {{0.5f, 0.45f}, {900, 640}}, kPanelColor));
-  ui::Label(dayEnd, "Message", {{0.5f, 0.88f}, {820, 110}}, "The day is over. End it when you are ready.",
-            40);
+  // The message, the day's figures a line each, and OK, below the end-day button; OK hides the
+  // panel and leaves the button.
+  GameObject& dayEnd = Hidden(ui::Panel(root, "DayEndPanel", {{0.5f, 0.28f}, {900, 600}}, kPanelColor));
+  ui::Label(dayEnd, "Message", {{0.5f, 1}, {820, 90}, {0, -15}}, "The day is over. End it when you are ready.",
+            36);
   auto* report = root.AddComponent<game::DayReport>();
   const char* figures[game::DayReport::kLines] = {"Served", "TurnedAway", "ItemsSold", "Takings",
                                                   "Spent",  "Profit",     "BestSeller"};
   for (size_t i = 0; i < game::DayReport::kLines; ++i)
-    report->lines[i].Reset(&ui::Label(dayEnd, figures[i], {{0.5f, 0.74f}, {760, 52}, {0, -52.0f * i}}, "", 34,
+    report->lines[i].Reset(&ui::Label(dayEnd, figures[i], {{0.5f, 1}, {760, 46}, {0, -125 - 48.0f * i}}, "", 32,
                                       engine::TextAnchor::MiddleLeft));
   m->dayEndPanel.Reset(&dayEnd);
-  m->okBtn.Reset(&ui::Button(dayEnd, "OkBtn", {{0.5f, 0.1f}, {260, 90}}, "OK").gameObject());
+  m->okBtn.Reset(&ui::Button(dayEnd, "OkBtn", {{0.5f, 0}, {260, 90}, {0, 25}}, "OK").gameObject());
   m->dayEndBtn.Reset(
       &HiddenButton(root, "EndDayBtn", {{0.5f, 1}, {340, 110}, {0, -210}}, "End Day", kAlertColor));
   GameObject& nextDay = Hidden(ui::FullScreen(root, "NextDayLoadingPanel", Color::Hex(0x1E2A38)));
