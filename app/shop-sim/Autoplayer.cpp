@@ -83,6 +83,9 @@ bool Autoplayer::Act() {
   if (!hands) return false;
   if (ServeAtTheTill()) return true;
   if (hands->stack && !hands->stack->IsStackEmpty()) return RackTheStack();
+  std::string error;
+  if (cleaning_.CleanAPatch(error)) return true;
+  if (!error.empty()) Failed(error);
   if (UnpackABox()) return true;
   if (!stats_.shopOpened) return OpenTheShop();
   return false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shop-sim/AutoplayCleaning.h"
 #include "app/shop-sim/AutoplayPrices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -38,12 +39,18 @@ class Autoplayer {
  public:
   // frame: the real length of each frame the driver steps.
   Autoplayer(engine::World& world, engine::UiDriver& driver, ScriptPlayer& player, float frame)
-      : world_(world), driver_(driver), player_(player), frame_(frame), prices_(world, driver, player) {}
+      : world_(world),
+        driver_(driver),
+        player_(player),
+        frame_(frame),
+        prices_(world, driver, player),
+        cleaning_(world, driver, player, frame) {}
 
   // Plays until the day is over, or the game clock has run the given seconds further.
   void Play(float seconds);
   const AutoplayStats& stats() const { return stats_; }
   const PricingStats& pricing() const { return prices_.stats(); }
+  const CleaningStats& cleaning() const { return cleaning_.stats(); }
 
  private:
   bool DayOver() const;
@@ -69,6 +76,7 @@ class Autoplayer {
   float frame_;
   AutoplayStats stats_;
   AutoplayPrices prices_;
+  AutoplayCleaning cleaning_;
   int cardSales_ = 0;                          // card payments accepted, to time the deliberate wrong amounts
   engine::Handle<engine::GameObject> marker_;  // an empty object where the bot walks to
   engine::Handle<game::DayNightManager> clock_;

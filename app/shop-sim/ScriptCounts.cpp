@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/customers/CustomerAI.h"
+#include "game/premises/Dirt.h"
 #include "game/stock/ClothBox.h"
 #include "game/stock/ClotheData.h"
 #include "game/stock/HangerContainer.h"
@@ -29,6 +30,16 @@ int CountObjectsWith(const engine::World& world) {
   return count;
 }
 
+// Objects shown in the scene (dirt on the floor).
+template <class T>
+int CountActiveObjectsWith(const engine::World& world) {
+  int count = 0;
+  world.ForEachObject([&](const engine::GameObject& object) {
+    if (!object.destroyed() && object.activeInHierarchy() && object.GetComponent<T>()) ++count;
+  });
+  return count;
+}
+
 // Product items in one kind of place, as the invariant checks sort them.
 template <ItemPlace Place>
 int CountItemsIn(const engine::World& world) {
@@ -42,10 +53,12 @@ constexpr std::pair<std::string_view, CountFunction> kKinds[] = {
     {"ClothBox", CountObjectsWith<game::ClothBox>},
     {"ClotheData", CountObjectsWith<game::ClotheData>},
     {"CustomerAI", CountObjectsWith<game::CustomerAI>},
+    {"DirtOnFloor", CountActiveObjectsWith<game::Dirt>},
     {"HangerContainer", CountObjectsWith<game::HangerContainer>},
     {"Item", CountObjectsWith<game::Item>},
     {"StockBox", CountObjectsWith<game::StockBox>},
     {"Storage", CountObjectsWith<game::Storage>},
+    {"TinCanOnFloor", CountActiveObjectsWith<game::TincanRemover>},
     {"ItemInBox", CountItemsIn<ItemPlace::Box>},
     {"ItemInStack", CountItemsIn<ItemPlace::Stack>},
     {"ItemOnRack", CountItemsIn<ItemPlace::Rack>},

@@ -177,7 +177,8 @@ bool ScriptPlayer::TapInScene(engine::GameObject& target, std::string& error) {
     // A panel over the object takes the press as a finger's, and the object gets nothing.
     driver_.ui().UpdateLayout();
     if (const engine::GameObject* blocker = driver_.ui().SceneBlockerAt(pixels)) {
-      error = fmt::format("the tap on \"{}\" was swallowed by \"{}\" over it", target.name, ObjectPath(*blocker));
+      error =
+          fmt::format("the tap on \"{}\" was swallowed by \"{}\" over it", target.name, ObjectPath(*blocker));
       return false;
     }
     driver_.TapAt(pixels);

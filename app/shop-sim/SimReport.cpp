@@ -64,6 +64,8 @@ nlohmann::ordered_json SimReport::Deterministic() const {
   for (const auto& [product, price] : pricesSet) prices[product] = Cents(price);
   j["autoplay"]["pricesSet"] = prices;
   j["autoplay"]["energyForPrices"] = energyForPrices;
+  j["autoplay"]["patchesCleaned"] = patchesCleaned;
+  j["autoplay"]["mopsBought"] = mopsBought;
   nlohmann::ordered_json days = nlohmann::ordered_json::array();
   for (const Day& day : dayReports) {
     const game::DayFigures& f = day.figures;

@@ -45,6 +45,8 @@ struct SimReport {
   int failedActions = 0;
   std::map<std::string, float> pricesSet;  // by product key name
   int energyForPrices = 0;
+  int patchesCleaned = 0;
+  int mopsBought = 0;
   struct Day {
     int weekday = 0;
     game::DayFigures figures;

@@ -35,6 +35,8 @@ void Autoplay(engine::World& world, const SimOptions& options, SimReport& report
   report.failedActions += stats.failedActions;
   for (const auto& [product, price] : bot.pricing().pricesSet) report.pricesSet[product] = price;
   report.energyForPrices += bot.pricing().energyPaid;
+  report.patchesCleaned += bot.cleaning().patchesCleaned;
+  report.mopsBought += bot.cleaning().mopsBought;
 }
 
 // The day's figures as its day-end panel shows them.

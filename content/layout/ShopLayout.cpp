@@ -219,6 +219,7 @@ ShopLayout MakeShop() {
   s.laptop = {{9.1f, 0.77f, 5.5f}, {0, -90, 0}};
   s.growthSign = {{-8.6f, 0, 14.6f}, {0, 90, 0}};
   s.trashCan = {{8.9f, 0, 1.0f}, {}};
+  s.mopHome = {{8.2f, 0, 0.75f}, {0, 180, 0}};  // beside the trash can
   s.dirtPatches = {{{3, 0.01f, 3.5f}, {}},
                    {{-2.5f, 0.01f, 11}, {}},
                    {{5, 0.01f, 10}, {}},

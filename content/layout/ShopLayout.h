@@ -113,6 +113,7 @@ struct ShopLayout {
   Pose laptop;
   Pose growthSign;
   Pose trashCan;
+  Pose mopHome;
   std::vector<Pose> dirtPatches;
   std::vector<engine::Vec3> ceilingLights;  // lamps, also over the sections still to be bought
 

@@ -7,6 +7,7 @@
 #include "content/checkout/CheckoutTemplates.h"
 #include "content/customers/CustomerTemplates.h"
 #include "content/layout/ShopLayout.h"
+#include "content/premises/Cleanliness.h"
 #include "content/stock/StockTemplates.h"
 #include "content/templates/Geometry.h"
 #include "content/templates/Templates.h"
@@ -135,6 +136,7 @@ void BuildFloorFixtures(GameObject& root, const ShopLayout& shop) {
   AddBox(growth, "Board", {0, 1.2f, 0}, {0.8f, 0.5f, 0.05f}, Color::Hex(0x2E7D32));
   GameObject& trash = AddPoint(root, "TrashCan", shop.trashCan);
   AddBox(trash, "Bin", {}, {0.6f, 0.9f, 0.6f}, Color::Hex(0x546E7A), true);
+  AddPoint(root, "MopHome", shop.mopHome);
   GameObject& dirt = AddPoint(root, "DirtPatches", Vec3{});
   for (size_t i = 0; i < shop.dirtPatches.size(); ++i) {
     GameObject& patch = AddPoint(dirt, Numbered("Dirt_", i), shop.dirtPatches[i]);
@@ -209,6 +211,7 @@ void BuildEnvironment(GameObject& root) {
     licences->licenses.push_back({entry.licenseID, entry.requiredStoreLevel, false, entry.products});
   AddStockFixtures(root);
   BuildShopCustomers(root);
+  BuildCleanliness(root);
 }
 
 }  // namespace

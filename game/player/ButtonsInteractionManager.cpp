@@ -13,6 +13,8 @@
 #include "game/player/StackHandler.h"
 #include "game/player/Throwable.h"
 #include "game/premises/OpenCloseAnimation.h"
+#include "game/premises/StandAnimation.h"
+#include "game/premises/StoreItem.h"
 #include "game/stock/ClotheData.h"
 #include "game/stock/FurnitureBox.h"
 #include "game/stock/HangerContainer.h"
@@ -60,6 +62,7 @@ void ButtonsInteractionManager::Start() {
   OnClick(placeButton, this, &ButtonsInteractionManager::OnPlaceBtnTapped);
   OnClick(takeButton, this, &ButtonsInteractionManager::OnTakeBtnTapped);
   OnClick(openCloseButton, this, &ButtonsInteractionManager::OnOpenBtnTapped);
+  OnClick(pickDismissButton, this, &ButtonsInteractionManager::OnPickDismissBtnTapped);
   Hands();
 }
 
@@ -95,9 +98,25 @@ bool IsLiddedFurnitureBox(const engine::GameObject& object) {
 }  // namespace
 
 void ButtonsInteractionManager::OnItemPickSingle(PickableItem* item) {
-  if (!item || !IsLiddedFurnitureBox(item->gameObject())) return;
-  EnableOpenCloseBtn(true);
-  SetTextOnBtn();
+  if (!item) return;
+  if (IsLiddedFurnitureBox(item->gameObject())) {
+    EnableOpenCloseBtn(true);
+    SetTextOnBtn();
+  } else if (item->gameObject().GetComponent<StoreItem>()) {
+    UpdateStoreItemBtn(true);
+  }
+}
+
+void ButtonsInteractionManager::OnPickDismissBtnTapped() {
+  Pl_InteractionsManager* hands = Hands();
+  StoreItem* tool = hands ? hands->GetStoreItem() : nullptr;
+  UpdateStoreItemBtn(false);
+  if (!tool) return;
+  if (tool->standAnimation) tool->standAnimation->ResetLerping();
+  PickableItem& held = *hands->singleItem;
+  held.StopHandFlight();
+  held.ResetPickableItem();
+  tool->ResetToOriginalState();
 }
 
 void ButtonsInteractionManager::OnItemThrow(Throwable* throwable) {

@@ -42,6 +42,8 @@ class ButtonsInteractionManager : public engine::Component {
   void OnPlaceBtnTapped();
   void OnTakeBtnTapped();
   void OnOpenBtnTapped();
+  // Put back: the held tool goes home and the hands are empty.
+  void OnPickDismissBtnTapped();
   // "Open" while the held box's lid is closed, "Close" otherwise.
   void SetTextOnBtn();
 

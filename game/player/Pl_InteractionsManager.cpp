@@ -6,6 +6,7 @@
 #include "game/player/PickableItem.h"
 #include "game/player/StackHandler.h"
 #include "game/player/Throwable.h"
+#include "game/premises/StoreItem.h"
 #include "game/stock/ClotheData.h"
 #include "game/stock/FurnitureBox.h"
 #include "game/stock/StorageItem.h"
@@ -64,6 +65,10 @@ StorageItem* Pl_InteractionsManager::GetStorageItem() const {
 
 FurnitureBox* Pl_InteractionsManager::GetFurnitureBox() const {
   return singleItem ? singleItem->gameObject().GetComponent<FurnitureBox>() : nullptr;
+}
+
+StoreItem* Pl_InteractionsManager::GetStoreItem() const {
+  return singleItem ? singleItem->gameObject().GetComponent<StoreItem>() : nullptr;
 }
 
 bool Pl_InteractionsManager::IsStackEmpty() const { return !stack || stack->IsStackEmpty(); }

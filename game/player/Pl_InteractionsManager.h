@@ -10,6 +10,7 @@ class FurnitureBox;
 class PickableItem;
 class StackHandler;
 class StorageItem;
+class StoreItem;
 
 class Pl_InteractionsManager : public engine::Component {
  public:
@@ -33,6 +34,7 @@ class Pl_InteractionsManager : public engine::Component {
   // Parts of the single held object, or null.
   StorageItem* GetStorageItem() const;
   FurnitureBox* GetFurnitureBox() const;
+  StoreItem* GetStoreItem() const;
 
   bool IsStackEmpty() const;
   bool IsStackFull() const;

@@ -1,0 +1,95 @@
+#include "app/shop-sim/AutoplayCleaning.h"
+
+#include "app/shop-sim/ScriptPlayer.h"
+#include "engine/core/World.h"
+#include "engine/ui/UiDriver.h"
+#include "game/checkout/CheckoutItem.h"
+#include "game/core/DB.h"
+#include "game/core/GameplayCanvasManager.h"
+#include "game/player/Pl_InteractionsDetector.h"
+#include "game/player/Pl_InteractionsManager.h"
+#include "game/premises/Dirt.h"
+#include "game/premises/StoreItem.h"
+
+namespace sim {
+
+namespace {
+
+constexpr float kReach = 1.2f;
+constexpr float kLeaveTime = 1.5f;  // the camera glides back from the till
+constexpr float kPickTime = 1.0f;   // the mop flies into the hand
+
+game::Dirt* PatchToClean(engine::World& world) {
+  for (game::Dirt* dirt : world.FindObjectsOfType<game::Dirt>())
+    if (!dirt->IsBeingCleaned() && dirt->touchInputObject) return dirt;
+  return nullptr;
+}
+
+}  // namespace
+
+void AutoplayCleaning::StepSeconds(float seconds) { driver_.Step(static_cast<int>(seconds / frame_)); }
+
+bool AutoplayCleaning::LeaveTheTill(std::string& error) {
+  auto* counter = world_.FindObjectOfType<game::CheckoutItem>();
+  if (!counter || !counter->playerOnCounter) return true;
+  auto* canvas = world_.FindObjectOfType<game::GameplayCanvasManager>();
+  if (!canvas || !canvas->leaveCounterBtn || !driver_.Tap(ObjectPath(*canvas->leaveCounterBtn))) {
+    error = "cannot leave the till";
+    return false;
+  }
+  StepSeconds(kLeaveTime);
+  return true;
+}
+
+bool AutoplayCleaning::FetchTheMop(std::string& error) {
+  auto* hands = world_.FindObjectOfType<game::Pl_InteractionsManager>();
+  if (hands->GetStoreItem()) return true;
+  if (game::DB::MopState() != 1) {
+    if (!game::StoreItemsController::BuyMop()) {
+      error = "no mop, and no cash for a new one";
+      return false;
+    }
+    ++stats_.mopsBought;
+    driver_.Step(2);
+  }
+  auto* mop = world_.FindObjectOfType<game::StoreItem>();
+  if (!mop) {
+    error = "the mop is not at its home";
+    return false;
+  }
+  engine::Handle<game::StoreItem> target(mop);
+  if (!player_.WalkTo(mop->gameObject(), kReach, error) || !target ||
+      !player_.Aim(target->gameObject(), error))
+    return false;
+  driver_.Hold(game::Pl_InteractionsDetector::kInteractButton);
+  driver_.Release(game::Pl_InteractionsDetector::kInteractButton);
+  StepSeconds(kPickTime);
+  if (hands->GetStoreItem()) return true;
+  error = "the mop did not come to hand";
+  return false;
+}
+
+bool AutoplayCleaning::CleanAPatch(std::string& error) {
+  game::Dirt* patch = PatchToClean(world_);
+  auto* hands = world_.FindObjectOfType<game::Pl_InteractionsManager>();
+  if (!patch || !hands || !hands->IsStackEmpty()) return false;
+  if (hands->singleItem && !hands->GetStoreItem()) return false;  // something else in hand
+  engine::Handle<game::Dirt> target(patch);
+  if (!LeaveTheTill(error) || !FetchTheMop(error)) return false;
+  if (!target) return true;  // gone meanwhile
+  if (!player_.WalkTo(target->gameObject(), kReach, error) || !target ||
+      !player_.Aim(target->gameObject(), error))
+    return false;
+  driver_.Step(2);
+  if (!target || !player_.TapInScene(*target->touchInputObject, error)) return false;
+  const int frames = static_cast<int>(kSweepTimeout / frame_);
+  for (int f = 0; f < frames && target; ++f) driver_.Step();
+  if (target) {
+    error = "the tapped patch was not cleaned";
+    return false;
+  }
+  ++stats_.patchesCleaned;
+  return true;
+}
+
+}  // namespace sim
