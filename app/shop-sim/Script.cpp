@@ -75,7 +75,7 @@ constexpr std::array kCommands{
     CommandSpec{"set-string", ScriptOp::SetString, false, 2, {T, T}, 2, "set-string <key> <value>"},
     CommandSpec{"spawn", ScriptOp::Spawn, false, 1, {Arg::ProductType}, 1, "spawn <product type>"},
     CommandSpec{"screenshot", ScriptOp::Screenshot, false, 1, {Arg::FileName}, 1, "screenshot <name>"},
-    CommandSpec{"stage", ScriptOp::Stage, false, 1, {Arg::Staging}, 1, "stage busy-shop|dressed-mannequins"},
+    CommandSpec{"stage", ScriptOp::Stage, false, 1, {Arg::Staging}, 1, "stage busy-shop|dressed-mannequins|dirty-floor"},
     CommandSpec{"expect-int", ScriptOp::ExpectInt, true, 2, {T, Arg::Int}, 2, "expect-int <key> <value>"},
     CommandSpec{"expect-float", ScriptOp::ExpectFloat, true, 2, {T, Arg::Float}, 2,
                 "expect-float <key> <value>"},
@@ -207,8 +207,9 @@ bool ReadArg(Arg type, const std::string& text, ScriptCommand& command, std::str
       }
       return true;
     case Arg::Staging:
-      if (text != kBusyShop && text != kDressedMannequins) {
-        error = fmt::format("no staging \"{}\" (known: {}, {})", text, kBusyShop, kDressedMannequins);
+      if (text != kBusyShop && text != kDressedMannequins && text != kDirtyFloor) {
+        error = fmt::format("no staging \"{}\" (known: {}, {}, {})", text, kBusyShop, kDressedMannequins,
+                            kDirtyFloor);
         return false;
       }
       return true;
@@ -272,9 +273,11 @@ namespace {
 // The length of the well-formed UTF-8 sequence at the start of `text`; 0 when it is not one.
 size_t Utf8Length(std::string_view text) {
   const auto lead = static_cast<unsigned char>(text[0]);
-  const size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                        : lead >= 0xF0 && lead <= 0xF4                  ? 4
-                                                                        : 0;
+  const size_t length = lead < 0x80                    ? 1
+                        : lead >= 0xC2 && lead <= 0xDF ? 2
+                        : lead >= 0xE0 && lead <= 0xEF ? 3
+                        : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                       : 0;
   if (length == 0 || length > text.size()) return 0;
   for (size_t i = 1; i < length; ++i)
     if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
@@ -366,7 +369,8 @@ bool ParseScript(std::string_view text, std::string name, Script& script, std::v
     const bool split = SplitScriptLine(line, words, error);
     if (split && words.empty()) continue;
     if (!split || !ParseCommand(words, command, error)) {
-      errors.push_back(script.name + ":" + std::to_string(lineNumber) + ": " + error + "\n  > " + Printable(line));
+      errors.push_back(script.name + ":" + std::to_string(lineNumber) + ": " + error + "\n  > " +
+                       Printable(line));
       continue;
     }
     command.line = lineNumber;

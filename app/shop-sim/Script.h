@@ -72,6 +72,7 @@ enum class ScriptOp {
 // The stagings of `stage`.
 inline constexpr std::string_view kBusyShop = "busy-shop";
 inline constexpr std::string_view kDressedMannequins = "dressed-mannequins";
+inline constexpr std::string_view kDirtyFloor = "dirty-floor";
 
 struct ScriptCommand {
   int line = 0;

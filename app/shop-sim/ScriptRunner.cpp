@@ -124,7 +124,8 @@ bool StartScene(engine::World& world, const std::string& name, float frameStep) 
 
 class ScriptRun {
  public:
-  ScriptRun(engine::World& world, float frameStep, bool checkInvariants, std::ostream& out, ScriptScreen* screen)
+  ScriptRun(engine::World& world, float frameStep, bool checkInvariants, std::ostream& out,
+            ScriptScreen* screen)
       : world_(world),
         frameStep_(frameStep),
         out_(out),
@@ -198,8 +199,9 @@ class ScriptRun {
       case ScriptOp::Screenshot: return Screenshot(first);
       case ScriptOp::Stage: {
         std::string error;
-        const bool staged = first == kBusyShop ? SetUpBusyShop(world_, frameStep_, 1, error)
-                                               : StageDressedMannequins(world_, frameStep_, error);
+        const bool staged = first == kBusyShop     ? SetUpBusyShop(world_, frameStep_, 1, error)
+                            : first == kDirtyFloor ? StageDirtyFloor(error)
+                                                   : StageDressedMannequins(world_, frameStep_, error);
         return staged ? Pass() : Refused(error);
       }
       case ScriptOp::ExpectInt: return ExpectInt(first, static_cast<int>(c.number));

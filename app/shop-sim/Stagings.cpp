@@ -4,7 +4,9 @@
 
 #include "content/layout/ShopLayout.h"
 #include "engine/core/World.h"
+#include "game/core/DB.h"
 #include "game/core/EventsManager.h"
+#include "game/premises/DirtController.h"
 #include "game/stock/HangerContainer.h"
 #include "game/stock/ItemSpawner.h"
 #include "game/stock/MannequinSpot.h"
@@ -24,9 +26,10 @@ void Dress(const game::ItemSpawner& spawner, game::Storage& stand) {
     const game::MannequinSpot& spot = *rack->mannequin;
     for (const game::ProductTemplate& product : spawner.AllItemData.products) {
       const game::ProductData& data = product.data;
-      const bool fits = spot.wearType == game::ClotheWearType::Bottom
-                            ? data.wearType == game::ClotheWearType::Bottom
-                            : data.wearType == game::ClotheWearType::Top || data.wearType == game::ClotheWearType::Full;
+      const bool fits =
+          spot.wearType == game::ClotheWearType::Bottom
+              ? data.wearType == game::ClotheWearType::Bottom
+              : data.wearType == game::ClotheWearType::Top || data.wearType == game::ClotheWearType::Full;
       if (data.genderType != spot.genderType || !fits) continue;
       stand.LoadData(static_cast<int>(i), data.ClotheDataType, 1, engine::Vec3::One());
       break;
@@ -35,6 +38,16 @@ void Dress(const game::ItemSpawner& spawner, game::Storage& stand) {
 }
 
 }  // namespace
+
+bool StageDirtyFloor(std::string& error) {
+  auto* controller = engine::World::Current().FindObjectOfType<game::DirtController>();
+  if (!controller) {
+    error = "the shop has no dirt";
+    return false;
+  }
+  game::DB::SetTotalCustomers(controller->customerThreshold);
+  return true;
+}
 
 bool StageDressedMannequins(engine::World& world, float step, std::string& error) {
   game::ItemSpawner* spawner = game::EventsManager::DOFireGetItemSpawner();
@@ -47,7 +60,8 @@ bool StageDressedMannequins(engine::World& world, float step, std::string& error
   const struct {
     ClotheDataType type;
     engine::Vec3 position;
-  } places[] = {{ClotheDataType::FemaleMannequin1, {4.3f, 0, 4.2f}}, {ClotheDataType::MaleMannequin1, {5.5f, 0, 4.2f}}};
+  } places[] = {{ClotheDataType::FemaleMannequin1, {4.3f, 0, 4.2f}},
+                {ClotheDataType::MaleMannequin1, {5.5f, 0, 4.2f}}};
   std::vector<engine::Handle<game::Storage>> stands;
   for (const auto& place : places) {
     stands.emplace_back(spawner->SpawnFurnitureInShop(place.type, place.position - container, {0, 180, 0}));

@@ -12,5 +12,8 @@ namespace sim {
 // A female and a male mannequin by the front of the sales floor, each dressed top and bottom
 // from the catalogue. False (reason in error) when the scene lacks its spawner.
 bool StageDressedMannequins(engine::World& world, float step, std::string& error);
+// The day's dirt on the floor, as when the day's served customers reach the threshold. False
+// (reason in error) when the shop has no dirt.
+bool StageDirtyFloor(std::string& error);
 
 }  // namespace sim

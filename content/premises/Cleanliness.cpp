@@ -271,7 +271,9 @@ GameObject& BuildMop(GameObject& home) {
 
   auto* tilt = mop.AddComponent<game::StandAnimation>();
   tilt->objectToAnimate = &model;
-  tilt->endRotation = {0, 0, 0};
+  // Held, the mop leans across the view with its head forward, clear of the crosshair.
+  tilt->endPos = {0.1f, 0, 0.15f};
+  tilt->endRotation = {12, 0, -18};
   tool->standAnimation = tilt;
   return mop;
 }

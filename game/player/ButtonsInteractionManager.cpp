@@ -102,7 +102,8 @@ void ButtonsInteractionManager::OnItemPickSingle(PickableItem* item) {
   if (IsLiddedFurnitureBox(item->gameObject())) {
     EnableOpenCloseBtn(true);
     SetTextOnBtn();
-  } else if (item->gameObject().GetComponent<StoreItem>()) {
+  } else if (auto* tool = item->gameObject().GetComponent<StoreItem>()) {
+    if (tool->standAnimation) tool->standAnimation->StartLerping();
     UpdateStoreItemBtn(true);
   }
 }
