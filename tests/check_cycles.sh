@@ -13,6 +13,9 @@
 #   premises>stock      the door and the open/closed sign are Items, and Item (the base of all
 #                       the player aims at) lives in stock, as do the boxes whose lids premises
 #                       animates
+#   premises>player     the mop leaves the player's hand to sweep a patch, and the trash can
+#                       takes a box out of the hands that hold it: the hands' own interaction,
+#                       as with the stock below
 #   stock>player        boxes, racks and piles hand items to the player's hands and take them
 #                       back (PickableItem, the stack): one interaction split over two folders
 #   player>checkout     the interaction rules treat the till as a case of their own (no
@@ -28,7 +31,7 @@
 #                       deliveries and licences from purchasing
 set -u
 root=$1
-known="core>player core>settings premises>stock stock>player player>checkout checkout>customers"
+known="core>player core>settings premises>stock premises>player stock>player player>checkout checkout>customers"
 known+=" progression>checkout purchasing>checkout purchasing>stock"
 
 edges=$(cd "$root/game" && grep -roE '#include "game/[a-z]+/' --include='*.h' --include='*.cpp' . |

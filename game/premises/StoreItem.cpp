@@ -1,7 +1,6 @@
 #include "game/premises/StoreItem.h"
 
 #include "engine/core/GameObject.h"
-#include "game/checkout/Money.h"
 #include "game/core/DB.h"
 #include "game/core/events/PremisesEvents.h"
 #include "game/settings/SFX.h"
@@ -32,7 +31,7 @@ bool StoreItemsController::BuyMop(float price) {
     PlaySfx(&SFX::warn_clip);
     return false;
   }
-  DB::SetCash(RoundMoney(DB::Cash() - price));
+  DB::SetCash(DB::Cash() - price);
   DB::SetMopUsedCount(0);
   DB::SetMopState(1);
   return true;
