@@ -32,6 +32,7 @@ void Animator::OnDisable() { gameObject().world().System<AnimationSystem>().Remo
 
 void Animator::Rebind() {
   values_.clear();
+  conditionParameters_.clear();
   layers_.clear();
   for (Goal& g : goals_) g = {};
   if (!controller_) return;
@@ -39,6 +40,10 @@ void Animator::Rebind() {
   for (const AnimatorLayer& l : controller_->layers) {
     Layer& layer = layers_.emplace_back();
     layer.weight = l.defaultWeight;
+    layer.firstCondition = static_cast<int>(conditionParameters_.size());
+    for (const AnimatorTransition& t : l.transitions)
+      for (const AnimatorCondition& c : t.conditions)
+        conditionParameters_.push_back(controller_->FindParameter(c.parameter));
     if (!l.states.empty()) Enter(static_cast<int>(layers_.size()) - 1, l.defaultState, 0);
   }
 }
@@ -161,10 +166,14 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
 
 // ---- playing ----
 
-bool Animator::Holds(const AnimatorCondition& c) const {
-  const int index = controller_->FindParameter(c.parameter);
-  if (index < 0) return false;
-  const float v = values_[static_cast<size_t>(index)];
+bool Animator::IsTrigger(int parameter) const {
+  return parameter >= 0 &&
+         controller_->parameters[static_cast<size_t>(parameter)].type == AnimatorParameterType::Trigger;
+}
+
+bool Animator::Holds(const AnimatorCondition& c, int parameter) const {
+  if (parameter < 0) return false;
+  const float v = values_[static_cast<size_t>(parameter)];
   switch (c.mode) {
     case AnimatorCondition::Mode::If: return v != 0;
     case AnimatorCondition::Mode::IfNot: return v == 0;
@@ -176,12 +185,9 @@ bool Animator::Holds(const AnimatorCondition& c) const {
   return false;
 }
 
-bool Animator::UsesTrigger(const AnimatorTransition& t) const {
-  for (const AnimatorCondition& c : t.conditions) {
-    const int p = controller_->FindParameter(c.parameter);
-    if (p >= 0 && controller_->parameters[static_cast<size_t>(p)].type == AnimatorParameterType::Trigger)
-      return true;
-  }
+bool Animator::UsesTrigger(const AnimatorTransition& t, const int* parameters) const {
+  for (size_t i = 0; i < t.conditions.size(); ++i)
+    if (IsTrigger(parameters[i])) return true;
   return false;
 }
 
@@ -189,20 +195,20 @@ void Animator::Transition(int layer) {
   const AnimatorLayer& def = controller_->layers[static_cast<size_t>(layer)];
   const Layer& l = layers_[static_cast<size_t>(layer)];
   const float normalized = static_cast<float>(l.time / def.states[static_cast<size_t>(l.state)].length());
+  const int* next = conditionParameters_.data() + l.firstCondition;
   for (const AnimatorTransition& t : def.transitions) {
+    const int* parameters = next;
+    next += t.conditions.size();
     if (t.from != AnimatorTransition::kAnyState && t.from != l.state) continue;
     // From any state back into the current one only on a trigger, or a held bool would restart
     // the state every frame.
-    if (t.from == AnimatorTransition::kAnyState && t.to == l.state && !UsesTrigger(t)) continue;
+    if (t.from == AnimatorTransition::kAnyState && t.to == l.state && !UsesTrigger(t, parameters)) continue;
     if (t.hasExitTime && normalized < t.exitTime) continue;
     bool all = true;
-    for (const AnimatorCondition& c : t.conditions) all = all && Holds(c);
+    for (size_t i = 0; i < t.conditions.size(); ++i) all = all && Holds(t.conditions[i], parameters[i]);
     if (!all) continue;
-    for (const AnimatorCondition& c : t.conditions) {  // every condition holds, so each names a parameter
-      const int p = controller_->FindParameter(c.parameter);
-      if (controller_->parameters[static_cast<size_t>(p)].type == AnimatorParameterType::Trigger)
-        values_[static_cast<size_t>(p)] = 0;
-    }
+    for (size_t i = 0; i < t.conditions.size(); ++i)
+      if (IsTrigger(parameters[i])) values_[static_cast<size_t>(parameters[i])] = 0;
     Enter(layer, t.to, 0);
     return;
   }

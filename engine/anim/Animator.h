@@ -77,6 +77,7 @@ class Animator : public Component {
     bool fresh = true;  // events at the start time still to fire
     float weight = 1;
     std::uint64_t serial = 0;  // changes with every state change, to notice plays from events
+    int firstCondition = 0;    // its transitions' first entry in conditionParameters_
     TrackBinding tracks;
   };
   struct Goal {
@@ -88,13 +89,17 @@ class Animator : public Component {
   float* Value(std::string_view name, AnimatorParameterType type);
   const float* Value(std::string_view name, AnimatorParameterType type) const;
   void Enter(int layer, int state, double time);
-  bool Holds(const AnimatorCondition& c) const;
-  bool UsesTrigger(const AnimatorTransition& t) const;
+  bool IsTrigger(int parameter) const;
+  bool Holds(const AnimatorCondition& c, int parameter) const;
+  bool UsesTrigger(const AnimatorTransition& t, const int* parameters) const;
   void Transition(int layer);
   void FireEvents(int layer, double from, double to);
 
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<float> values_;  // one per controller parameter
+  // The parameter each transition condition names (-1: none), layer by layer, transition by
+  // transition: looked up once per controller, not by name every frame.
+  std::vector<int> conditionParameters_;
   std::vector<Layer> layers_;
   Goal goals_[4];
   mutable std::vector<std::string> warned_;  // unknown parameter names already logged

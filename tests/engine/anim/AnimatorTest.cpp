@@ -155,6 +155,38 @@ TEST_F(Animation, TriggersAreUsedUpByTheirTransition) {
   EXPECT_FLOAT_EQ(animator->GetLayerWeight(1), 0);
 }
 
+TEST_F(Animation, EachLayersConditionsReadTheirOwnParameters) {
+  using Mode = AnimatorCondition::Mode;
+  const int wave = controller->AddLayer("Wave");
+  controller->AddState(wave, "Down");
+  controller->AddState(wave, "Up");
+  controller->AddTransition(wave, "Down", "Up", {{"isWalking", Mode::If}, {"wave", Mode::If}});
+  controller->AddTransition(wave, "Up", "Down", {{"NoSuchParameter", Mode::If}});
+  controller->AddTransition(wave, "Up", "Down", {{"WaitType", Mode::Equals, 2}});
+  controller->AddParameter("wave", AnimatorParameterType::Trigger);  // after the transition naming it
+  animator->SetController(controller);
+  const int layer = animator->GetLayerIndex("Wave");
+
+  // A trigger is kept until every condition of its transition holds.
+  animator->SetTrigger("wave");
+  StepFrames(2);
+  EXPECT_EQ(State(layer), "Down");
+  EXPECT_TRUE(animator->IsTriggerSet("wave"));
+  animator->SetBool("isWalking", true);
+  StepFrames(1);
+  EXPECT_EQ(State(0), "Walk");
+  EXPECT_EQ(State(layer), "Up");
+  EXPECT_FALSE(animator->IsTriggerSet("wave"));
+
+  // A condition on a parameter the controller lacks never holds; the next transition still can.
+  StepFrames(2);
+  EXPECT_EQ(State(layer), "Up");
+  animator->SetInteger("WaitType", 2);
+  StepFrames(1);
+  EXPECT_EQ(State(layer), "Down");
+  EXPECT_EQ(State(0), "Walk");
+}
+
 TEST_F(Animation, LayersWeightsAndHandGoals) {
   EXPECT_EQ(animator->layerCount(), 2);
   EXPECT_EQ(animator->GetLayerIndex("Hands"), 1);
