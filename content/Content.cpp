@@ -7,6 +7,7 @@
 #include "content/customers/CustomerTemplates.h"
 #include "content/player/PlayerTemplates.h"
 #include "content/progression/ProgressionTemplates.h"
+#include "content/settings/SettingsTemplates.h"
 #include "content/scenes/Scenes.h"
 #include "content/stock/StockTemplates.h"
 #include "content/templates/Templates.h"
@@ -28,6 +29,7 @@ bool RegisterAll(const ContentOptions& options, std::string& error) {
   RegisterStock();
   RegisterPlayer();
   RegisterProgression();
+  RegisterSettings();
   RegisterCustomers();
   RegisterScenes();
   return true;

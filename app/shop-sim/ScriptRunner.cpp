@@ -214,7 +214,8 @@ class ScriptRun {
       }
       case ScriptOp::ExpectText: return ExpectText(first, c.args[1]);
       case ScriptOp::ExpectActive: return ExpectActive(first, c.flag);
-      case ScriptOp::ExpectSound: return ExpectSound(first);
+      case ScriptOp::ExpectSound:
+        return ExpectSound(first, c.hasNumber ? std::optional<double>(c.number) : std::nullopt);
       case ScriptOp::ExpectCustomerState: return ExpectCustomerState(first, c.args[1]);
       case ScriptOp::ExpectScene: return Compare(Quoted(first), Quoted(world_.activeSceneName()));
       case ScriptOp::ExpectMessage: return ExpectMessage(first);
@@ -393,15 +394,18 @@ class ScriptRun {
     soundChecked_ = false;
   }
 
-  Outcome ExpectSound(const std::string& clip) {
+  // A volume, when given, must be the one heard, to two decimals.
+  Outcome ExpectSound(const std::string& clip, std::optional<double> volume) {
     soundChecked_ = true;
+    const std::string wanted = volume ? fmt::format("{} at {:.2f}", Quoted(clip), *volume) : Quoted(clip);
     std::set<std::string> heard;
     for (const engine::PlayRecord& r : world_.System<engine::AudioSystem>().played()) {
       if (r.frame < soundsFrom_) continue;
-      if (r.clip == clip) return Pass();
-      heard.insert(Quoted(r.clip));
+      if (r.clip == clip && (!volume || std::llround(r.volume * 100.0) == std::llround(*volume * 100.0)))
+        return Pass();
+      heard.insert(volume ? fmt::format("{} at {:.2f}", Quoted(r.clip), r.volume) : Quoted(r.clip));
     }
-    return Mismatch(Quoted(clip), heard.empty() ? "no sound" : fmt::format("{}", fmt::join(heard, ", ")));
+    return Mismatch(wanted, heard.empty() ? "no sound" : fmt::format("{}", fmt::join(heard, ", ")));
   }
 
   engine::World& world_;

@@ -1,4 +1,5 @@
-// The top bar: cash and energy at the top left, the day clock in the middle, the store level and its bar at the top right.
+// The top bar: cash and energy at the top left, the day clock in the middle, the settings button
+// and the store level with its bar at the top right.
 // The speed offer and the bank's advert buttons earn their rewards from adverts, which the game
 // cannot show yet, so the bar carries none of them.
 #include "content/progression/ProgressionTemplates.h"
@@ -17,6 +18,8 @@ namespace {
 
 const Color kStripColor = Color::Hex(0x263238, 0.85f);
 const Color kCaptionColor = Color::Hex(0xB0BEC5);
+constexpr int kSortingOrder = 6;  // over the touch controls, so its button takes taps
+const Color kSettingsColor = Color::Hex(0x455A64);
 
 // A box with a caption over its value.
 engine::Text& AddCounter(GameObject& root, const char* name, const ui::Place& place, const char* caption) {
@@ -26,7 +29,7 @@ engine::Text& AddCounter(GameObject& root, const char* name, const ui::Place& pl
 }
 
 void BuildTopBar(GameObject& root) {
-  ui::MakeCanvas(root, 5);
+  ui::MakeCanvas(root, kSortingOrder);
   auto* bar = root.AddComponent<game::TopBarCanvas>();
   bar->cashText.Reset(&AddCounter(root, "Cash", {{0, 1}, {300, 100}, {20, -15}}, "Cash"));
   bar->energyText.Reset(&AddCounter(root, "Energy", {{0, 1}, {220, 100}, {340, -15}}, "Energy"));
@@ -37,6 +40,9 @@ void BuildTopBar(GameObject& root) {
   bar->dayText->color = kCaptionColor;
   bar->dayTimerText.Reset(&ui::Label(clock, "Time", {{0.5f, 0}, {180, 60}, {-40, 6}}, "", 44));
   bar->amPmText.Reset(&ui::Label(clock, "HalfDay", {{0.5f, 0}, {100, 60}, {95, 6}}, "", 32));
+
+  bar->settingsBtn.Reset(
+      &ui::Button(root, "SettingsBtn", {{1, 1}, {200, 100}, {-560, -15}}, "Settings", kSettingsColor));
 
   GameObject& level = ui::Panel(root, "StoreLevel", {{1, 1}, {520, 100}, {-20, -15}}, kStripColor);
   ui::Label(level, "Caption", {{0, 1}, {120, 34}, {15, -6}}, "Level", 26).color = kCaptionColor;

@@ -8,7 +8,6 @@ namespace content {
 
 using engine::Color;
 using engine::GameObject;
-using ui::Place;
 
 namespace {
 
@@ -25,17 +24,6 @@ engine::Text& Row(GameObject& panel, const char* name, const char* caption, floa
       .color = kCaptionColor;
   return ui::Label(panel, name, {{0.5f, 1}, {380, kRowHeight}, {200, y}}, "", valueSize,
                    engine::TextAnchor::MiddleRight);
-}
-
-engine::Slider& PriceSlider(GameObject& panel, const Place& place) {
-  GameObject& track = ui::Panel(panel, "PriceSlider", place, Color::Hex(0x37474F));
-  GameObject& fill = ui::Panel(track, "Fill", {}, Color::Hex(0x43A047));
-  fill.GetComponent<engine::RectTransform>()->Stretch();
-  GameObject& handle = ui::Panel(track, "Handle", {{0, 0.5f}, {44, place.size.y + 36}}, Color::White());
-  auto* slider = track.AddComponent<engine::Slider>();
-  slider->fillRect.Reset(fill.GetComponent<engine::RectTransform>());
-  slider->handleRect.Reset(handle.GetComponent<engine::RectTransform>());
-  return *slider;
 }
 
 }  // namespace
@@ -65,7 +53,7 @@ void AddPricePanel(GameObject& canvas) {
 
   prices->minusBtn.Reset(
       &ui::Button(panel, "MinusBtn", {{0.5f, 0}, {110, 110}, {-370, 230}}, "-", kStepColor));
-  prices->slider.Reset(&PriceSlider(panel, {{0.5f, 0}, {560, 36}, {0, 230}}));
+  prices->slider.Reset(&ui::Slider(panel, "PriceSlider", {{0.5f, 0}, {560, 36}, {0, 230}}));
   prices->plusBtn.Reset(&ui::Button(panel, "PlusBtn", {{0.5f, 0}, {110, 110}, {370, 230}}, "+", kStepColor));
   prices->OkBtn.Reset(&ui::Button(panel, "OkBtn", {{0.5f, 0}, {420, 120}, {0, 80}}, "Set Price"));
 

@@ -19,6 +19,7 @@
 #include "game/core/Utilities.h"
 #include "game/progression/DayNightManager.h"
 #include "game/purchasing/LicenseController.h"
+#include "game/settings/LightShadows.h"
 
 namespace content {
 
@@ -84,6 +85,7 @@ engine::Light& BuildLights(GameObject& root, const ShopLayout& shop) {
   GameObject& lights = AddPoint(root, "Lights", Vec3{});
   GameObject& sun = AddPoint(lights, "Sun", Pose{{0, 20, 0}, {45, 150, 0}});
   auto* sunLight = sun.AddComponent<engine::Light>();
+  sun.AddComponent<game::LightShadows>();
   for (size_t i = 0; i < shop.ceilingLights.size(); ++i) {
     GameObject& lamp = AddBox(lights, Numbered("CeilingLamp_", i), shop.ceilingLights[i] - Vec3{0, 0.06f, 0},
                               {1.2f, 0.06f, 0.3f}, Color::Hex(0xFFF8E1));

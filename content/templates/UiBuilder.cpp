@@ -64,6 +64,17 @@ engine::Button& Button(GameObject& parent, std::string name, const Place& place,
   return *o.AddComponent<engine::Button>();
 }
 
+engine::Slider& Slider(GameObject& parent, std::string name, const Place& place) {
+  GameObject& track = Panel(parent, std::move(name), place, engine::Color::Hex(0x37474F));
+  GameObject& fill = Panel(track, "Fill", {}, engine::Color::Hex(0x43A047));
+  fill.GetComponent<engine::RectTransform>()->Stretch();
+  GameObject& handle = Panel(track, "Handle", {{0, 0.5f}, {44, place.size.y + 36}}, engine::Color::White());
+  auto* slider = track.AddComponent<engine::Slider>();
+  slider->fillRect.Reset(fill.GetComponent<engine::RectTransform>());
+  slider->handleRect.Reset(handle.GetComponent<engine::RectTransform>());
+  return *slider;
+}
+
 engine::Slider& ProgressBar(GameObject& parent, std::string name, const Place& place) {
   GameObject& bar = Panel(parent, std::move(name), place, style::kSurfaceRaised);
   bar.GetComponent<engine::Image>()->shadow = false;

@@ -30,6 +30,8 @@ engine::Text& Label(engine::GameObject& parent, std::string name, const Place& p
 // A coloured button with a centred caption (its child "Label").
 engine::Button& Button(engine::GameObject& parent, std::string name, const Place& place,
                        std::string_view caption, engine::Color color = engine::Color::Hex(0x2E7D32));
+// A draggable slider: a track with a fill up to the value and a handle at it.
+engine::Slider& Slider(engine::GameObject& parent, std::string name, const Place& place);
 // A bar from 0 to 1 with a fill; not draggable.
 engine::Slider& ProgressBar(engine::GameObject& parent, std::string name, const Place& place);
 

@@ -70,6 +70,8 @@ constexpr IntPref kFirstDelivery{"FirstDelivery"};
 constexpr FloatPref kSfxVolume{"sfxVolume", 0.8f};
 constexpr FloatPref kMusicVolume{"musicVolume", 0.35f};
 constexpr FloatPref kSensitivity{"sensitivity", 1.3f};
+constexpr IntPref kShadows{"shadows", 1};
+constexpr IntPref kFrameRateCap{"frameRateCap", DB::kFullFrameRate};
 constexpr IntPref kFirstLanguageSelection{"LanguageSelection"};
 constexpr IntPref kLanguageID{"Language"};
 constexpr IntPref kUserConsent{"UserConsent"};
@@ -139,6 +141,17 @@ float DB::Sensitivity() { return Get(kSensitivity); }
 void DB::SetSensitivity(float value) {
   Set(kSensitivity, value);
   EventsManager::DoFireOnUpdateSensitivity(value);
+}
+
+bool DB::Shadows() { return Get(kShadows) != 0; }
+void DB::SetShadows(bool on) {
+  Set(kShadows, on ? 1 : 0);
+  EventsManager::DoFireOnUpdateShadows(on);
+}
+
+int DB::FrameRateCap() { return Get(kFrameRateCap) == kLowFrameRate ? kLowFrameRate : kFullFrameRate; }
+void DB::SetFrameRateCap(int framesPerSecond) {
+  Set(kFrameRateCap, framesPerSecond == kLowFrameRate ? kLowFrameRate : kFullFrameRate);
 }
 
 int DB::FirstLanguageSelection() { return Get(kFirstLanguageSelection); }

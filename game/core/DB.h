@@ -37,6 +37,11 @@ class DB {
   static void SetMusicVolume(float value);
   static float Sensitivity();  // fires OnUpdateSensitivity(value)
   static void SetSensitivity(float value);
+  static bool Shadows();  // on for a fresh install; fires OnUpdateShadows(on)
+  static void SetShadows(bool on);
+  static int FrameRateCap();  // kLowFrameRate or kFullFrameRate; anything else stored reads full
+  static void SetFrameRateCap(int framesPerSecond);
+  static constexpr int kLowFrameRate = 30, kFullFrameRate = 60;
   static int FirstLanguageSelection();  // flag: the language has been chosen once
   static void SetFirstLanguageSelection(int value);
   static int LanguageID();

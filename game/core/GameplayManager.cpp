@@ -18,7 +18,7 @@ namespace game {
 
 void GameplayManager::Awake() {
   engine::Time::SetTimeScale(1);
-  engine::Application::targetFrameRate = 60;
+  engine::Application::targetFrameRate = DB::FrameRateCap();
   DB::SetTotalCustomers(0);
   DB::CustomersInShop = 0;
 }

@@ -11,12 +11,16 @@ bool MainMenu::HasSave() { return engine::Prefs().HasKey(DB::kFreeCurrencyKey); 
 
 void MainMenu::ClearProgress() {
   const float sfx = DB::SfxVolume(), music = DB::MusicVolume(), sensitivity = DB::Sensitivity();
+  const bool shadows = DB::Shadows();
+  const int frameRateCap = DB::FrameRateCap();
   const int language = DB::LanguageID(), languageChosen = DB::FirstLanguageSelection(),
             consent = DB::UserConsent();
   engine::Prefs().DeleteAll();
   DB::SetSfxVolume(sfx);
   DB::SetMusicVolume(music);
   DB::SetSensitivity(sensitivity);
+  DB::SetShadows(shadows);
+  DB::SetFrameRateCap(frameRateCap);
   DB::SetLanguageID(language);
   DB::SetFirstLanguageSelection(languageChosen);
   DB::SetUserConsent(consent);

@@ -27,6 +27,11 @@ namespace {
 void Show(const engine::Handle<engine::Button>& button, bool shown) {
   if (button) button->gameObject().SetActive(shown);
 }
+
+GameplayUIManager* UiManager() {
+  GameplayManager* manager = E::DoFireGetGameplayManager();
+  return manager ? manager->uiManager.get() : nullptr;
+}
 }  // namespace
 
 void T::OnEnable() {
@@ -74,11 +79,13 @@ void T::WireButtons(bool on) {
     if (speedNormalBtn)
       speedNormalListener_ =
           speedNormalBtn->onClick.AddListener([this] { DoubleSpeed(kNormalSpeed, false); });
+    if (settingsBtn) settingsListener_ = settingsBtn->onClick.AddListener([this] { OpenSettings(); });
     return;
   }
   if (speed2xBtn) speed2xBtn->onClick.RemoveListener(speed2xListener_);
   if (speedNormalBtn) speedNormalBtn->onClick.RemoveListener(speedNormalListener_);
-  speed2xListener_ = speedNormalListener_ = 0;
+  if (settingsBtn) settingsBtn->onClick.RemoveListener(settingsListener_);
+  speed2xListener_ = speedNormalListener_ = settingsListener_ = 0;
 }
 
 void T::RefreshAll() {
@@ -152,10 +159,19 @@ void T::FreeCurrency() {
   DB::SetEnergy(kFreeEnergy);
 }
 
+void T::OpenSettings() {
+  GameplayUIManager* ui = UiManager();
+  if (!ui || !ui->settingCanvas) {
+    engine::Log::Warning("The settings cannot open: the scene has no settings canvas");
+    return;
+  }
+  ui->SettingCanvasSetActive(true);
+  PlaySfx(&SFX::click_clip);
+}
+
 void T::ShowLevelUpPopup() {
   levelUpPending_ = false;
-  GameplayManager* manager = E::DoFireGetGameplayManager();
-  GameplayUIManager* ui = manager ? manager->uiManager.get() : nullptr;
+  GameplayUIManager* ui = UiManager();
   if (GameplayCanvasManager* canvas = ui ? ui->genCanvas.get() : nullptr) canvas->StoreLevelUpdate();
 }
 

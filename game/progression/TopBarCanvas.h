@@ -2,7 +2,7 @@
 // The always-visible strip of the gameplay screen: cash, energy and the store level with its
 // progress bar. On the very first run it grants the starting state; at a level-up its bar runs
 // up to full, empties, and the level-up popup shows. It also switches the game speed: a watched
-// advert raises it, the normal-speed button brings it back.
+// advert raises it, the normal-speed button brings it back. Its settings button opens the settings.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -39,6 +39,7 @@ class TopBarCanvas : public engine::Component {
   engine::Handle<engine::Image> storeLevelFill;  // fill 0 to 1: the store-level bar
   // The offer of raised speed and the way back; either may be absent.
   engine::Handle<engine::Button> speed2xBtn, speedNormalBtn;
+  engine::Handle<engine::Button> settingsBtn;  // opens the settings canvas
   engine::RoutineId Cor_StoreLevelBar = 0;
 
   void OnEnable() override;
@@ -64,6 +65,8 @@ class TopBarCanvas : public engine::Component {
   void RewardVideoCall();
   // A test grant of a well-advanced shop (the kFree values); no control offers it.
   void FreeCurrency();
+  // Shows the settings canvas, with a click.
+  void OpenSettings();
 
  private:
   void GiveFirstRunGrant();
@@ -74,7 +77,7 @@ class TopBarCanvas : public engine::Component {
   void ShowLevelUpPopup();
 
   bool levelUpPending_ = false;  // a level-up reached by the bar, shown once its animation ends
-  engine::ListenerId speed2xListener_ = 0, speedNormalListener_ = 0;
+  engine::ListenerId speed2xListener_ = 0, speedNormalListener_ = 0, settingsListener_ = 0;
 };
 
 }  // namespace game

@@ -249,15 +249,22 @@ TEST_F(ScriptRunner, SoundChecksLookAtWhatTheLastActionsPlayed) {
   clip->samples.assign(441, 0.0f);
   auto* source = world.CreateObject("Speaker")->AddComponent<engine::AudioSource>();
   world.Step(1.0f / 60);
-  source->PlayOneShot(clip);
+  source->PlayOneShot(clip, 0.4f);
 
   sim::ScriptResult result;
-  // Both checks after the start see the beep; after the next action it is old news.
+  // The checks after the start see the beep, at the volume heard when one is asked; after the
+  // next action it is old news.
   sim::ScriptPlayback(world, 1.0f / 60, false, out_)
-      .Play(Parse("expect-sound beep\nexpect-sound beep\nframes 1\nexpect-sound beep\n"), result);
-  EXPECT_EQ(result.checks, 3);
-  EXPECT_EQ(result.failures, 1);
-  EXPECT_NE(Output().find("t.play:4: FAILED expect-sound beep\n    expected \"beep\", found no sound\n"),
+      .Play(Parse("expect-sound beep\nexpect-sound beep 0.40\nexpect-sound beep 0.8\nframes 1\n"
+                  "expect-sound beep\n"),
+            result);
+  EXPECT_EQ(result.checks, 4);
+  EXPECT_EQ(result.failures, 2);
+  EXPECT_NE(Output().find("t.play:3: FAILED expect-sound beep 0.8\n    expected \"beep\" at 0.80, found "),
+            std::string::npos)
+      << Output();
+  EXPECT_NE(Output().find("\"beep\" at 0.40"), std::string::npos) << Output();
+  EXPECT_NE(Output().find("t.play:5: FAILED expect-sound beep\n    expected \"beep\", found no sound\n"),
             std::string::npos)
       << Output();
 }

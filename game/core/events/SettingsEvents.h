@@ -6,6 +6,7 @@ namespace game::EventsManager {
 
 HUB_EVENT(OnUpdateSensitivity, DoFireOnUpdateSensitivity, float);
 HUB_EVENT(OnUpdateMusicVolume, DoFireOnUpdateMusicVolume, float);
+HUB_EVENT(OnUpdateShadows, DoFireOnUpdateShadows, bool);
 HUB_EVENT(OnCustomizationSaved, DoFireOnCustomizationSaved);
 
 }  // namespace game::EventsManager

@@ -1,0 +1,44 @@
+#pragma once
+// The settings canvas: music, effect and look-sensitivity sliders with their value labels, and
+// the buttons that close it; a graphics row switches the shadows and the frame-rate cap. Every
+// change is stored and applied at once (music sources, effects, the player's look, the sun, the
+// game loop); closing only hides the canvas.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+class SettingsUI : public engine::Component {
+ public:
+  // Any part may be missing; it is skipped.
+  engine::Handle<engine::Slider> musicSlider, sfxSlider, sensitivitySlider;
+  engine::Handle<engine::Text> musicTxt, sfxTxt, sensTxt;
+  engine::Handle<engine::Button> buttonSave, crossbutton;
+  // Each shows its current state on its label.
+  engine::Handle<engine::Button> shadowsBtn, frameRateBtn;
+  engine::Handle<engine::Text> shadowsTxt, frameRateTxt;
+
+  // Wires the buttons and sliders, then shows and re-applies the stored values.
+  void Start() override;
+
+  void SetMusic();
+  void SetSFX();
+  void SetSensitivity();
+  void ToggleShadows();
+  void ToggleFrameRate();  // between the full and the low cap
+  void OnSaveBtn();        // closes with a click; the values are stored already
+  void Close();
+
+  static std::string VolumeText(float volume);            // 0.35 reads "35%"
+  static std::string SensitivityText(float sensitivity);  // 1.3 reads "1.3"
+
+ private:
+  void ShowGraphics();
+};
+
+}  // namespace game

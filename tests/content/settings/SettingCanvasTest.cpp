@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/render/Light.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TouchControls.h"
+#include "game/core/DB.h"
+#include "game/player/Pl_ControlsCanvas.h"
+#include "game/settings/SFX.h"
+#include "game/settings/ShopMusic.h"
+#include "tests/support/GameplayWorld.h"
+
+namespace {
+
+using game::DB;
+
+class SettingCanvas : public testing_support::GameplayWorld {
+ protected:
+  void Open() {
+    driver.Tap("TopBarCanvas/SettingsBtn");
+    StepFrames(1);
+  }
+  void Slide(const char* slider, float value) {
+    EXPECT_TRUE(driver.DragSlider(std::string("SettingsPanel/") + slider, value)) << slider;
+  }
+  std::string Shown(const char* label) {
+    engine::GameObject* o = driver.Find(std::string("SettingsPanel/") + label);
+    return o ? o->GetComponent<engine::Text>()->text() : "<missing>";
+  }
+  float LastVolume(const char* clip) {
+    const engine::PlayRecord* r = world().System<engine::AudioSystem>().LastPlayed(clip);
+    return r ? r->volume : -1;
+  }
+};
+
+TEST_F(SettingCanvas, TheSlidersDriveBothMusicSourcesTheEffectsAndTheLook) {
+  auto* music = world().FindObjectOfType<game::ShopMusic>();
+  ASSERT_TRUE(music && music->source && game::SFX::ins && game::SFX::ins->Source_bg);
+  auto* controls = world().FindObjectOfType<game::Pl_ControlsCanvas>();
+  ASSERT_TRUE(controls && controls->touchPad);
+  Open();
+  ASSERT_NE(driver.Find("SettingsPanel"), nullptr);
+
+  Slide("MusicSlider", 0);
+  EXPECT_FLOAT_EQ(music->source->volume(), 0);
+  EXPECT_FLOAT_EQ(game::SFX::ins->Source_bg->volume(), 0);
+  EXPECT_EQ(Shown("MusicValue"), "0%");
+
+  Slide("SensitivitySlider", 2.5f);
+  EXPECT_NEAR(controls->touchPad->sensitivity, 2.5f, 0.01f);
+  EXPECT_EQ(Shown("SensitivityValue"), "2.5");
+
+  Slide("SfxSlider", 0.5f);
+  driver.Tap("SettingsPanel/CloseBtn");
+  EXPECT_NEAR(LastVolume("click_clip"), 0.5f, 0.01f);  // the close's own click, at the new volume
+  EXPECT_EQ(driver.Find("SettingsPanel"), nullptr) << "closed";
+  EXPECT_FLOAT_EQ(DB::MusicVolume(), 0);
+  EXPECT_NEAR(DB::Sensitivity(), 2.5f, 0.01f);
+}
+
+// The canvas opens on what is stored, a value out of a slider's range brought into it and
+// stored so; the music follows the stored volume, not the source's own.
+TEST_F(SettingCanvas, OpensOnTheStoredValuesBroughtIntoRange) {
+  engine::Prefs().SetFloat("musicVolume", 0.2f);
+  engine::Prefs().SetFloat("sfxVolume", 7);
+  engine::Prefs().SetFloat("sensitivity", -1);
+  Open();
+  EXPECT_EQ(Shown("MusicValue"), "20%");
+  EXPECT_EQ(Shown("SfxValue"), "100%");
+  EXPECT_EQ(Shown("SensitivityValue"), "0.2");
+  EXPECT_FLOAT_EQ(DB::SfxVolume(), 1);
+  EXPECT_FLOAT_EQ(DB::Sensitivity(), 0.2f);
+  EXPECT_FLOAT_EQ(world().FindObjectOfType<game::ShopMusic>()->source->volume(), 0.2f);
+}
+
+TEST_F(SettingCanvas, TheGraphicsRowSwitchesTheSunsShadowsAndTheFrameRateAtOnce) {
+  engine::Light* sun = engine::Light::sun();
+  ASSERT_TRUE(sun);
+  EXPECT_TRUE(sun->shadows);
+  EXPECT_EQ(engine::Application::targetFrameRate, DB::kFullFrameRate);
+  Open();
+  driver.Tap("SettingsPanel/ShadowsBtn");
+  driver.Tap("SettingsPanel/FrameRateBtn");
+  EXPECT_FALSE(sun->shadows);
+  EXPECT_EQ(engine::Application::targetFrameRate, DB::kLowFrameRate);
+  EXPECT_EQ(Shown("ShadowsBtn/Label"), "Off");
+  EXPECT_EQ(Shown("FrameRateBtn/Label"), "30 FPS");
+
+  // The next day's scene starts with them.
+  world().LoadScene("Gameplay");
+  StepFrames(kStartFrames);
+  ASSERT_TRUE(engine::Light::sun());
+  EXPECT_FALSE(engine::Light::sun()->shadows);
+  EXPECT_EQ(engine::Application::targetFrameRate, DB::kLowFrameRate);
+  Open();
+  driver.Tap("SettingsPanel/ShadowsBtn");
+  EXPECT_TRUE(engine::Light::sun()->shadows);
+  engine::Application::targetFrameRate = DB::kFullFrameRate;  // the engine's, shared by later tests
+}
+
+// A cap stored that the game does not offer reads as the full frame rate.
+class StoredFrameRateCap : public testing_support::TestWorld {};
+
+TEST_F(StoredFrameRateCap, OnlyTheOfferedCapsAreKept) {
+  for (const auto& [stored, read] :
+       std::initializer_list<std::pair<int, int>>{{30, 30}, {60, 60}, {144, 60}, {0, 60}, {-30, 60}}) {
+    engine::Prefs().SetInt("frameRateCap", stored);
+    EXPECT_EQ(DB::FrameRateCap(), read) << stored;
+  }
+}
+
+}  // namespace
