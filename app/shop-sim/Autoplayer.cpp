@@ -81,14 +81,36 @@ void Autoplayer::Play(float seconds) {
 bool Autoplayer::Act() {
   game::Pl_InteractionsManager* hands = Hands(world_);
   if (!hands) return false;
-  if (ServeAtTheTill()) return true;
-  if (hands->stack && !hands->stack->IsStackEmpty()) return RackTheStack();
-  std::string error;
-  if (cleaning_.CleanAPatch(error)) return true;
-  if (!error.empty()) Failed(error);
-  if (UnpackABox()) return true;
-  if (!stats_.shopOpened) return OpenTheShop();
+  if (Pursue(0, [&] { return ServeAtTheTill(); })) return true;
+  if (hands->stack && !hands->stack->IsStackEmpty()) return Pursue(1, [&] { return RackTheStack(); });
+  if (Pursue(2, [&] {
+        std::string error;
+        const bool cleaned = cleaning_.CleanAPatch(error);
+        if (!error.empty()) Failed(error);
+        return cleaned;
+      }))
+    return true;
+  if (Pursue(3, [&] { return UnpackABox(); })) return true;
+  if (!stats_.shopOpened) return Pursue(4, [&] { return OpenTheShop(); });
   return false;
+}
+
+template <class Step>
+bool Autoplayer::Pursue(int goal, Step step) {
+  const int failuresBefore = stats_.failedActions;
+  const bool done = step();
+  double& since = failingSince_[goal];
+  if (stats_.failedActions == failuresBefore) {
+    if (done) since = -1;
+    return done;
+  }
+  const double now = engine::Time::time();
+  if (since < 0) since = now;
+  if (now - since > kGiveUpSeconds && stats_.stuckGoal.empty()) {
+    stats_.stuckGoal = fmt::format("{}: {}", kGoals[goal], stats_.lastFailure);
+    engine::Log::Error("autoplay: failed to {} for {:.0f} s of game time", stats_.stuckGoal, now - since);
+  }
+  return done;
 }
 
 bool Autoplayer::RackTheStack() {

@@ -2,6 +2,7 @@
 // A player bot that plays the shop through the same inputs a person uses: it looks and walks
 // with the touch controls, aims the crosshair, presses "Interact" and taps the context buttons.
 // It unpacks delivery boxes onto racks, prices what it stocked and opens the shop.
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -33,10 +34,15 @@ struct AutoplayStats {
   float credited = 0;           // what the accepted payments added to the cash balance
   int failedActions = 0;
   std::string lastFailure;
+  // The first goal the bot kept failing for more than Autoplayer::kGiveUpSeconds of game time,
+  // with its last reason; a run with one has failed.
+  std::string stuckGoal;
 };
 
 class Autoplayer {
  public:
+  static constexpr float kGiveUpSeconds = 30;
+
   // frame: the real length of each frame the driver steps.
   Autoplayer(engine::World& world, engine::UiDriver& driver, ScriptPlayer& player, float frame)
       : world_(world),
@@ -56,6 +62,10 @@ class Autoplayer {
   bool DayOver() const;
   // One decision and its action; false when there was nothing to do.
   bool Act();
+  // Runs one goal's step; a step that failed starts (or goes on with) the goal's failing time,
+  // one that did its work ends it.
+  template <class Step>
+  bool Pursue(int goal, Step step);
   bool RackTheStack();
   bool UnpackABox();
   bool OpenTheShop();
@@ -77,6 +87,9 @@ class Autoplayer {
   AutoplayStats stats_;
   AutoplayPrices prices_;
   AutoplayCleaning cleaning_;
+  static constexpr const char* kGoals[] = {"serve at the till", "rack the carried stack", "clean a patch of dirt",
+                                          "unpack a box", "open the shop"};
+  double failingSince_[std::size(kGoals)] = {-1, -1, -1, -1, -1};
   int cardSales_ = 0;                          // card payments accepted, to time the deliberate wrong amounts
   engine::Handle<engine::GameObject> marker_;  // an empty object where the bot walks to
   engine::Handle<game::DayNightManager> clock_;

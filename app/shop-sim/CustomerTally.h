@@ -5,6 +5,7 @@
 #include <array>
 
 #include "game/core/Enums.h"
+#include "game/core/GameTypes.h"
 
 namespace sim {
 
@@ -29,7 +30,7 @@ class CustomerTally {
   const CustomerCounts& counts() const { return counts_; }
 
  private:
-  void Admitted() { ++counts_.admitted; }
+  void Admitted(game::CustomerAI*) { ++counts_.admitted; }
   void Refused(game::EntranceRefusal why);
   void PaymentTaken(game::PaymentMethod method);
   void PaymentComplete();

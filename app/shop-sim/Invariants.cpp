@@ -169,6 +169,9 @@ void InvariantWatch::Stop() {
 void InvariantWatch::FrameEnd() {
   if (!world_) return;
   for (const std::string& failure : checker_.Check(*world_).failures) Fail(failure);
+  queueFailures_.clear();
+  queue_.Check(*world_, queueFailures_);
+  for (const std::string& failure : queueFailures_) Fail(failure);
 }
 
 void InvariantWatch::Fail(std::string_view failure) {

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/shop-sim/QueueWatch.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -67,9 +68,9 @@ class InvariantChecker {
 // A one-off check.
 InvariantReport CheckInvariants(const engine::World& world);
 
-// Checks the invariants at the end of every frame while it watches a world, and prints the
-// first failures with the frame and what was running. An error logged while it watches is a
-// failure too: a checked run must log none.
+// Checks the invariants at the end of every frame while it watches a world (the queue's over
+// time too), and prints the first failures with the frame and what was running. An error logged
+// while it watches is a failure too: a checked run must log none.
 class InvariantWatch : public engine::WorldSystem {
  public:
   static constexpr int kMaxPrinted = 20;
@@ -88,6 +89,8 @@ class InvariantWatch : public engine::WorldSystem {
   std::ostream* out_ = nullptr;
   engine::Log::Sink previousSink_;
   InvariantChecker checker_;
+  QueueWatch queue_;
+  std::vector<std::string> queueFailures_;
 };
 
 }  // namespace sim

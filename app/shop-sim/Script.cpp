@@ -34,6 +34,7 @@ enum class Arg {
   ProductType,    // a product of the catalogue by number or key name
   FileName,       // letters, digits, '-' and '_': a file name that cannot leave its folder
   Staging,        // a prepared moment of the shop
+  Seed,           // a whole number from 0 to 4294967295
 };
 
 struct CommandSpec {
@@ -73,6 +74,7 @@ constexpr std::array kCommands{
     CommandSpec{"set-int", ScriptOp::SetInt, false, 2, {T, Arg::Int}, 2, "set-int <key> <value>"},
     CommandSpec{"set-float", ScriptOp::SetFloat, false, 2, {T, Arg::Float}, 2, "set-float <key> <value>"},
     CommandSpec{"set-string", ScriptOp::SetString, false, 2, {T, T}, 2, "set-string <key> <value>"},
+    CommandSpec{"set-seed", ScriptOp::SetSeed, false, 1, {Arg::Seed}, 1, "set-seed <n>"},
     CommandSpec{"spawn", ScriptOp::Spawn, false, 1, {Arg::ProductType}, 1, "spawn <product type>"},
     CommandSpec{"screenshot", ScriptOp::Screenshot, false, 1, {Arg::FileName}, 1, "screenshot <name>"},
     CommandSpec{"stage", ScriptOp::Stage, false, 1, {Arg::Staging}, 1, "stage busy-shop|dressed-mannequins|dirty-floor"},
@@ -199,6 +201,15 @@ bool ReadArg(Arg type, const std::string& text, ScriptCommand& command, std::str
         return false;
       }
       command.number = static_cast<int>(*type);
+      break;
+    }
+    case Arg::Seed: {
+      std::uint32_t seed = 0;
+      if (!ParseWhole(text, seed)) {
+        error = "\"" + text + "\" is not a seed (a whole number from 0 to 4294967295)";
+        return false;
+      }
+      command.number = seed;
       break;
     }
     case Arg::CardAmount:

@@ -7,13 +7,18 @@
 //   within 30 expect-scene Gameplay   a check may take up to that many seconds to come true
 //
 // Objects are named by path: the first name is any object's, the rest a path of children below
-// it ("StandsContainer/Furniture_0/Rack_0"). Actions:
+// it ("StandsContainer/Furniture_0/Rack_0"). Customers may be named by role instead, so that a
+// scenario does not hang on the names the seed's draws give them: "@head" (the customer at the
+// till), "@queue:N" (queue place N, 0 the head), "@last-admitted", "@thief"; a path may go on
+// below the customer ("@head/Card/TapTarget"). Actions:
 //   wait <seconds>                 frames <n>                  load-scene <scene name>
 //   look-at <object>               aim <object>                walk-to <object> [stop distance]
 //   press <control> [times]        hold <control> [seconds]    release <control>
 //   tap <widget> [times]           tap-object <object> [times] type-card <digits>
 //   slide <slider> <value>         (a finger drags the slider's handle to the value)
 //   set-int | set-float | set-string <key> <value>
+//   set-seed <n>                   the random draws from here on follow seed n; as the first line,
+//                                  the whole run does (a scenario that follows one seed's draws)
 //   spawn <product type>           a delivery of one unit (a box, or furniture in its box) on the
 //                                  truck, by number or key name ("MensShirt1", "ClothesRack1")
 //   screenshot <name>              a PNG of this frame (in the window; shop-sim has none)
@@ -56,6 +61,7 @@ enum class ScriptOp {
   Spawn,
   Screenshot,
   Stage,
+  SetSeed,
   ExpectInt,
   ExpectFloat,
   ExpectString,

@@ -35,6 +35,8 @@ constexpr float kCornerReached = 0.25f;
 constexpr float kNearEnough = 2.0f;
 constexpr float kSlowestWalk = 0.5f;  // metres per second, for the time allowed
 constexpr float kStuckSeconds = 1.5f;
+constexpr int kMaxStepsAside = 6;           // round a person standing in the way
+constexpr float kStepAsideSeconds = 0.6f;
 constexpr float kProgress = 0.05f;  // metres of progress that reset the stuck timer
 constexpr float kAimSeconds = 0.5f;
 constexpr float kSampleDistance = 4;  // how far from the object a walkable point is looked for
@@ -194,28 +196,41 @@ bool ScriptPlayer::WalkTo(engine::GameObject& target, float stopDistance, std::s
   if (!player.Find(world_, error)) return false;
   const Vec3 goal = target.transform().position();
   const std::string name = target.name;  // the target may go while the player walks
-  const Vec3 start = player.body().position();
-  if (Flat(start, goal) <= stopDistance) return true;
-  engine::nav::NavPath path = engine::NavMesh::CalculatePath(start, goal);
-  // An object inside an obstacle is reached at the walkable point nearest to it.
-  if (path.status == engine::nav::PathStatus::Invalid)
-    if (auto nearest = engine::NavMesh::SamplePosition(goal, kSampleDistance))
-      path = engine::NavMesh::CalculatePath(start, *nearest);
-  if (path.status == engine::nav::PathStatus::Invalid || path.corners.empty()) {
+  if (Flat(player.body().position(), goal) <= stopDistance) return true;
+  engine::nav::NavPath path;
+  // The mesh knows walls and fixtures, not people: it is asked again after each step aside.
+  auto plan = [&] {
+    path = engine::NavMesh::CalculatePath(player.body().position(), goal);
+    // An object inside an obstacle is reached at the walkable point nearest to it.
+    if (path.status == engine::nav::PathStatus::Invalid)
+      if (auto nearest = engine::NavMesh::SamplePosition(goal, kSampleDistance))
+        path = engine::NavMesh::CalculatePath(player.body().position(), *nearest);
+    return path.status != engine::nav::PathStatus::Invalid && !path.corners.empty();
+  };
+  if (!plan()) {
     error = fmt::format("no path on the navigation mesh to \"{}\"", name);
     return false;
   }
 
   const float frame = frame_;
-  const int frameLimit = static_cast<int>((path.Length() / kSlowestWalk + 5) / frame);
   const int stuckFrames = static_cast<int>(kStuckSeconds / frame);
+  const int stepAsideFrames = static_cast<int>(kStepAsideSeconds / frame);
+  const int frameLimit = static_cast<int>((path.Length() / kSlowestWalk + 5) / frame) +
+                         kMaxStepsAside * (stuckFrames + stepAsideFrames);
   size_t corner = 1;  // the first corner is where the player stands
   float best = INFINITY;
-  int sinceProgress = 0;
+  int sinceProgress = 0, stepsAside = 0;
   bool walked = false;
   auto finish = [&](bool ok) {
     if (walked) driver_.Release(game::Pl_Controller::kJoystick);
     return ok;
+  };
+  // The joystick pushes relative to where the body faces; setting it steps a frame.
+  auto push = [&](Vec3 toward) {
+    const Vec2 stick{Dot(toward, player.body().right()), Dot(toward, player.body().forward())};
+    if (!driver_.SetJoystick(stick.Normalized(), game::Pl_Controller::kJoystick)) return false;
+    walked = true;
+    return true;
   };
   for (int f = 0; f < frameLimit; ++f) {
     if (player.Gone(error)) return finish(false);
@@ -231,23 +246,37 @@ bool ScriptPlayer::WalkTo(engine::GameObject& target, float stopDistance, std::s
       return finish(false);
     }
     const Vec3 next = path.corners[corner];
+    const Vec3 toward = Vec3{next.x - at.x, 0, next.z - at.z}.Normalized();
     const float distance = Flat(at, next);
     if (distance < best - kProgress) {
       best = distance;
       sinceProgress = 0;
     } else if (++sinceProgress > stuckFrames) {
-      error = fmt::format("stuck at ({:.1f}, {:.1f}) on the way to \"{}\", {:.1f} m from it", at.x, at.z,
-                          name, Flat(at, goal));
-      return finish(false);
+      // Someone stands in the way: step aside, to the right first, then the left, and go on.
+      if (stepsAside == kMaxStepsAside) {
+        error = fmt::format("stuck at ({:.1f}, {:.1f}) on the way to \"{}\", {:.1f} m from it", at.x, at.z,
+                            name, Flat(at, goal));
+        return finish(false);
+      }
+      const float side = stepsAside++ % 2 == 0 ? 1.0f : -1.0f;
+      const Vec3 aside{toward.z * side, 0, -toward.x * side};
+      for (int a = 0; a < stepAsideFrames; ++a, ++f) {
+        if (player.Gone(error)) return finish(false);
+        if (!push(aside - toward * 0.5f)) break;  // a frame each
+      }
+      if (!plan()) {
+        error = fmt::format("no path on the navigation mesh to \"{}\" after stepping aside", name);
+        return finish(false);
+      }
+      corner = 1;
+      best = INFINITY;
+      sinceProgress = 0;
+      continue;
     }
-    // The joystick pushes relative to where the body faces.
-    const Vec3 toward = Vec3{next.x - at.x, 0, next.z - at.z}.Normalized();
-    const Vec2 stick{Dot(toward, player.body().right()), Dot(toward, player.body().forward())};
-    if (!driver_.SetJoystick(stick.Normalized(), game::Pl_Controller::kJoystick)) {
+    if (!push(toward)) {  // steps the frame
       error = "no live joystick to walk with";
       return finish(false);
     }
-    walked = true;
   }
   if (!player.Gone(error))
     error = fmt::format("did not reach \"{}\" in time ({:.1f} m from it)", name,

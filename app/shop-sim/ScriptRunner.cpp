@@ -7,6 +7,7 @@
 #include <cmath>
 #include <set>
 
+#include "app/shop-sim/CustomerRoles.h"
 #include "app/shop-sim/Invariants.h"
 #include "app/shop-sim/ScriptCounts.h"
 #include "app/shop-sim/ScriptCustomers.h"
@@ -16,6 +17,7 @@
 #include "app/shop-sim/Stagings.h"
 #include "content/scenes/Scenes.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/WorldText.h"
@@ -195,6 +197,7 @@ class ScriptRun {
       case ScriptOp::SetInt: engine::Prefs().SetInt(first, static_cast<int>(c.number)); return Pass();
       case ScriptOp::SetFloat: engine::Prefs().SetFloat(first, static_cast<float>(c.number)); return Pass();
       case ScriptOp::SetString: engine::Prefs().SetString(first, c.args[1]); return Pass();
+      case ScriptOp::SetSeed: engine::Random::Seed(static_cast<std::uint32_t>(c.number)); return Pass();
       case ScriptOp::Spawn: return Spawn(static_cast<game::ClotheDataType>(static_cast<int>(c.number)));
       case ScriptOp::Screenshot: return Screenshot(first);
       case ScriptOp::Stage: {
@@ -247,13 +250,28 @@ class ScriptRun {
     return Pass();
   }
 
+  // An object by path, or by a customer's role ("@head/Card"); when it is missing, Missing()
+  // says why a role names nobody.
+  engine::GameObject* Find(std::string_view path, bool includeInactive) {
+    missingRole_.clear();
+    if (!CustomerRoles::IsSelector(path)) return FindByPath(world_, path, includeInactive);
+    const size_t slash = path.find('/');
+    engine::GameObject* customer = roles_.Find(world_, path.substr(0, slash), missingRole_);
+    if (!customer || slash == std::string_view::npos) return customer;
+    engine::Transform* below = customer->transform().Find(path.substr(slash + 1));
+    return below && (includeInactive || below->gameObject().activeInHierarchy()) ? &below->gameObject() : nullptr;
+  }
+  std::string Missing(std::string_view what, std::string_view path) const {
+    return fmt::format("{} {}{}", what, Quoted(path), missingRole_.empty() ? "" : " (" + missingRole_ + ")");
+  }
+
   Outcome LoadScene(const std::string& name) {
     return StartScene(world_, name, frameStep_) ? Pass() : Refused("no scene named " + Quoted(name));
   }
 
   Outcome MovePlayer(const ScriptCommand& c) {
-    engine::GameObject* target = FindByPath(world_, c.args[0], false);
-    if (!target) return Refused("no active object " + Quoted(c.args[0]));
+    engine::GameObject* target = Find(c.args[0], false);
+    if (!target) return Refused(Missing("no active object", c.args[0]));
     std::string error;
     bool done = false;
     if (c.op == ScriptOp::LookAt) done = player_.LookAt(*target, error);
@@ -265,8 +283,8 @@ class ScriptRun {
   }
 
   Outcome TapObject(const std::string& path) {
-    engine::GameObject* target = FindByPath(world_, path, false);
-    if (!target) return Refused("no active object " + Quoted(path));
+    engine::GameObject* target = Find(path, false);
+    if (!target) return Refused(Missing("no active object", path));
     std::string error;
     return player_.TapInScene(*target, error) ? Pass() : Refused(error);
   }
@@ -365,24 +383,24 @@ class ScriptRun {
   }
 
   Outcome ExpectText(const std::string& path, const std::string& expected) {
-    engine::GameObject* object = FindByPath(world_, path, true);
-    if (!object) return Mismatch(Quoted(expected), "no object " + Quoted(path));
+    engine::GameObject* object = Find(path, true);
+    if (!object) return Mismatch(Quoted(expected), Missing("no object", path));
     const std::string* text = ShownText(*object);
     if (!text) return Mismatch(Quoted(expected), "no text on " + Quoted(path));
     return Compare(Quoted(expected), Quoted(*text));
   }
 
   Outcome ExpectActive(const std::string& path, bool expected) {
-    engine::GameObject* object = FindByPath(world_, path, true);
+    engine::GameObject* object = Find(path, true);
     auto word = [](bool active) { return std::string(active ? "active" : "inactive"); };
-    if (!object) return Mismatch(word(expected), "no object " + Quoted(path));
+    if (!object) return Mismatch(word(expected), Missing("no object", path));
     return Compare(word(expected), word(object->activeInHierarchy()));
   }
 
   Outcome ExpectCustomerState(const std::string& name, const std::string& state) {
-    engine::GameObject* object = FindByPath(world_, name, false);
+    engine::GameObject* object = Find(name, false);
     auto* customer = object ? object->GetComponentInChildren<game::CustomerStateManager>() : nullptr;
-    if (!customer) return Mismatch(state, "no customer " + Quoted(name));
+    if (!customer) return Mismatch(state, Missing("no customer", name));
     return Compare(state, CurrentStateName(*customer));
   }
 
@@ -415,6 +433,8 @@ class ScriptRun {
   engine::UiDriver driver_;
   ScriptPlayer player_;
   InvariantWatch* watch_ = nullptr;
+  CustomerRoles roles_;
+  std::string missingRole_;  // why the last role looked up named nobody
   std::uint64_t soundsFrom_ = 0;
   bool soundChecked_ = false;
 };
@@ -439,20 +459,30 @@ std::optional<ScriptResult> RunScript(const Script& script, const SimOptions& op
   ScriptResult result;
   SimReport& report = result.report;
   {
+    // A script whose first line sets the seed plays its whole run under it, the scene's start too.
+    const auto& commands = script.commands;
+    SimOptions run = options;
+    const bool seedsItself = !commands.empty() && commands.front().op == ScriptOp::SetSeed;
+    if (seedsItself) run.seed = static_cast<std::uint32_t>(commands.front().number);
     SimSession session;
-    if (!session.Open(options, error)) return std::nullopt;
+    if (!session.Open(run, error)) return std::nullopt;
     engine::World& world = session.world();
     if (screen) screen->Attach(world, session.folder());
-    report.seed = options.seed;
+    report.seed = run.seed;
     report.CaptureStart();
     // A script that does not load a scene first plays in the gameplay scene.
-    const auto& commands = script.commands;
-    const bool startsItsOwnScene = !commands.empty() && commands.front().op == ScriptOp::LoadScene;
+    const size_t first = seedsItself ? 1 : 0;
+    const bool startsItsOwnScene = commands.size() > first && commands[first].op == ScriptOp::LoadScene;
     if (!startsItsOwnScene && !StartScene(world, content::kGameplayScene, options.frameStep)) {
       error = "the gameplay scene is not registered";
       return std::nullopt;
     }
-    ScriptPlayback(world, options.frameStep, options.check, out, screen).Play(script, result);
+    Script rest = script;
+    if (seedsItself) {  // carried out already
+      rest.commands.erase(rest.commands.begin());
+      ++result.commandsRun;
+    }
+    ScriptPlayback(world, options.frameStep, options.check, out, screen).Play(rest, result);
     session.Finish(report);
   }
   report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

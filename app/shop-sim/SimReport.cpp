@@ -66,6 +66,7 @@ nlohmann::ordered_json SimReport::Deterministic() const {
   j["autoplay"]["energyForPrices"] = energyForPrices;
   j["autoplay"]["patchesCleaned"] = patchesCleaned;
   j["autoplay"]["mopsBought"] = mopsBought;
+  if (!stuckGoal.empty()) j["autoplay"]["stuckGoal"] = stuckGoal;
   nlohmann::ordered_json days = nlohmann::ordered_json::array();
   for (const Day& day : dayReports) {
     const game::DayFigures& f = day.figures;

@@ -53,9 +53,11 @@ struct SimReport {
   };
   std::vector<Day> dayReports;  // as each day's day-end panel showed it
   int weekdayEnd = 0;           // the stored weekday after the run
+  std::string stuckGoal;  // what the bot failed at for too long; empty when it never did
 
-  // A run passes when every invariant held and everything it did was saved.
-  bool Passed() const { return invariantFailures == 0 && saveFailures == 0; }
+  // A run passes when every invariant held, everything it did was saved and the bot, if it
+  // played, never got stuck.
+  bool Passed() const { return invariantFailures == 0 && saveFailures == 0 && stuckGoal.empty(); }
   int ItemsIn(ItemPlace place) const { return itemsByPlace[static_cast<int>(place)]; }
   // Everything but the wall time: equal for equal seeds and inputs.
   nlohmann::ordered_json Deterministic() const;

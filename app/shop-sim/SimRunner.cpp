@@ -37,6 +37,7 @@ void Autoplay(engine::World& world, const SimOptions& options, SimReport& report
   report.energyForPrices += bot.pricing().energyPaid;
   report.patchesCleaned += bot.cleaning().patchesCleaned;
   report.mopsBought += bot.cleaning().mopsBought;
+  if (report.stuckGoal.empty()) report.stuckGoal = stats.stuckGoal;
 }
 
 // The day's figures as its day-end panel shows them.

@@ -147,8 +147,13 @@ CounterLayout MakeCounter() {
   // Far enough back to see the whole counter top, from the bag to the shoes.
   c.startPoint = {{-9.0f, 0, 4.6f}, {0, 90, 0}};
   c.startCameraRot = {22, 0, 0};
-  c.leavePoint = {{-8.3f, 0, 7.2f}, {0, 90, 0}};
-  c.frontPoint = {{-4.8f, 0, 3.4f}, {0, -90, 0}};
+  c.backGate = Box("CounterBackGate", {-10, 0, 6.4f}, {-7.4f, 1.0f, 6.5f}, Color::Hex(0x9A6B47),
+                   BlockKind::Fixture);
+  // The player comes and goes by the counter's front end (z < 3), clear of the queue.
+  c.leavePoint = {{-8.3f, 0, 2.0f}, {0, 90, 0}};
+  // Beside the queue, level with its fourth place: a newcomer steps into its place from the side
+  // and never has to pass the customer being served.
+  c.frontPoint = {{-4.2f, 0, 7.2f}, {0, -90, 0}};
   c.cashierStandPoint = c.startPoint;
   for (int i = 0; i < 8; ++i) c.customerStandPoints.push_back({{-5.9f, 0, 4.6f + 0.85f * i}, {0, -90, 0}});
   // Garments in three layers of a grid five along the counter and three deep, the first ones

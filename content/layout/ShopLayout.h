@@ -57,11 +57,14 @@ struct StockShelfLayout {
 
 struct CounterLayout {
   Block body;
+  // Closes the gap between the counter's back end and the wall: the way behind the counter is
+  // at its front end only, where no queue place lies.
+  Block backGate;
   Pose touchTarget;             // tap target on the counter top
   Pose startPoint;              // where the player stands at the till
   engine::Vec3 startCameraRot;  // camera local Euler at the till
   Pose leavePoint;
-  Pose frontPoint;  // customers walk here first
+  Pose frontPoint;  // customers walk here first: beside the queue, never on the till's side of place 0
   Pose cashierStandPoint;
   std::vector<Pose> customerStandPoints;          // queue places, 0 at the till
   std::vector<engine::Vec3> productsPlacePoints;  // 0-44 garments, 45-50 shoes

@@ -104,6 +104,7 @@ engine::Light& BuildLights(GameObject& root, const ShopLayout& shop) {
 void BuildCounter(GameObject& root, const CounterLayout& c) {
   GameObject& counter = AddPoint(root, "Counter", Vec3{});
   AddBlock(counter, c.body);
+  AddBlock(counter, c.backGate);
   AddPoint(counter, "TouchTarget", c.touchTarget);
   AddPoint(counter, "StartPoint", c.startPoint);
   AddPoint(counter, "LeavePoint", c.leavePoint);

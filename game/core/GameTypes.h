@@ -15,6 +15,7 @@ struct License;   // a product licence: id, required store level, unlocked flag,
 
 // Components.
 class CheckoutItem;
+class CustomerAI;
 class ClotheData;
 class ClothBox;
 class Delivery;

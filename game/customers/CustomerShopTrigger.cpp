@@ -113,7 +113,7 @@ void CustomerShopTrigger::ProductsFound(CustomerAI& customer) {
   const int step = DB::TutorialStep();
   if (step == 7 || step == 8) ApplyTutorialList(customer.clotheTypesToBuy);
   customer.GoToShop();
-  EventsManager::DOFireOnCustomerAdmitted();
+  EventsManager::DOFireOnCustomerAdmitted(&customer);
 }
 
 }  // namespace game

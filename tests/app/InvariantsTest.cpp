@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "app/shop-sim/Invariants.h"
+#include "app/shop-sim/QueueWatch.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "game/checkout/CheckoutItem.h"
@@ -189,6 +190,44 @@ TEST_F(Invariants, TheQueueCountMustBeTheQueueLength) {
   game::DB::CustomersInShop = 1;
   EXPECT_NE(FailureAbout(sim::CheckInvariants(world()), "handed out 2 queue places but 1 customers queue"),
             "");
+}
+
+// A queued customer standing still away from its place is stuck after 5 s, unless someone
+// else stands on its place; it is reported once.
+TEST_F(Invariants, AQueuedCustomerStuckAwayFromItsPlaceIsReportedOnce) {
+  game::CheckoutItem& counter = NewCounter();
+  game::CustomerAI& head = NewCustomer("Head", &game::CustomerStateManager::CheckoutWaitState);
+  game::CustomerAI& second = NewCustomer("Second", &game::CustomerStateManager::GoToCounterLineState);
+  engine::GameObject* place0 = world().CreateObject("Place_0");
+  engine::GameObject* place1 = world().CreateObject("Place_1");
+  place1->transform().SetPosition({0, 0, 0.85f});
+  head.checkoutCounterPoint = place0;
+  second.checkoutCounterPoint = place1;
+  head.isInLine = second.isInLine = true;
+  counter.waitingCustomers = {&head, &second};
+  second.transform().SetPosition({-0.6f, 0, 0});  // wedged beside the head
+  sim::QueueWatch watch;
+  std::vector<std::string> failures;
+  auto watchFor = [&](float seconds) {
+    for (int f = 0; f < static_cast<int>(seconds / kFrame); ++f) {
+      StepFrames(1);
+      watch.Check(world(), failures);
+    }
+  };
+  // While someone else stands on its place it only waits.
+  engine::GameObject* blocker = world().CreateObject("Leaving");
+  blocker->AddComponent<game::CustomerAI>();
+  blocker->transform().SetPosition({0.1f, 0, 0.85f});
+  watchFor(6);
+  EXPECT_TRUE(failures.empty());
+  engine::Destroy(blocker);
+  watchFor(4.5f);
+  EXPECT_TRUE(failures.empty()) << "not yet 5 s since its way opened";
+  watchFor(1);
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].find("\"Second\" of the queue has stood still"), std::string::npos) << failures[0];
+  watchFor(6);
+  EXPECT_EQ(failures.size(), 1u) << "once per stall";
 }
 
 // A checked run must log no error: one logged while the watch is on fails the run, one logged

@@ -9,6 +9,8 @@
 #include "content/scenes/Scenes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "game/checkout/CheckoutItem.h"
+#include "game/customers/CustomerAI.h"
 #include "game/customers/CustomerStateManager.h"
 
 namespace {
@@ -234,6 +236,45 @@ TEST_F(ScriptRunner, CustomerStatesAreNamedByTheirClasses) {
                           "    expected C_PaymentState, found C_CheckoutWaitState\n"),
             std::string::npos)
       << Output();
+}
+
+TEST_F(ScriptRunner, CustomersAreNamedByTheirRoles) {
+  sim::SimSession session;
+  std::string error;
+  ASSERT_TRUE(session.Open(options_, error)) << error;
+  engine::World& world = session.world();
+  auto* counter = world.CreateObject("Counter")->AddComponent<game::CheckoutItem>();
+  auto customer = [&](const char* name) {
+    engine::GameObject* object = world.CreateObject(name);
+    world.CreateObject("Card", &object->transform());
+    object->AddComponent<game::CustomerAI>();
+    return object->AddComponent<game::CustomerStateManager>();
+  };
+  auto* first = customer("Customer 4");
+  auto* second = customer("Customer 9");
+  auto* runner = customer("Customer 2");
+  world.Step(1.0f / 60);
+  counter->waitingCustomers = {first->gameObject().GetComponent<game::CustomerAI>(),
+                               second->gameObject().GetComponent<game::CustomerAI>()};
+  first->currentState = &first->CheckoutWaitState;
+  second->currentState = &second->GoToCounterLineState;
+  runner->currentState = &runner->ThiefState;
+  sim::ScriptPlayback playback(world, 1.0f / 60, false, out_);
+  sim::ScriptResult result;
+  playback.Play(Parse("expect-customer-state @head C_CheckoutWaitState\n"
+                      "expect-customer-state @queue:1 C_GoToCounterLineState\n"
+                      "expect-customer-state @thief C_ThiefState\n"
+                      "expect-active @head/Card true\n"
+                      "expect-active @last-admitted true\n"
+                      "expect-active @queue:2 true\n"
+                      "expect-active @queue:x true\n"),
+                result);
+  EXPECT_EQ(result.failures, 3) << Output();
+  for (const char* expected : {"t.play:5: FAILED expect-active @last-admitted true\n    expected active, found no "
+                               "object \"@last-admitted\" (nobody has been let in yet)\n",
+                               "found no object \"@queue:2\" (nobody is in queue place 2 (2 queueing))",
+                               "(no customer role \"@queue:x\" (known: @head, @queue:N, @last-admitted, @thief))"})
+    EXPECT_NE(Output().find(expected), std::string::npos) << expected << "\nin:\n" << Output();
 }
 
 TEST_F(ScriptRunner, SoundChecksLookAtWhatTheLastActionsPlayed) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "content/Content.h"
@@ -54,6 +56,40 @@ TEST_F(ShopNavigation, CustomersReachTheCounterItsQueueAndTheStoreRoom) {
     ExpectReachable(Shop().stockShelves[i].standPoint.position, "shelf " + std::to_string(i));
   for (const auto& spot : Shop().hiringSpots) ExpectReachable(spot.position, "hiring spot");
   for (const auto& patch : Shop().dirtPatches) ExpectReachable(patch.position, "dirt patch");
+}
+
+// Nobody has to pass someone standing in the queue: the player's ways to the till and back,
+// and a newcomer's way from the counter's front point to its queue place.
+TEST_F(ShopNavigation, TheWaysToTheTillAndIntoTheQueueKeepClearOfTheQueue) {
+  const auto& c = Shop().counter;
+  constexpr float kBodies = 0.75f;  // two people's radii and a little room
+  auto clearance = [&](const nav::NavPath& path, size_t place) {
+    float nearest = INFINITY;
+    const Vec3 p = c.customerStandPoints[place].position;
+    for (size_t i = 0; i + 1 < path.corners.size(); ++i) {
+      const Vec3 a = path.corners[i], b = path.corners[i + 1], ab = b - a;
+      const float t = std::clamp(engine::Dot(p - a, ab) / std::max(ab.SqrLength(), 1e-6f), 0.0f, 1.0f);
+      const Vec3 d = a + ab * t - p;
+      nearest = std::min(nearest, std::hypot(d.x, d.z));
+    }
+    return nearest;
+  };
+  for (const Vec3 from : {Shop().playerSpawn.position, Vec3{0, 0, 12}, Vec3{5, 0, 14}}) {
+    const nav::NavPath in = NavMesh::CalculatePath(from, c.startPoint.position);
+    const nav::NavPath out = NavMesh::CalculatePath(c.leavePoint.position, from);
+    ASSERT_EQ(in.status, nav::PathStatus::Complete);
+    ASSERT_EQ(out.status, nav::PathStatus::Complete);
+    for (size_t place = 0; place < c.customerStandPoints.size(); ++place) {
+      EXPECT_GT(clearance(in, place), kBodies) << "to the till from x " << from.x << " z " << from.z << ", queue place " << place;
+      EXPECT_GT(clearance(out, place), kBodies) << "from the till to x " << from.x << " z " << from.z << ", queue place " << place;
+    }
+  }
+  for (size_t place = 1; place < c.customerStandPoints.size(); ++place) {
+    const nav::NavPath join = NavMesh::CalculatePath(c.frontPoint.position, c.customerStandPoints[place].position);
+    ASSERT_EQ(join.status, nav::PathStatus::Complete);
+    for (size_t ahead = 0; ahead + 1 < place; ++ahead)
+      EXPECT_GT(clearance(join, ahead), kBodies) << "joining at place " << place << " passes place " << ahead;
+  }
 }
 
 TEST_F(ShopNavigation, WallsAndTheCounterAreNotWalkedThrough) {

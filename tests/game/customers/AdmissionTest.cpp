@@ -45,7 +45,7 @@ struct EntranceAnnouncements {
     game::EventsManager::OnCustomerAdmitted.Remove(this, &EntranceAnnouncements::Admitted);
     game::EventsManager::OnCustomerRefused.Remove(this, &EntranceAnnouncements::Refused);
   }
-  void Admitted() { ++admitted; }
+  void Admitted(game::CustomerAI*) { ++admitted; }
   void Refused(Why why) { refused.push_back(why); }
 };
 
