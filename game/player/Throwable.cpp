@@ -1,6 +1,10 @@
 #include "game/player/Throwable.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -59,7 +63,7 @@ void Throwable::ThrowItem() {
   const engine::Quat worldRotation = self.rotation();
   self.SetParent(LandingParent(), false);
   self.SetLocalScale(startScale);
-  if (throwStartPoint) self.SetPosition(throwStartPoint->transform().position());
+  if (throwStartPoint) self.SetPosition(ClearStart(throwStartPoint->transform().position()));
   self.SetRotation(worldRotation);
 
   engine::CharacterController* capsule = PlayerCapsule();
@@ -79,11 +83,45 @@ void Throwable::ThrowItem() {
   }
   if (Cor_ResetCollision != 0) StopCoroutine(Cor_ResetCollision);
   Cor_ResetCollision = StartCoroutine(ResetCollision(col, capsule));
+  if (Cor_WatchTheFall != 0) StopCoroutine(Cor_WatchTheFall);
+  Cor_WatchTheFall = StartCoroutine(WatchTheFall(p_Controller ? p_Controller->transform().position() : self.position()));
   if (col) col->SetEnabled(true);
 
   if (auto* clothe = gameObject().GetComponent<ClotheData>())
     EventsManager::DoFireOnUpdateRestockerClotheList(clothe, true);
   PlaySfx(&SFX::throwBox_clip);
+}
+
+engine::Vec3 Throwable::ClearStart(engine::Vec3 wanted) const {
+  if (!camTrans) return wanted;
+  const engine::Vec3 eye = camTrans->transform().position();
+  const engine::Vec3 way = wanted - eye;
+  const float length = way.Length();
+  if (length < 1e-4f) return wanted;
+  const engine::Vec3 direction = way / length;
+  const auto hit = engine::Physics::Raycast(eye, direction, length + kStartClearance, throwDetectionMask);
+  if (!hit) return wanted;
+  return eye + direction * std::max(0.0f, hit->distance - kStartClearance);
+}
+
+engine::Routine Throwable::WatchTheFall(engine::Vec3 thrownFrom) {
+  while (rb && !rb->isKinematic()) {
+    co_await engine::WaitForSeconds{kFallCheckInterval};
+    if (!rb || rb->isKinematic()) break;
+    const engine::Vec3 at = transform().position();
+    if (at.y >= kLostBelow) {
+      if (rb->IsSleeping()) break;  // at rest
+      continue;
+    }
+    const engine::Vec3 floor = engine::NavMesh::SamplePosition(thrownFrom, kReturnSearch).value_or(thrownFrom);
+    const engine::Vec3 back = floor + engine::Vec3{0, kReturnDrop, 0};
+    engine::Log::Warning("{} fell below the floor at ({:.1f}, {:.1f}, {:.1f}) and was put back at ({:.1f}, {:.1f})",
+                         gameObject().name, at.x, at.y, at.z, back.x, back.z);
+    rb->SetVelocity({});
+    rb->SetAngularVelocity({});
+    transform().SetPosition(back);
+  }
+  Cor_WatchTheFall = 0;
 }
 
 engine::Routine Throwable::ResetCollision(engine::Handle<engine::Collider> collider,

@@ -174,6 +174,34 @@ TEST_F(CarryStack, AThrowPushesHarderTheFartherTheCrosshairPointsAndIgnoresThePl
   }
 }
 
+TEST_F(CarryStack, AThrowAtAWallCloserThanTheStartPointStaysOnThePlayersSide) {
+  const Vec3 eye = p.camera->transform().position();
+  const float wallZ = eye.z + 0.73f;  // the throw start point lies 1 ahead: inside and beyond it
+  Wall({eye.x, eye.y, wallZ}, {8, 8, 0.3f});
+  game::ClotheData* item = Item(kGarment);
+  Pick(item);
+  p.hands->ItemThrow();
+  EXPECT_LT(item->transform().position().z, wallZ - 0.15f - 0.1f) << "started short of the wall";
+  StepSeconds(2);
+  EXPECT_LT(item->transform().position().z, wallZ) << "and stayed on this side";
+  EXPECT_GT(item->transform().position().y, -0.5f);
+}
+
+TEST_F(CarryStack, AThrownItemThatFallsBelowTheFloorComesBackToIt) {
+  const Vec3 feet = p.root->transform().position();
+  game::ClotheData* item = Item(kGarment);
+  Pick(item);
+  p.hands->ItemThrow();
+  StepFrames(2);
+  item->transform().SetPosition({30, -5, 30});  // out through a gap, off the floor
+  StepSeconds(1);
+  const Vec3 at = item->transform().position();
+  EXPECT_GT(at.y, -1) << "put back above the floor";
+  EXPECT_LT(std::hypot(at.x - feet.x, at.z - feet.z), 1.5f) << "where it was thrown from";
+  StepSeconds(2);
+  EXPECT_GT(item->transform().position().y, -1) << "and it rests there";
+}
+
 TEST_F(CarryStack, AnItemThrownWhileStillFlyingOntoThePileDoesNotFlyBack) {
   game::ClotheData* item = Item(kGarment);
   Pick(item);
