@@ -35,6 +35,8 @@ enum class Arg {
   FileName,       // letters, digits, '-' and '_': a file name that cannot leave its folder
   Staging,        // a prepared moment of the shop
   Seed,           // a whole number from 0 to 4294967295
+  Colour,         // #rrggbb
+  Fill,           // 0 to 1
 };
 
 struct CommandSpec {
@@ -42,7 +44,7 @@ struct CommandSpec {
   ScriptOp op;
   bool check;
   int required;
-  std::array<Arg, 3> args;
+  std::array<Arg, 5> args;
   int total;
   std::string_view usage;
 };
@@ -74,6 +76,9 @@ constexpr std::array kCommands{
     CommandSpec{"set-int", ScriptOp::SetInt, false, 2, {T, Arg::Int}, 2, "set-int <key> <value>"},
     CommandSpec{"set-float", ScriptOp::SetFloat, false, 2, {T, Arg::Float}, 2, "set-float <key> <value>"},
     CommandSpec{"set-string", ScriptOp::SetString, false, 2, {T, T}, 2, "set-string <key> <value>"},
+    CommandSpec{"hold-object", ScriptOp::HoldObject, false, 2, {T, Arg::Seconds}, 2,
+                "hold-object <object path> <seconds>"},
+    CommandSpec{"end-day", ScriptOp::EndDay, false, 0, {}, 0, "end-day"},
     CommandSpec{"set-seed", ScriptOp::SetSeed, false, 1, {Arg::Seed}, 1, "set-seed <n>"},
     CommandSpec{"spawn", ScriptOp::Spawn, false, 1, {Arg::ProductType}, 1, "spawn <product type>"},
     CommandSpec{"screenshot", ScriptOp::Screenshot, false, 1, {Arg::FileName}, 1, "screenshot <name>"},
@@ -94,6 +99,17 @@ constexpr std::array kCommands{
                 "expect-customer-state <customer name> <state name>"},
     CommandSpec{"expect-scene", ScriptOp::ExpectScene, true, 1, {T}, 1, "expect-scene <scene name>"},
     CommandSpec{"expect-message", ScriptOp::ExpectMessage, true, 1, {T}, 1, "expect-message <text>"},
+    CommandSpec{"expect-no-sound", ScriptOp::ExpectNoSound, true, 1, {T}, 1, "expect-no-sound <clip name>"},
+    CommandSpec{"expect-position", ScriptOp::ExpectPosition, true, 5,
+                {T, Arg::Float, Arg::Float, Arg::Float, Arg::Distance}, 5,
+                "expect-position <object path> <x> <y> <z> <tolerance>"},
+    CommandSpec{"expect-rotation", ScriptOp::ExpectRotation, true, 3, {T, Arg::Float, Arg::Distance}, 3,
+                "expect-rotation <object path> <yaw degrees> <tolerance>"},
+    CommandSpec{"expect-color", ScriptOp::ExpectColor, true, 2, {T, Arg::Colour}, 2,
+                "expect-color <widget path> \"#rrggbb\""},
+    CommandSpec{"expect-fill", ScriptOp::ExpectFill, true, 2, {T, Arg::Fill}, 2, "expect-fill <image path> <amount>"},
+    CommandSpec{"expect-customers", ScriptOp::ExpectCustomers, true, 2, {Arg::CustomerState, Arg::Count}, 2,
+                "expect-customers <state name> <n>"},
 };
 // clang-format on
 
@@ -212,6 +228,25 @@ bool ReadArg(Arg type, const std::string& text, ScriptCommand& command, std::str
       command.number = seed;
       break;
     }
+    case Arg::Colour: {
+      unsigned rgb = 0;
+      if (text.size() != 7 || text[0] != '#' ||
+          std::from_chars(text.data() + 1, text.data() + 7, rgb, 16).ptr != text.data() + 7) {
+        error = "\"" + text + "\" is not a colour (#rrggbb)";
+        return false;
+      }
+      command.number = rgb;
+      break;
+    }
+    case Arg::Fill: {
+      double value = 0;
+      if (!ParseWhole(text, value) || !(value >= 0 && value <= 1)) {
+        error = "\"" + text + "\" is not a fill amount (0 to 1)";
+        return false;
+      }
+      command.number = value;
+      break;
+    }
     case Arg::CardAmount:
       if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) {
         error = "the card pad has only digits and a point (\"" + shown() + "\")";
@@ -235,6 +270,7 @@ bool ReadArg(Arg type, const std::string& text, ScriptCommand& command, std::str
       return true;
   }
   command.hasNumber = true;
+  command.numbers.push_back(command.number);
   return true;
 }
 
@@ -247,6 +283,7 @@ bool ParseCommand(std::span<const std::string> words, ScriptCommand& command, st
     }
     command.within = command.number;
     command.hasNumber = false;
+    command.numbers.clear();
     if (!ParseCommand(words.subspan(2), command, error)) return false;
     if (!command.check) {
       error = "within is followed by a check, not \"" + Printable(words[2]) + "\"";

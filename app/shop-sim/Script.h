@@ -16,6 +16,9 @@
 //   press <control> [times]        hold <control> [seconds]    release <control>
 //   tap <widget> [times]           tap-object <object> [times] type-card <digits>
 //   slide <slider> <value>         (a finger drags the slider's handle to the value)
+//   hold-object <object> <seconds> press and hold on a scene object (a stand, to pick it up)
+//   end-day                        the clock runs out, the end-day button is tapped, the next
+//                                  morning's scene loads
 //   set-int | set-float | set-string <key> <value>
 //   set-seed <n>                   the random draws from here on follow seed n; as the first line,
 //                                  the whole run does (a scenario that follows one seed's draws)
@@ -29,6 +32,13 @@
 //   expect-count <kind> <n>        expect-text <object> <text> expect-active <object> true|false
 //   expect-sound <clip>            expect-scene <scene name>
 //   expect-message <text>          the message strip's text: shown now, or the last it showed
+//   expect-no-sound <clip>         the clip has not played since the last action (as expect-sound)
+//   expect-position <object> <x> <y> <z> <tolerance>    where it is in the world, within metres
+//   expect-rotation <object> <yaw> <tolerance>          which way it faces about y, in degrees
+//   expect-color <widget> "#rrggbb"                     the colour of its picture or label (quoted:
+//                                                       a word starting with # is a comment)
+//   expect-fill <image> <amount>   how full a fill picture is (0 to 1, to two decimals)
+//   expect-customers <state> <n>   how many customers are in a state
 //   expect-customer-state <customer> <state class, e.g. C_ShoppingState>
 // A script starts in the gameplay scene unless its first command loads another.
 //
@@ -62,6 +72,8 @@ enum class ScriptOp {
   Screenshot,
   Stage,
   SetSeed,
+  HoldObject,
+  EndDay,
   ExpectInt,
   ExpectFloat,
   ExpectString,
@@ -73,6 +85,12 @@ enum class ScriptOp {
   ExpectCustomerState,
   ExpectScene,
   ExpectMessage,
+  ExpectNoSound,
+  ExpectPosition,
+  ExpectRotation,
+  ExpectColor,
+  ExpectFill,
+  ExpectCustomers,
 };
 
 // The stagings of `stage`.
@@ -90,6 +108,7 @@ struct ScriptCommand {
   // when it has one and it was given.
   bool hasNumber = false;
   double number = 0;
+  std::vector<double> numbers;  // every numeric argument in order (a position's x, y, z, ...)
   bool flag = false;  // expect-active's true/false
   double within = 0;  // seconds a check may take to come true; 0: it must hold at once
 };

@@ -147,6 +147,14 @@ bool ScriptPlayer::LookAt(engine::GameObject& target, std::string& error) {
 }
 
 bool ScriptPlayer::TapInScene(engine::GameObject& target, std::string& error) {
+  return PressInScene(target, 1, "tap", error);
+}
+
+bool ScriptPlayer::HoldInScene(engine::GameObject& target, float seconds, std::string& error) {
+  return PressInScene(target, std::max(1, static_cast<int>(std::lround(seconds / frame_))), "hold", error);
+}
+
+bool ScriptPlayer::PressInScene(engine::GameObject& target, int frames, const char* press, std::string& error) {
   const engine::Camera* camera = engine::Camera::main();
   if (!camera) {
     error = "no camera shows the scene";
@@ -179,11 +187,11 @@ bool ScriptPlayer::TapInScene(engine::GameObject& target, std::string& error) {
     // A panel over the object takes the press as a finger's, and the object gets nothing.
     driver_.ui().UpdateLayout();
     if (const engine::GameObject* blocker = driver_.ui().SceneBlockerAt(pixels)) {
-      error =
-          fmt::format("the tap on \"{}\" was swallowed by \"{}\" over it", target.name, ObjectPath(*blocker));
+      error = fmt::format("the {} on \"{}\" was swallowed by \"{}\" over it", press, target.name,
+                          ObjectPath(*blocker));
       return false;
     }
-    driver_.TapAt(pixels);
+    driver_.PressAt(pixels, frames);
     return true;
   }
   error = inFront ? fmt::format("\"{}\" is hidden behind \"{}\"", target.name, inFront->name)

@@ -37,12 +37,15 @@ class ScriptPlayer {
   // on to the scene's tap targets. Fails when the object is not in view, is hidden behind
   // another object of its layer, or a widget covers it.
   bool TapInScene(engine::GameObject& target, std::string& error);
+  // The same press, held for the given seconds (a stand is picked up so).
+  bool HoldInScene(engine::GameObject& target, float seconds, std::string& error);
 
   // Where looking at or tapping an object aims: the centre of its own collider (a solid one
   // first), else the middle of its renderers' bounds, else its position.
   static engine::Vec3 AimPoint(const engine::GameObject& target);
 
  private:
+  bool PressInScene(engine::GameObject& target, int frames, const char* press, std::string& error);
   engine::World& world_;
   engine::UiDriver& driver_;
   float frame_;

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "app/shop-sim/CustomerRoles.h"
+#include "app/shop-sim/DayEnd.h"
 #include "app/shop-sim/Invariants.h"
 #include "app/shop-sim/ScriptCounts.h"
 #include "app/shop-sim/ScriptCustomers.h"
@@ -21,6 +22,7 @@
 #include "engine/core/Scene.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/WorldText.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
@@ -178,7 +180,8 @@ class ScriptRun {
   void Steps(int frames) { driver_.Step(frames); }
 
   Outcome Execute(const ScriptCommand& c) {
-    const std::string& first = c.args[0];
+    static const std::string kNoArgument;
+    const std::string& first = c.args.empty() ? kNoArgument : c.args[0];
     switch (c.op) {
       case ScriptOp::Wait: Steps(FramesFor(c.number)); return Pass();
       case ScriptOp::Frames: Steps(static_cast<int>(c.number)); return Pass();
@@ -197,6 +200,11 @@ class ScriptRun {
       case ScriptOp::SetInt: engine::Prefs().SetInt(first, static_cast<int>(c.number)); return Pass();
       case ScriptOp::SetFloat: engine::Prefs().SetFloat(first, static_cast<float>(c.number)); return Pass();
       case ScriptOp::SetString: engine::Prefs().SetString(first, c.args[1]); return Pass();
+      case ScriptOp::HoldObject: return HoldObject(first, c.number);
+      case ScriptOp::EndDay: {
+        std::string error;
+        return EndTheDay(world_, driver_, error) ? Pass() : Refused(error);
+      }
       case ScriptOp::SetSeed: engine::Random::Seed(static_cast<std::uint32_t>(c.number)); return Pass();
       case ScriptOp::Spawn: return Spawn(static_cast<game::ClotheDataType>(static_cast<int>(c.number)));
       case ScriptOp::Screenshot: return Screenshot(first);
@@ -222,6 +230,15 @@ class ScriptRun {
       case ScriptOp::ExpectCustomerState: return ExpectCustomerState(first, c.args[1]);
       case ScriptOp::ExpectScene: return Compare(Quoted(first), Quoted(world_.activeSceneName()));
       case ScriptOp::ExpectMessage: return ExpectMessage(first);
+      case ScriptOp::ExpectNoSound: return ExpectNoSound(first);
+      case ScriptOp::ExpectPosition:
+        return ExpectPosition(first, {static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1]),
+                                      static_cast<float>(c.numbers[2])},
+                              c.numbers[3]);
+      case ScriptOp::ExpectRotation: return ExpectRotation(first, c.numbers[0], c.numbers[1]);
+      case ScriptOp::ExpectColor: return ExpectColor(first, static_cast<unsigned>(c.number));
+      case ScriptOp::ExpectFill: return ExpectFill(first, c.number);
+      case ScriptOp::ExpectCustomers: return ExpectCustomers(c.args[0], static_cast<int>(c.number));
     }
     return Refused("unknown command");
   }
@@ -287,6 +304,13 @@ class ScriptRun {
     if (!target) return Refused(Missing("no active object", path));
     std::string error;
     return player_.TapInScene(*target, error) ? Pass() : Refused(error);
+  }
+
+  Outcome HoldObject(const std::string& path, double seconds) {
+    engine::GameObject* target = Find(path, false);
+    if (!target) return Refused(Missing("no active object", path));
+    std::string error;
+    return player_.HoldInScene(*target, static_cast<float>(seconds), error) ? Pass() : Refused(error);
   }
 
   Outcome Press(const std::string& control) {
@@ -362,6 +386,56 @@ class ScriptRun {
                : Refused(fmt::format("the slider {} did not reach {:.2f}", Quoted(path), value));
   }
 
+  Outcome ExpectPosition(const std::string& path, engine::Vec3 expected, double tolerance) {
+    const std::string wanted = fmt::format("({:.2f}, {:.2f}, {:.2f}) within {:g} m", expected.x, expected.y,
+                                           expected.z, tolerance);
+    engine::GameObject* object = Find(path, true);
+    if (!object) return Mismatch(wanted, Missing("no object", path));
+    const engine::Vec3 at = object->transform().position();
+    if ((at - expected).Length() <= tolerance) return Pass();
+    return Mismatch(wanted, fmt::format("({:.2f}, {:.2f}, {:.2f})", at.x, at.y, at.z));
+  }
+
+  Outcome ExpectRotation(const std::string& path, double yaw, double tolerance) {
+    const std::string wanted = fmt::format("a yaw of {:g} degrees within {:g}", yaw, tolerance);
+    engine::GameObject* object = Find(path, true);
+    if (!object) return Mismatch(wanted, Missing("no object", path));
+    const engine::Vec3 forward = object->transform().forward();
+    const float facing = std::atan2(forward.x, forward.z) * engine::kRad2Deg;
+    if (std::abs(engine::DeltaAngle(facing, static_cast<float>(yaw))) <= tolerance) return Pass();
+    return Mismatch(wanted, fmt::format("{:.1f} degrees", facing));
+  }
+
+  Outcome ExpectColor(const std::string& path, unsigned rgb) {
+    const std::string wanted = fmt::format("#{:06x}", rgb);
+    engine::GameObject* object = Find(path, true);
+    if (!object) return Mismatch(wanted, Missing("no object", path));
+    const auto* graphic = object->GetComponent<engine::Graphic>();
+    if (!graphic) return Mismatch(wanted, "no picture or label on " + Quoted(path));
+    auto channel = [](float c) { return static_cast<unsigned>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255)); };
+    const engine::Color c = graphic->color;
+    return Compare(wanted, fmt::format("#{:02x}{:02x}{:02x}", channel(c.r), channel(c.g), channel(c.b)));
+  }
+
+  Outcome ExpectFill(const std::string& path, double amount) {
+    const std::string wanted = fmt::format("{:.2f}", amount);
+    engine::GameObject* object = Find(path, true);
+    if (!object) return Mismatch(wanted, Missing("no object", path));
+    const auto* image = object->GetComponent<engine::Image>();
+    if (!image) return Mismatch(wanted, "no picture on " + Quoted(path));
+    return Compare(wanted, fmt::format("{:.2f}", image->fillAmount()));
+  }
+
+  Outcome ExpectCustomers(const std::string& state, int expected) {
+    int count = 0;
+    world_.ForEachObject([&](const engine::GameObject& o) {
+      if (o.destroyed() || !o.activeInHierarchy()) return;
+      if (const auto* customer = o.GetComponent<game::CustomerStateManager>())
+        if (CurrentStateName(*customer) == state) ++count;
+    });
+    return Compare(std::to_string(expected), std::to_string(count));
+  }
+
   Outcome ExpectInt(const std::string& key, int expected) {
     const std::string wanted = std::to_string(expected);
     const auto value = StoredInt(key);
@@ -410,6 +484,13 @@ class ScriptRun {
     if (!soundChecked_) return;
     soundsFrom_ = world_.clock().frameCount + 1;
     soundChecked_ = false;
+  }
+
+  Outcome ExpectNoSound(const std::string& clip) {
+    soundChecked_ = true;
+    for (const engine::PlayRecord& r : world_.System<engine::AudioSystem>().played())
+      if (r.frame >= soundsFrom_ && r.clip == clip) return Mismatch("no " + Quoted(clip), Quoted(clip) + " played");
+    return Pass();
   }
 
   // A volume, when given, must be the one heard, to two decimals.

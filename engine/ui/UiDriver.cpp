@@ -43,11 +43,11 @@ Widget* UiDriver::Tap(std::string_view path) {
   return CenterOf(path, centre) ? TapAt(centre) : nullptr;
 }
 
-Widget* UiDriver::TapAt(Vec2 p) {
+Widget* UiDriver::PressAt(Vec2 p, int frames) {
   ui().UpdateLayout();
   Widget* reached = ui().PressWidgetAt(p);
   ui().PointerDown(kTapPointer, p);
-  Step();
+  Step(std::max(1, frames));
   ui().PointerUp(kTapPointer, p);
   Step();
   return reached;

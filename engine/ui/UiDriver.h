@@ -34,7 +34,9 @@ class UiDriver {
   // Press and release at the object's centre, a frame each. Returns the widget the press reached
   // (null when a blocker or nothing took it, or the object is not on screen).
   Widget* Tap(std::string_view path);
-  Widget* TapAt(Vec2 pixels);
+  Widget* TapAt(Vec2 pixels) { return PressAt(pixels, 1); }
+  // Presses at the point, keeps the finger there for the given frames and lifts it (a frame).
+  Widget* PressAt(Vec2 pixels, int frames);
   // Presses at the object's centre, moves by the given pixels over a few frames and releases.
   bool Drag(std::string_view path, Vec2 by, int steps = 5);
   // Drags a slider from its centre to the point of the value; false when it is missing, off

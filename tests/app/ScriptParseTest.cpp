@@ -75,6 +75,14 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"spawn MensShorts1", ScriptOp::Spawn, {"MensShorts1"}, true, 2},
         GoodLine{"spawn 84", ScriptOp::Spawn, {"84"}, true, 84},
         GoodLine{"set-seed 4294967295", ScriptOp::SetSeed, {"4294967295"}, true, 4294967295.0},
+        GoodLine{"hold-object Rack/HoldTarget 1", ScriptOp::HoldObject, {"Rack/HoldTarget", "1"}, true, 1},
+        GoodLine{"end-day", ScriptOp::EndDay, {}},
+        GoodLine{"expect-no-sound click_clip", ScriptOp::ExpectNoSound, {"click_clip"}},
+        GoodLine{"expect-rotation Rack -90 1", ScriptOp::ExpectRotation, {"Rack", "-90", "1"}, true, 1},
+        GoodLine{"expect-color Bar/Value \"#FF5252\"", ScriptOp::ExpectColor, {"Bar/Value", "#FF5252"}, true,
+                 0xFF5252},
+        GoodLine{"expect-fill Bar/Fill 0.25", ScriptOp::ExpectFill, {"Bar/Fill", "0.25"}, true, 0.25},
+        GoodLine{"expect-customers C_ShoppingState 2", ScriptOp::ExpectCustomers, {"C_ShoppingState", "2"}, true, 2},
         GoodLine{"expect-message \"Stack is Full!\"", ScriptOp::ExpectMessage, {"Stack is Full!"}},
         GoodLine{"screenshot rack-close_up2", ScriptOp::Screenshot, {"rack-close_up2"}},
         GoodLine{"stage busy-shop", ScriptOp::Stage, {"busy-shop"}},
@@ -123,6 +131,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"screenshot ../../etc/rack", "only letters, digits"},
                       BadLine{"stage party", "no staging \"party\""},
                       BadLine{"screenshot \"my shot\"", "only letters, digits"},
+                      BadLine{"expect-position Box 1 2 0.5", "expected expect-position <object path> <x> <y> <z>"},
+                      BadLine{"expect-position Box 1 2 3 0", "must be more than 0"},
+                      BadLine{"expect-color Bar \"#12345\"", "is not a colour (#rrggbb)"},
+                      BadLine{"expect-color Bar \"#12345g\"", "is not a colour"},
+                      BadLine{"expect-fill Bar 1.5", "is not a fill amount (0 to 1)"},
+                      BadLine{"expect-customers Browsing 1", "no customer state \"Browsing\""},
+                      BadLine{"end-day now", "expected end-day"},
                       BadLine{"set-seed -1", "is not a seed"}, BadLine{"set-seed 4294967296", "is not a seed"},
                       BadLine{"within 5 tap Canvas/Btn", "within is followed by a check"},
                       BadLine{"within soon expect-scene Menu", "is not a number"},
@@ -206,7 +221,15 @@ TEST(ScriptParse, WithinGivesACheckTimeToComeTrue) {
   EXPECT_DOUBLE_EQ(eventually.within, 2.5);
   EXPECT_DOUBLE_EQ(eventually.number, 3);
   EXPECT_EQ(eventually.args, (std::vector<std::string>{"Button", "3"}));
+  EXPECT_EQ(eventually.numbers, std::vector<double>{3}) << "the time is no argument of the check";
   EXPECT_DOUBLE_EQ(script.commands[1].within, 0);
+}
+
+TEST(ScriptParse, APositionKeepsEveryNumberInOrder) {
+  sim::Script script;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(sim::ParseScript("within 1 expect-position Box 1 2.5 -3 0.1\n", "t.play", script, errors));
+  EXPECT_EQ(script.commands[0].numbers, (std::vector<double>{1, 2.5, -3, 0.1}));
 }
 
 TEST(ScriptParse, MissingFileIsAClearError) {
