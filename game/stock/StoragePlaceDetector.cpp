@@ -1,5 +1,7 @@
 #include "game/stock/StoragePlaceDetector.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/physics/Collider.h"
 #include "game/core/events/StockEvents.h"
 #include "game/settings/SFX.h"
@@ -50,14 +52,21 @@ void StoragePlaceDetector::RotateStorage(bool isRight) {
   PlaySfx(&SFX::storageRot_clip);
 }
 
-void StoragePlaceDetector::OnTriggerStay(engine::Collider&) {
-  if (!isActive) return;
+// The floor is no obstacle: a stand is put down on it whatever the height it is carried at, and
+// a player looking down to place it carries it into the floor.
+bool StoragePlaceDetector::Blocks(const engine::Collider& other) {
+  static const int ground = engine::Layers::NameToLayer("Ground");
+  return other.gameObject().layer != ground;
+}
+
+void StoragePlaceDetector::OnTriggerStay(engine::Collider& other) {
+  if (!isActive || !Blocks(other)) return;
   UpdateHighlighter(false);
   EventsManager::DoFireUpdatePlaceStorageUI(false);
 }
 
-void StoragePlaceDetector::OnTriggerExit(engine::Collider&) {
-  if (!isActive) return;
+void StoragePlaceDetector::OnTriggerExit(engine::Collider& other) {
+  if (!isActive || !Blocks(other)) return;
   UpdateHighlighter(true);
   EventsManager::DoFireUpdatePlaceStorageUI(true);
 }

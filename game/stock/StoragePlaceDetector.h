@@ -33,6 +33,7 @@ class StoragePlaceDetector : public engine::Component {
   void Update() override;
   void OnTriggerStay(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
+  static bool Blocks(const engine::Collider& other);
 
   void SetData(bool activeStatus, StorageItem& storageItem);
   void RotateStorage(bool isRight);
