@@ -8,6 +8,7 @@
 #include "content/player/PlayerTemplates.h"
 #include "content/progression/ProgressionTemplates.h"
 #include "content/settings/SettingsTemplates.h"
+#include "content/purchasing/PurchasingTemplates.h"
 #include "content/scenes/Scenes.h"
 #include "content/stock/StockTemplates.h"
 #include "content/templates/Templates.h"
@@ -30,6 +31,8 @@ bool RegisterAll(const ContentOptions& options, std::string& error) {
   RegisterPlayer();
   RegisterProgression();
   RegisterSettings();
+  RegisterPurchasing();
+  RegisterShopCanvas();
   RegisterCustomers();
   RegisterScenes();
   return true;

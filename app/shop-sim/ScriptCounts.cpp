@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/customers/CustomerAI.h"
 #include "game/premises/Dirt.h"
+#include "game/purchasing/Delivery.h"
 #include "game/stock/ClothBox.h"
 #include "game/stock/ClotheData.h"
 #include "game/stock/HangerContainer.h"
@@ -54,6 +55,7 @@ constexpr std::pair<std::string_view, CountFunction> kKinds[] = {
     {"ClotheData", CountObjectsWith<game::ClotheData>},
     {"CustomerAI", CountObjectsWith<game::CustomerAI>},
     {"DirtOnFloor", CountActiveObjectsWith<game::Dirt>},
+    {"Delivery", CountObjectsWith<game::Delivery>},
     {"HangerContainer", CountObjectsWith<game::HangerContainer>},
     {"Item", CountObjectsWith<game::Item>},
     {"StockBox", CountObjectsWith<game::StockBox>},

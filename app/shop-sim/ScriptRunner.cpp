@@ -26,6 +26,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/events/StockEvents.h"
 #include "game/customers/CustomerStateManager.h"
 #include "game/progression/InstructionPanel.h"
@@ -332,15 +333,18 @@ class ScriptRun {
     if (!driver_.CenterOf(path, centre))
       return Refused(Quoted(path) + (FindByPath(world_, path, false) ? " is not on screen"
                                                                      : " does not exist or is hidden"));
-    const engine::Handle<engine::GameObject> target(driver_.Find(path));
-    engine::Widget* reached = driver_.TapAt(centre);
+    const engine::GameObject* target = driver_.Find(path);
+    // What the press will reach, asked before the tap: a tap may remove what it pressed (a cart
+    // line's last minus, a delivery's speed-up).
+    engine::Widget* reached = driver_.ui().PressWidgetAt(centre);
     if (!reached)
       return Refused("the tap on " + Quoted(path) + " reached nothing (it is covered or takes no taps)");
-    engine::GameObject& hit = reached->gameObject();
-    const bool onTarget = target && (&hit == target.get() || hit.transform().IsChildOf(target->transform()) ||
+    const engine::GameObject& hit = reached->gameObject();
+    const bool onTarget = target && (&hit == target || hit.transform().IsChildOf(target->transform()) ||
                                      target->transform().IsChildOf(hit.transform()));
     if (!onTarget)
       return Refused("the tap on " + Quoted(path) + " reached " + Quoted(ObjectPath(hit)) + " instead");
+    driver_.TapAt(centre);
     return Pass();
   }
 

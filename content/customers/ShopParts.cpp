@@ -6,6 +6,7 @@
 #include "content/audio/SoundBank.h"
 #include "content/customers/CustomerTemplates.h"
 #include "content/layout/ShopLayout.h"
+#include "content/stock/StockParts.h"
 #include "content/templates/Geometry.h"
 #include "content/templates/Templates.h"
 #include "engine/anim/Animator.h"
@@ -49,25 +50,6 @@ void AddMovingCollider(GameObject& object, Vec3 center, Vec3 size) {
   collider->SetCenter(center);
   collider->SetSize(size);
   object.AddComponent<engine::Rigidbody>()->SetKinematic(true);
-}
-
-engine::Highlight* AddOutline(GameObject& object) {
-  auto* outline = object.AddComponent<engine::Highlight>();
-  outline->SetEnabled(false);
-  return outline;
-}
-
-GameObject& AddTapTarget(GameObject& parent, game::Item& item, Vec3 center, Vec3 size) {
-  GameObject& tap = AddPoint(parent, "TapTarget", center);
-  tap.layer = engine::Layers::NameToLayer(game::ClotheData::kLayerTouchInput);
-  auto* collider = tap.AddComponent<engine::BoxCollider>();
-  collider->SetSize(size);
-  collider->SetTrigger(true);
-  auto* touch = tap.AddComponent<game::ItemTouchInput>();
-  touch->item = &item;
-  touch->touchInputLayerMask = engine::LayerMask::GetMask({game::ClotheData::kLayerTouchInput});
-  tap.SetActive(false);
-  return tap;
 }
 
 void BuildDoor(GameObject& hinge, const DoorLayout& layout, const engine::AudioClipRef& open,

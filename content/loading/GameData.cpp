@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "content/layout/BoxLayout.h"
+#include "content/layout/ShopLayout.h"
 
 namespace content {
 
@@ -66,7 +67,8 @@ std::optional<int> WholeNumber(const json& v) {
     if (n <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(n);
   } else if (v.is_number_integer()) {
     const auto n = v.get<std::int64_t>();
-    if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return static_cast<int>(n);
+    if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
+      return static_cast<int>(n);
   }
   return std::nullopt;
 }
@@ -74,7 +76,8 @@ std::optional<int> WholeNumber(const json& v) {
 int Integer(const json& object, const char* key, const std::string& where, int lowest, int highest) {
   const std::optional<int> n = WholeNumber(Member(object, key, where));
   if (!n || *n < lowest || *n > highest)
-    throw DataFault(fmt::format("{}: \"{}\" must be a whole number from {} to {}", where, key, lowest, highest));
+    throw DataFault(
+        fmt::format("{}: \"{}\" must be a whole number from {} to {}", where, key, lowest, highest));
   return *n;
 }
 
@@ -105,6 +108,14 @@ constexpr std::pair<const char*, game::StorageType> kStorageTypes[] = {
     {"ClothStand", game::StorageType::ClothStand},
     {"ShoeStand", game::StorageType::ShoeStand},
     {"Decor", game::StorageType::Decor}};
+
+constexpr std::pair<const char*, game::ItemType> kTools[] = {{"Mop", game::ItemType::Mop}};
+constexpr std::pair<const char*, game::ServicesType> kServices[] = {
+    {"GarbageCollection", game::ServicesType::GarbageCollection},
+    {"FloorCleaning", game::ServicesType::FloorCleaning},
+    {"WorkerHireLicense", game::ServicesType::WorkerHireLicense}};
+constexpr std::pair<const char*, game::CurrencyType> kCurrencies[] = {{"Cash", game::CurrencyType::Cash},
+                                                                      {"Energy", game::CurrencyType::Energy}};
 
 engine::Color ParseColor(const json& v, const std::string& where) {
   const std::string s = v.is_string() ? v.get<std::string>() : std::string();
@@ -230,6 +241,69 @@ void LoadLicences(const std::filesystem::path& file, GameData& data) {
     throw DataFault("licence 0 must exist and sell product 1");
 }
 
+// A list member holding at least one entry.
+const json& List(const json& object, const char* key, const std::string& where) {
+  const json& list = Member(object, key, where);
+  if (!list.is_array() || list.empty()) throw DataFault(fmt::format("\"{}\" must be a non-empty list", key));
+  return list;
+}
+
+// Store levels a shop can reach; a value past them is a typing fault.
+constexpr int kMaxLevel = 1000;
+constexpr int kMostCost = static_cast<int>(kMostMoney);
+
+void LoadShop(const std::filesystem::path& file, GameData& data) {
+  const json root = ReadJson(file);
+  ShopOffers& shop = data.shop;
+  std::set<ClotheDataType> offered;
+  const json& furniture = List(root, "furniture", "the file");
+  for (size_t i = 0; i < furniture.size(); ++i) {
+    const std::string where = fmt::format("furniture entry {}", i);
+    const ClotheDataType type = ProductNumber(Member(furniture[i], "type", where), where);
+    if (!data.furniture.contains(type))
+      throw DataFault(fmt::format("{}: product {} is not furniture", where, static_cast<int>(type)));
+    if (!offered.insert(type).second)
+      throw DataFault(fmt::format("{}: product {} is offered twice", where, static_cast<int>(type)));
+    shop.furniture.push_back({type, Text(furniture[i], "name", where)});
+  }
+  const json& tools = List(root, "tools", "the file");
+  for (size_t i = 0; i < tools.size(); ++i) {
+    const std::string where = fmt::format("tool entry {}", i);
+    shop.tools.push_back({Choice(tools[i], "item", kTools, where), Text(tools[i], "name", where),
+                          Integer(tools[i], "cost", where, 1, kMostCost)});
+  }
+  // Sections open the floor behind the back wall one step at a time: the layout has room for
+  // exactly so many, numbered in the order they are bought, and none is cheaper to reach than
+  // the one before it.
+  const json& sections = List(root, "sections", "the file");
+  for (size_t i = 0; i < sections.size(); ++i) {
+    const std::string where = fmt::format("section entry {}", i);
+    SectionOffer s{Integer(sections[i], "sectionId", where, 0, kMaxLevel),
+                   Integer(sections[i], "storeLevel", where, 0, kMaxLevel),
+                   Integer(sections[i], "price", where, 1, kMostCost)};
+    if (s.sectionId != static_cast<int>(i))
+      throw DataFault(fmt::format("{}: sections must be numbered 0, 1, 2, ... in order", where));
+    if (!shop.sections.empty() && s.storeLevel < shop.sections.back().storeLevel)
+      throw DataFault(fmt::format("{}: storeLevel must not fall below the section before", where));
+    shop.sections.push_back(s);
+  }
+  if (static_cast<int>(shop.sections.size()) != Shop().sectionCount)
+    throw DataFault(fmt::format("{} sections are listed but the shop has room for {}", shop.sections.size(),
+                                Shop().sectionCount));
+  const json& services = List(root, "services", "the file");
+  std::set<game::ServicesType> seen;
+  for (size_t i = 0; i < services.size(); ++i) {
+    const std::string where = fmt::format("service entry {}", i);
+    const json& e = services[i];
+    ServiceOffer s{Choice(e, "service", kServices, where), Text(e, "name", where),
+                   Choice(e, "currency", kCurrencies, where), Integer(e, "cost", where, 1, kMostCost),
+                   Integer(e, "requiredStoreLevel", where, 0, kMaxLevel)};
+    if (!seen.insert(s.service).second)
+      throw DataFault(fmt::format("{}: the service is listed twice", where));
+    shop.services.push_back(std::move(s));
+  }
+}
+
 void LoadTips(const std::filesystem::path& file, GameData& data) {
   const json root = ReadJson(file);
   const json& tips = Member(root, "tips", "the file");
@@ -260,6 +334,7 @@ std::optional<GameData> LoadGameData(const std::filesystem::path& dataDir, std::
   const std::pair<std::filesystem::path, void (*)(const std::filesystem::path&, GameData&)> files[] = {
       {dataDir / "catalogue.json", &LoadCatalogue},
       {dataDir / "licences.json", &LoadLicences},
+      {dataDir / "shop.json", &LoadShop},
       {dataDir / "texts" / "tips.json", &LoadTips}};
   for (const auto& [file, load] : files) {
     try {

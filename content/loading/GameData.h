@@ -48,17 +48,51 @@ struct LicenceEntry {
   std::vector<game::ClotheDataType> products;  // in display order
 };
 
+// What the shop screen sells besides products, and at what price and gate.
+struct FurnitureOffer {
+  game::ClotheDataType type = game::ClotheDataType::None;
+  std::string name;  // on its tile; the price is the catalogue's
+};
+
+struct ToolOffer {
+  game::ItemType item = game::ItemType::Mop;
+  std::string name;
+  int cost = 0;  // cash
+};
+
+struct SectionOffer {
+  int sectionId = 0;
+  int storeLevel = 0;
+  int price = 0;
+};
+
+struct ServiceOffer {
+  game::ServicesType service = game::ServicesType::GarbageCollection;
+  std::string name;
+  game::CurrencyType currency = game::CurrencyType::Cash;
+  int cost = 0;
+  int requiredStoreLevel = 0;
+};
+
+struct ShopOffers {
+  std::vector<FurnitureOffer> furniture;  // in tile order
+  std::vector<ToolOffer> tools;
+  std::vector<SectionOffer> sections;  // bought strictly in this order
+  std::vector<ServiceOffer> services;
+};
+
 struct GameData {
   std::map<game::ClotheDataType, ProductEntry> products;
   std::map<game::ClotheDataType, FurnitureEntry> furniture;
   std::vector<LicenceEntry> licences;  // in display order
+  ShopOffers shop;
   std::vector<std::string> tips;
 
   const ProductEntry* Product(game::ClotheDataType type) const;
   const FurnitureEntry* Furniture(game::ClotheDataType type) const;
 };
 
-// The folder holding catalogue.json, licences.json and texts/: the source tree's, unless the
+// The folder holding catalogue.json, licences.json, shop.json and texts/: the source tree's, unless the
 // application names another.
 std::filesystem::path DefaultDataDir();
 

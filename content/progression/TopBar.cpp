@@ -1,7 +1,7 @@
-// The top bar: cash and energy at the top left, the day clock in the middle, the settings button
-// and the store level with its bar at the top right.
-// The speed offer and the bank's advert buttons earn their rewards from adverts, which the game
-// cannot show yet, so the bar carries none of them.
+// The top bar: cash and energy at the top left, each a button to the bank, the shop button beside
+// them, the day clock in the middle, the settings button and the store level with its bar at the
+// top right. The speed offer and the bank's advert buttons earn their rewards from adverts, which
+// the game cannot show yet, so the bar carries none of them.
 #include "content/progression/ProgressionTemplates.h"
 #include "content/templates/UiBuilder.h"
 #include "engine/core/Resources.h"
@@ -21,9 +21,11 @@ const Color kCaptionColor = Color::Hex(0xB0BEC5);
 constexpr int kSortingOrder = 6;  // over the touch controls, so its button takes taps
 const Color kSettingsColor = Color::Hex(0x455A64);
 
-// A box with a caption over its value.
-engine::Text& AddCounter(GameObject& root, const char* name, const ui::Place& place, const char* caption) {
+// A button with a caption over its value.
+engine::Text& AddCounter(GameObject& root, const char* name, const ui::Place& place, const char* caption,
+                         engine::Handle<engine::Button>& button) {
   GameObject& box = ui::Panel(root, name, place, kStripColor);
+  button.Reset(box.AddComponent<engine::Button>());
   ui::Label(box, "Caption", {{0.5f, 1}, {place.size.x, 34}, {0, -6}}, caption, 26).color = kCaptionColor;
   return ui::Label(box, "Value", {{0.5f, 0}, {place.size.x - 20, 60}, {0, 6}}, "", 44);
 }
@@ -31,8 +33,11 @@ engine::Text& AddCounter(GameObject& root, const char* name, const ui::Place& pl
 void BuildTopBar(GameObject& root) {
   ui::MakeCanvas(root, kSortingOrder);
   auto* bar = root.AddComponent<game::TopBarCanvas>();
-  bar->cashText.Reset(&AddCounter(root, "Cash", {{0, 1}, {300, 100}, {20, -15}}, "Cash"));
-  bar->energyText.Reset(&AddCounter(root, "Energy", {{0, 1}, {220, 100}, {340, -15}}, "Energy"));
+  bar->cashText.Reset(&AddCounter(root, "Cash", {{0, 1}, {300, 100}, {20, -15}}, "Cash", bar->cashButton));
+  bar->energyText.Reset(
+      &AddCounter(root, "Energy", {{0, 1}, {220, 100}, {340, -15}}, "Energy", bar->energyButton));
+  bar->cartButton.Reset(
+      &ui::Button(root, "CartBtn", {{0, 1}, {200, 100}, {580, -15}}, "Shop", Color::Hex(0xF57C00)));
 
   // The day clock in the middle: the weekday over the time and its half of the day.
   GameObject& clock = ui::Panel(root, "Clock", {{0.5f, 1}, {360, 100}, {0, -15}}, kStripColor);

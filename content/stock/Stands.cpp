@@ -24,13 +24,13 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/WorldText.h"
 #include "game/premises/FittingRoom.h"
+#include "game/saving/StorageSavingSystem.h"
 #include "game/stock/HangerContainer.h"
 #include "game/stock/InfoLabel.h"
 #include "game/stock/InfoLabelItem.h"
 #include "game/stock/MannequinClothe.h"
 #include "game/stock/MannequinSpot.h"
 #include "game/stock/ShoeDisplay.h"
-#include "game/saving/StorageSavingSystem.h"
 #include "game/stock/Storage.h"
 #include "game/stock/StorageItem.h"
 #include "game/stock/StoragePlaceDetector.h"
@@ -50,12 +50,6 @@ GameObject& Child(GameObject& parent, std::string name, Vec3 position = {}) {
   GameObject* child = engine::World::Current().CreateObject(std::move(name), &parent.transform());
   child->transform().SetLocalPosition(position);
   return *child;
-}
-
-engine::Highlight* AddOutline(GameObject& object) {
-  auto* outline = object.AddComponent<engine::Highlight>();
-  outline->SetEnabled(false);
-  return outline;
 }
 
 engine::BoxCollider* AddBoxCollider(GameObject& object, Vec3 center, Vec3 size) {

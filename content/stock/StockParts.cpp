@@ -33,6 +33,12 @@ unsigned TouchLayers() { return engine::LayerMask::GetMask({game::ClotheData::kL
 
 }  // namespace
 
+engine::Highlight* AddOutline(GameObject& object) {
+  auto* outline = object.AddComponent<engine::Highlight>();
+  outline->SetEnabled(false);
+  return outline;
+}
+
 GameObject& AddTapTarget(GameObject& parent, game::Item& item, Vec3 center, Vec3 size) {
   GameObject& tap = Target(parent, "TapTarget", center, size);
   auto* input = tap.AddComponent<game::ItemTouchInput>();

@@ -2,6 +2,10 @@
 // Parts shared by the stock templates: tap targets and the pick-up parts of carried objects.
 #include "engine/core/GameObject.h"
 
+namespace engine {
+class Highlight;
+}
+
 namespace game {
 class Item;
 class PickableItem;
@@ -9,6 +13,8 @@ class PickableItem;
 
 namespace content {
 
+// The outline of an aimed object, off until it is aimed at.
+engine::Highlight* AddOutline(engine::GameObject& object);
 // A hidden trigger box on the layer "TouchInput" that uses `item` when tapped.
 engine::GameObject& AddTapTarget(engine::GameObject& parent, game::Item& item, engine::Vec3 center,
                                  engine::Vec3 size);

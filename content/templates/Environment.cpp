@@ -8,6 +8,7 @@
 #include "content/customers/CustomerTemplates.h"
 #include "content/layout/ShopLayout.h"
 #include "content/premises/Cleanliness.h"
+#include "content/purchasing/PurchasingTemplates.h"
 #include "content/stock/StockTemplates.h"
 #include "content/templates/Geometry.h"
 #include "content/templates/Templates.h"
@@ -59,8 +60,9 @@ void BuildBuilding(GameObject& root, const ShopLayout& shop) {
   GameObject& building = AddPoint(root, "Building", Vec3{});
   for (const Block& block : shop.blocks) AddBlock(building, block);
 
+  // The wall's holder is what the shop's expansion moves, one section step at a time.
   GameObject& backWallRoot = AddPoint(root, "BackWallRoot", shop.backWallRoot);
-  AddBlock(backWallRoot, shop.backWall);
+  AddBlock(AddPoint(backWallRoot, "BackWall", Vec3{}), shop.backWall);
 
   GameObject& doors = AddPoint(root, "Doors", Vec3{});
   for (const DoorLayout& door : shop.doors) {
@@ -87,8 +89,9 @@ engine::Light& BuildLights(GameObject& root, const ShopLayout& shop) {
   auto* sunLight = sun.AddComponent<engine::Light>();
   sun.AddComponent<game::LightShadows>();
   for (size_t i = 0; i < shop.ceilingLights.size(); ++i) {
-    GameObject& lamp = AddBox(lights, Numbered("CeilingLamp_", i), shop.ceilingLights[i] - Vec3{0, 0.06f, 0},
-                              {1.2f, 0.06f, 0.3f}, Color::Hex(0xFFF8E1));
+    GameObject& lamp =
+        AddBox(lights, Numbered(kCeilingLampPrefix, i), shop.ceilingLights[i] - Vec3{0, 0.06f, 0},
+               {1.2f, 0.06f, 0.3f}, Color::Hex(0xFFF8E1));
     lamp.GetComponent<engine::MeshRenderer>()->material.emission = kLampGlow;
     lamp.GetComponent<engine::MeshRenderer>()->castShadows = false;
     auto* light = lamp.AddComponent<engine::Light>();
@@ -215,6 +218,7 @@ void BuildEnvironment(GameObject& root) {
   AddStockFixtures(root);
   BuildShopCustomers(root);
   BuildCleanliness(root);
+  BuildShopFixtures(root);
 }
 
 }  // namespace

@@ -45,12 +45,12 @@ Widget* UiDriver::Tap(std::string_view path) {
 
 Widget* UiDriver::PressAt(Vec2 p, int frames) {
   ui().UpdateLayout();
-  Widget* reached = ui().PressWidgetAt(p);
+  const Handle<Widget> reached(ui().PressWidgetAt(p));
   ui().PointerDown(kTapPointer, p);
   Step(std::max(1, frames));
   ui().PointerUp(kTapPointer, p);
   Step();
-  return reached;
+  return reached.get();  // null when the tap removed what it pressed
 }
 
 bool UiDriver::Drag(std::string_view path, Vec2 by, int steps) {

@@ -32,7 +32,7 @@ class UiDriver {
   bool CenterOf(std::string_view path, Vec2& centre);
 
   // Press and release at the object's centre, a frame each. Returns the widget the press reached
-  // (null when a blocker or nothing took it, or the object is not on screen).
+  // (null when a blocker or nothing took it, the object is not on screen, or the tap removed it).
   Widget* Tap(std::string_view path);
   Widget* TapAt(Vec2 pixels) { return PressAt(pixels, 1); }
   // Presses at the point, keeps the finger there for the given frames and lifts it (a frame).

@@ -16,6 +16,7 @@
 #include "game/core/events/GameFlowEvents.h"
 #include "game/core/events/ProgressionEvents.h"
 #include "game/core/events/StockEvents.h"
+#include "game/purchasing/ShopCanvas.h"
 #include "game/settings/SFX.h"
 
 namespace game {
@@ -69,11 +70,30 @@ void T::GiveFirstRunGrant() {
   DB::SetEnergy(kStartEnergy);
   DB::SetMopState(1);
   DB::SetMopUsedCount(0);
-  E::DOFireOnSpawnItem(static_cast<ClotheDataType>(1));
+  E::DOFireOnSpawnItem(ClotheDataType::MensShirt1);
   engine::Prefs().SetString(DB::kFreeCurrencyKey, "Free");
 }
 
+void T::OpenShop(int panel) {
+  if (ShopCanvas* shop = ShopCanvas::Of(E::DoFireGetGameplayManager()))
+    shop->ActivePanel(panel, 0);
+  else
+    engine::Log::Error("{}: no shop screen to open", gameObject().name);
+}
+
 void T::WireButtons(bool on) {
+  const std::pair<engine::Handle<engine::Button>*, engine::ListenerId*> shopButtons[] = {
+      {&cartButton, &cartListener_}, {&cashButton, &cashListener_}, {&energyButton, &energyListener_}};
+  for (auto [button, listener] : shopButtons) {
+    if (!*button) continue;
+    if (!on) {
+      (*button)->onClick.RemoveListener(*listener);
+      *listener = 0;
+      continue;
+    }
+    const int panel = button == &cartButton ? ShopCanvas::kStoreTab : ShopCanvas::kBankTab;
+    *listener = (*button)->onClick.AddListener([this, panel] { OpenShop(panel); });
+  }
   if (on) {
     if (speed2xBtn) speed2xListener_ = speed2xBtn->onClick.AddListener([this] { RewardVideoCall(); });
     if (speedNormalBtn)

@@ -36,7 +36,9 @@ class TopBarCanvas : public engine::Component {
 
   engine::Handle<engine::Text> storeLevelText, energyText, cashText;
   engine::Handle<engine::Text> dayText, dayTimerText, amPmText;  // filled by the day clock
-  engine::Handle<engine::Image> storeLevelFill;  // fill 0 to 1: the store-level bar
+  engine::Handle<engine::Image> storeLevelFill;                  // fill 0 to 1: the store-level bar
+  // The cart opens the shop screen on the store, cash and energy on the bank.
+  engine::Handle<engine::Button> cartButton, cashButton, energyButton;
   // The offer of raised speed and the way back; either may be absent.
   engine::Handle<engine::Button> speed2xBtn, speedNormalBtn;
   engine::Handle<engine::Button> settingsBtn;  // opens the settings canvas
@@ -77,7 +79,10 @@ class TopBarCanvas : public engine::Component {
   void ShowLevelUpPopup();
 
   bool levelUpPending_ = false;  // a level-up reached by the bar, shown once its animation ends
+  void OpenShop(int panel);
+
   engine::ListenerId speed2xListener_ = 0, speedNormalListener_ = 0, settingsListener_ = 0;
+  engine::ListenerId cartListener_ = 0, cashListener_ = 0, energyListener_ = 0;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 
 #include "content/layout/BoxLayout.h"
@@ -77,6 +78,19 @@ TEST(ShippedData, LicencesSellEveryProductOnceWithRisingGatesAndPrices) {
     EXPECT_LT(average(data.licences[i - 1]), average(data.licences[i])) << i;
 }
 
+TEST(ShippedData, TheShopScreenSellsEveryStandAndOpensEverySectionInRisingOrder) {
+  const content::ShopOffers& shop = Shipped().shop;
+  std::set<ClotheDataType> offered;
+  for (const content::FurnitureOffer& f : shop.furniture) offered.insert(f.type);
+  EXPECT_EQ(offered.size(), Shipped().furniture.size()) << "every furniture type has its tile";
+  ASSERT_EQ(shop.sections.size(), 3u);
+  for (size_t i = 1; i < shop.sections.size(); ++i)
+    EXPECT_LT(shop.sections[i - 1].price, shop.sections[i].price);
+  ASSERT_EQ(shop.tools.size(), 1u);
+  EXPECT_EQ(shop.tools[0].item, game::ItemType::Mop);
+  EXPECT_EQ(shop.services.size(), 3u);
+}
+
 TEST(ShippedData, HasAtLeastTenTips) { EXPECT_GE(Shipped().tips.size(), 10u); }
 
 // A copy of the shipped files in a scratch folder, to be broken one way.
@@ -88,7 +102,7 @@ class ScratchData {
            ("shop_data_" + std::to_string(::getpid()) + "_" + std::to_string(count++));
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "texts");
-    for (const char* f : {"catalogue.json", "licences.json", "texts/tips.json"})
+    for (const char* f : {"catalogue.json", "licences.json", "shop.json", "texts/tips.json"})
       fs::copy_file(content::DefaultDataDir() / f, dir_ / f);
   }
   ~ScratchData() { fs::remove_all(dir_); }
@@ -137,9 +151,25 @@ TEST(BrokenData, EachFaultIsNamedWithItsFile) {
       // Numbers out of range: beyond a float they would become infinity, beyond an int wrap round.
       {"catalogue.json", "\"maximum_price\": ", "\"maximum_price\": 1e300, \"x\": ", "not a price above 0"},
       {"catalogue.json", "\"unit_Price\": 1.65", "\"unit_Price\": -1.65", "is -1.65, not a price above 0"},
-      {"catalogue.json", "\"TotalInBox\": 10", "\"TotalInBox\": 1e1", "\"TotalInBox\" must be a whole number"},
-      {"licences.json", "\"price\": 300", "\"price\": 99999999999", "\"price\" must be a whole number from 0"},
-      {"licences.json", "[1, 2, 3, 6, 9, 85]", "[4294967297, 2, 3, 6, 9, 85]", "4294967297 is not a product number"},
+      {"catalogue.json", "\"TotalInBox\": 10", "\"TotalInBox\": 1e1",
+       "\"TotalInBox\" must be a whole number"},
+      {"licences.json", "\"price\": 300", "\"price\": 99999999999",
+       "\"price\" must be a whole number from 0"},
+      {"licences.json", "[1, 2, 3, 6, 9, 85]", "[4294967297, 2, 3, 6, 9, 85]",
+       "4294967297 is not a product number"},
+      {"shop.json", "{\"type\": 68,", "{\"type\": 67,", "product 67 is offered twice"},
+      {"shop.json", "{\"type\": 68,", "{\"type\": 12,", "product 12 is not furniture"},
+      {"shop.json", "\"cost\": 10}", "\"cost\": 0}", "\"cost\" must be a whole number from 1"},
+      {"shop.json", "\"item\": \"Mop\"", "\"item\": \"Broom\"", "unknown value \"Broom\""},
+      {"shop.json", ",\n    {\"sectionId\": 2, \"storeLevel\": 10, \"price\": 6000}", "",
+       "2 sections are listed but the shop has room for 3"},
+      {"shop.json", "\"sectionId\": 1, \"storeLevel\": 6", "\"sectionId\": 2, \"storeLevel\": 6",
+       "numbered 0, 1, 2"},
+      {"shop.json", "\"sectionId\": 1, \"storeLevel\": 6", "\"sectionId\": 1, \"storeLevel\": 1",
+       "must not fall below"},
+      {"shop.json", "\"price\": 2000", "\"price\": 1e9", "\"price\" must be a whole number from 1"},
+      {"shop.json", "\"service\": \"FloorCleaning\"", "\"service\": \"GarbageCollection\"", "listed twice"},
+      {"shop.json", "\"currency\": \"Energy\"", "\"currency\": \"Gold\"", "unknown value \"Gold\""},
   };
   for (const Case& c : cases) {
     ScratchData scratch;

@@ -1,0 +1,50 @@
+// The delivery manager and its card: a strip under the store level at the top right with what
+// is coming, the time left and the energy speed-up. The advert speed-up needs an advert
+// service, which the game does not have yet, so the card carries no button for it.
+#include "content/purchasing/PurchasingTemplates.h"
+#include "content/templates/UiBuilder.h"
+#include "engine/core/Resources.h"
+#include "game/purchasing/Delivery.h"
+#include "game/purchasing/DeliveryManager.h"
+
+namespace content {
+
+using engine::Color;
+using engine::GameObject;
+
+namespace {
+
+const Color kCardColor = Color::Hex(0x263238, 0.85f);
+const Color kCaptionColor = Color::Hex(0xB0BEC5);
+const Color kEnergyColor = Color::Hex(0xF9A825);
+
+void BuildDeliveryCard(GameObject& root) {
+  ui::MakeCanvas(root, 6);
+  auto* card = root.AddComponent<game::Delivery>();
+  GameObject& panel = ui::Panel(root, "Card", {{1, 1}, {520, 120}, {-20, -130}}, kCardColor);
+  ui::Label(panel, "Caption", {{0, 1}, {300, 34}, {15, -6}}, "Delivery on its way", 26,
+            engine::TextAnchor::MiddleLeft)
+      .color = kCaptionColor;
+  card->nameText.Reset(
+      &ui::Label(panel, "Product", {{0, 0}, {300, 44}, {15, 10}}, "", 32, engine::TextAnchor::MiddleLeft));
+  card->timerText.Reset(&ui::Label(panel, "Timer", {{0, 0.5f}, {120, 60}, {315, 0}}, "00:00", 40));
+  engine::Button& speedUp =
+      ui::Button(panel, "SpeedUpBtn", {{1, 0.5f}, {170, 100}, {-10, 0}}, "", kEnergyColor);
+  GameObject& button = speedUp.gameObject();
+  ui::Label(button, "Caption", {{0.5f, 1}, {160, 40}, {0, -6}}, "Speed up", 28);
+  card->energyText.Reset(&ui::Label(button, "Energy", {{0.5f, 0}, {160, 50}, {0, 6}}, "", 36));
+  card->speedUpEnergyBtn.Reset(&speedUp);
+}
+
+void BuildDeliveryManager(GameObject& root) {
+  root.AddComponent<game::DeliveryManager>()->dlvryCanvasResPath = kDeliveryCardPath;
+}
+
+}  // namespace
+
+void RegisterPurchasing() {
+  engine::Resources::Register(kDeliveryCardPath, BuildDeliveryCard);
+  engine::Resources::Register(kDeliveryManagerPath, BuildDeliveryManager);
+}
+
+}  // namespace content

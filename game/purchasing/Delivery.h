@@ -1,0 +1,59 @@
+#pragma once
+// One delivery card: a cart line on its way. Cards wait hidden in the delivery manager's queue;
+// only the head shows and counts down. At zero, or when sped up with energy, every unit is
+// spawned (a box each, onto the truck) and the card leaves the queue.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiEvent.h"
+#include "game/core/ClotheDataType.h"
+
+namespace game {
+
+class Delivery : public engine::Component {
+ public:
+  // The very first card of a game is short and cheap to speed up; the others draw their time
+  // and cost.
+  static constexpr float kFirstTimer = 5;
+  static constexpr int kFirstEnergy = 1;
+  static constexpr int kMinTimer = 15, kMaxTimerExclusive = 75;  // whole seconds
+  static constexpr int kMinEnergy = 1, kMaxEnergyExclusive = 6;
+
+  // The card that started counting most recently: always the head of the queue.
+  static inline engine::Handle<Delivery> instance;
+
+  ClotheDataType productType = ClotheDataType::None;
+  int count = 0;
+  float timer = 0;  // seconds left
+  int reqEnergy = 0;
+  bool isTimerActive = false;
+
+  engine::Handle<engine::Text> nameText, timerText, energyText;
+  engine::Handle<engine::Button> speedUpEnergyBtn;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+  // Fixes what the card delivers and draws its timer; the card stays hidden.
+  void SetData(ClotheDataType type, int units);
+  // Shows the card and starts its countdown, unless it already runs.
+  void StartTimer();
+  // Pays reqEnergy and completes at once; refused with a warning when the balance is short.
+  void SpeedUpWithEnergy();
+
+  // "{0:00}:{1:00}": whole minutes and whole seconds of what is left.
+  static std::string FormatTimer(float seconds);
+
+ private:
+  void SetTimer();
+  void ShowTimer();
+  void DeliveryComplete();
+
+  engine::ListenerId energyListener_ = 0;
+};
+
+}  // namespace game

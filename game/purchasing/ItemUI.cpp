@@ -1,0 +1,45 @@
+#include "game/purchasing/ItemUI.h"
+
+#include <fmt/format.h>
+
+#include "game/core/DB.h"
+#include "game/core/events/PremisesEvents.h"
+#include "game/purchasing/Refusal.h"
+#include "game/settings/SFX.h"
+
+namespace game {
+
+void ItemUI::OnEnable() {
+  if (purchaseButton) listener_ = purchaseButton->onClick.AddListener([this] { Purchase(); });
+  EventsManager::OnUpdateStoreItemState.Add(this, &ItemUI::Refresh);
+  if (costText) costText->SetText(std::to_string(purchaseAmmount));
+  Refresh();
+}
+
+void ItemUI::OnDisable() {
+  if (purchaseButton) purchaseButton->onClick.RemoveListener(listener_);
+  listener_ = 0;
+  EventsManager::OnUpdateStoreItemState.Remove(this, &ItemUI::Refresh);
+}
+
+void ItemUI::Refresh() {
+  const bool owned = itemType == ItemType::Mop && DB::MopState() != 0;
+  if (purchaseButton) purchaseButton->gameObject().SetActive(!owned);
+  if (ownedMark) ownedMark->SetActive(owned);
+}
+
+void ItemUI::Purchase() {
+  if (DB::Cash() < static_cast<float>(purchaseAmmount)) {
+    RefusePurchase(fmt::format("Not enough cash: it costs {}", purchaseAmmount));
+    return;
+  }
+  DB::SetCash(DB::Cash() - static_cast<float>(purchaseAmmount));
+  if (itemType == ItemType::Mop) {
+    DB::SetMopUsedCount(0);
+    DB::SetMopState(1);
+  }
+  PlaySfx(&SFX::addToCartClick_clip);
+  Refresh();
+}
+
+}  // namespace game

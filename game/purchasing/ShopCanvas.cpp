@@ -1,0 +1,45 @@
+#include "game/purchasing/ShopCanvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/core/GameplayManager.h"
+#include "game/core/GameplayUIManager.h"
+#include "game/purchasing/ButtonsToggle.h"
+#include "game/settings/SFX.h"
+
+namespace game {
+
+ShopCanvas* ShopCanvas::Of(const GameplayManager* gameplay) {
+  const GameplayUIManager* ui = gameplay ? gameplay->uiManager.get() : nullptr;
+  return ui && ui->shopCanvas ? ui->shopCanvas->GetComponent<ShopCanvas>() : nullptr;
+}
+
+void ShopCanvas::OnEnable() {
+  if (closeBtn) closeListener_ = closeBtn->onClick.AddListener([this] { CloseShop(); });
+}
+
+void ShopCanvas::OnDisable() {
+  if (closeBtn) closeBtn->onClick.RemoveListener(closeListener_);
+  closeListener_ = 0;
+}
+
+void ShopCanvas::Start() { ins = this; }
+
+void ShopCanvas::ActivePanel(int panelId, int subPanelId) {
+  if (btnToggles.empty() || !btnToggles[0]) {
+    engine::Log::Error("{}: no main tabs to open", gameObject().name);
+    return;
+  }
+  btnToggles[0]->ButtonPress(panelId);
+  const size_t subRow = static_cast<size_t>(panelId) + 1;
+  if (subRow < btnToggles.size() && btnToggles[subRow]) btnToggles[subRow]->ButtonPress(subPanelId);
+  gameObject().SetActive(true);
+  PlaySfx(&SFX::click_clip);
+}
+
+void ShopCanvas::CloseShop() {
+  gameObject().SetActive(false);
+  PlaySfx(&SFX::click_clip);
+}
+
+}  // namespace game

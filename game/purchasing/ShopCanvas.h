@@ -1,0 +1,44 @@
+#pragma once
+// The shop screen opened by the laptop, the growth sign and the top bar: a row of main tabs
+// (store, growth, bank), each with its own row of sub-tabs, and the close button.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiEvent.h"
+
+namespace game {
+
+class ButtonsToggle;
+class GameplayManager;
+
+class ShopCanvas : public engine::Component {
+ public:
+  // The main tabs and the sub-tabs that the callers open.
+  static constexpr int kStoreTab = 0, kGrowthTab = 1, kBankTab = 2;
+  static constexpr int kProductsSubTab = 0, kFurnitureSubTab = 1, kToolsSubTab = 2;
+  static constexpr int kLicencesSubTab = 0, kSectionsSubTab = 1, kServicesSubTab = 2;
+
+  static inline engine::Handle<ShopCanvas> ins;  // set when the canvas first starts
+
+  // Row 0: the main tabs; row i + 1: the sub-tabs inside main tab i.
+  std::vector<engine::Handle<ButtonsToggle>> btnToggles;
+  engine::Handle<engine::Button> closeBtn;
+
+  // The scene's shop screen, reached through the gameplay manager's canvases; null without one.
+  static ShopCanvas* Of(const GameplayManager* gameplay);
+
+  void OnEnable() override;
+  void Start() override;
+  void OnDisable() override;
+
+  // Shows the canvas on main tab panelId and its sub-tab subPanelId.
+  void ActivePanel(int panelId, int subPanelId);
+  void CloseShop();
+
+ private:
+  engine::ListenerId closeListener_ = 0;
+};
+
+}  // namespace game

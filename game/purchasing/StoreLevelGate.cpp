@@ -1,0 +1,20 @@
+#include "game/purchasing/StoreLevelGate.h"
+
+#include <fmt/format.h>
+
+#include "game/core/DB.h"
+
+namespace game {
+
+namespace {
+constexpr engine::Color kReached = engine::Color::Hex(0x66BB6A);
+constexpr engine::Color kNotReached = engine::Color::Hex(0xEF5350);
+}  // namespace
+
+void ShowStoreLevelGate(const engine::Handle<engine::Text>& label, int requiredLevel) {
+  if (!label) return;
+  label->SetText(fmt::format("所需商店等级： {}", requiredLevel));
+  label->color = DB::StoreLevel() >= requiredLevel ? kReached : kNotReached;
+}
+
+}  // namespace game

@@ -1,0 +1,236 @@
+#include <string>
+#include <vector>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/DB.h"
+#include "game/core/events/PurchasingEvents.h"
+#include "game/core/events/StockEvents.h"
+#include "game/core/events/WorkerEvents.h"
+#include "game/premises/StoreExpansionController.h"
+#include "game/purchasing/ButtonsToggle.h"
+#include "game/purchasing/GrowthUI.h"
+#include "game/purchasing/LicenseUI.h"
+#include "game/purchasing/ServicesUI.h"
+#include "tests/game/stock/MessageLog.h"
+#include "tests/support/TestWorld.h"
+#include "tests/support/UiDriver.h"
+
+namespace {
+
+using game::DB;
+namespace E = game::EventsManager;
+
+class Counts : public engine::Component {
+ public:
+  int licences = 0, sections = 0, emptied = 0, workers = 0;
+  void OnEnable() override {
+    E::OnLicensePurchased.Add(this, &Counts::Licence);
+    E::OnSectionPurchased.Add(this, &Counts::Section);
+    E::OnDestroyAllEmptyBox.Add(this, &Counts::Emptied);
+    E::OnWorkerLicenseBought.Add(this, &Counts::Worker);
+  }
+  void OnDisable() override {
+    E::OnLicensePurchased.Remove(this, &Counts::Licence);
+    E::OnSectionPurchased.Remove(this, &Counts::Section);
+    E::OnDestroyAllEmptyBox.Remove(this, &Counts::Emptied);
+    E::OnWorkerLicenseBought.Remove(this, &Counts::Worker);
+  }
+  void Licence() { ++licences; }
+  void Section() { ++sections; }
+  void Emptied() { ++emptied; }
+  void Worker() { ++workers; }
+};
+
+class Growth : public testing_support::TestWorld {
+ protected:
+  Growth() {
+    canvas = world().CreateObject("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    DB::SetStoreLevel(5);
+  }
+  // Inactive until the test has set it up and shows it, as a built panel first shows.
+  engine::GameObject& Row(const char* name) {
+    engine::GameObject* row = engine::NewUiObject(name, &canvas->transform());
+    row->GetComponent<engine::RectTransform>()->AnchorAt({0.5f, 1}, {600, 150}, {0, -160.0f * rows_++});
+    row->SetActive(false);
+    return *row;
+  }
+  engine::Button* Buy(engine::GameObject& row) {
+    engine::GameObject* button = engine::NewUiObject("BuyBtn", &row.transform());
+    button->GetComponent<engine::RectTransform>()->sizeDelta = {200, 100};
+    button->AddComponent<engine::Image>();
+    return button->AddComponent<engine::Button>();
+  }
+  engine::Text* Label(engine::GameObject& row, const char* name) {
+    return engine::NewUiObject(name, &row.transform())->AddComponent<engine::Text>();
+  }
+
+  engine::GameObject* canvas = nullptr;
+  int rows_ = 0;
+  Counts* counts = world().CreateObject("Counts")->AddComponent<Counts>();
+  stock_fixtures::MessageLog* messages =
+      world().CreateObject("Messages")->AddComponent<stock_fixtures::MessageLog>();
+};
+
+TEST_F(Growth, ALicenceNeedsMoreCashThanItsPriceAndTheStoreLevel) {
+  engine::GameObject& row = Row("Licence_2");
+  auto* licence = row.AddComponent<game::LicenseUI>();
+  licence->id = 2;
+  licence->storeLevel = 5;
+  licence->price = 500;
+  licence->PurchasedBtn.Reset(Buy(row));
+  licence->OwnedText = engine::NewUiObject("Owned", &row.transform());
+  licence->storeLevelRequiredText.Reset(Label(row, "StoreLevel"));
+  row.SetActive(true);
+  StepFrames(1);
+  EXPECT_EQ(licence->storeLevelRequiredText->text(), "所需商店等级： 5");
+  EXPECT_FALSE(licence->OwnedText->activeSelf());
+
+  DB::SetCash(500);
+  licence->Purchase();
+  EXPECT_FALSE(DB::IsLicensePurchased(2)) << "a balance equal to the price is not enough";
+  DB::SetStoreLevel(4);
+  DB::SetCash(800);
+  licence->Purchase();
+  EXPECT_FALSE(DB::IsLicensePurchased(2));
+  EXPECT_EQ(counts->licences, 0);
+  EXPECT_EQ(messages->messages.size(), 2u);
+
+  DB::SetStoreLevel(5);
+  DB::SetCash(500.01f);
+  licence->Purchase();
+  EXPECT_TRUE(DB::IsLicensePurchased(2));
+  EXPECT_NEAR(DB::Cash(), 0.01f, 1e-4f);
+  EXPECT_EQ(counts->licences, 1);
+  EXPECT_TRUE(licence->OwnedText->activeSelf());
+  EXPECT_FALSE(licence->PurchasedBtn->gameObject().activeSelf());
+}
+
+TEST_F(Growth, SectionsAreBoughtStrictlyInOrderWithExactlyEnoughCash) {
+  std::vector<game::GrowthUI*> sections;
+  for (int id = 0; id < 3; ++id) {
+    engine::GameObject& row = Row(("Section_" + std::to_string(id)).c_str());
+    auto* section = row.AddComponent<game::GrowthUI>();
+    section->sectionId = id;
+    section->storeLevel = 2;
+    section->price = 500;
+    section->PurchasedBtn.Reset(Buy(row));
+    section->requiredSectionLevel.Reset(Label(row, "RequiredSection"));
+    row.SetActive(true);
+    sections.push_back(section);
+  }
+  StepFrames(1);
+  EXPECT_FALSE(sections[0]->requiredSectionLevel->gameObject().activeSelf());
+  EXPECT_TRUE(sections[1]->requiredSectionLevel->gameObject().activeSelf());
+  EXPECT_EQ(sections[1]->requiredSectionLevel->text(), "要求解锁第 1 部分");
+
+  DB::SetCash(5000);
+  sections[1]->Purchase();
+  EXPECT_EQ(DB::SectionLevel(), 0) << "section 1 waits for section 0";
+  EXPECT_EQ(DB::Cash(), 5000);
+
+  DB::SetCash(500);
+  sections[0]->Purchase();
+  EXPECT_EQ(DB::SectionLevel(), 1);
+  EXPECT_TRUE(DB::IsSectionPurchased(0));
+  EXPECT_EQ(DB::Cash(), 0) << "exactly enough";
+  EXPECT_EQ(counts->sections, 1);
+  EXPECT_FALSE(sections[1]->requiredSectionLevel->gameObject().activeSelf()) << "every row refreshed";
+  EXPECT_FALSE(sections[0]->PurchasedBtn->gameObject().activeSelf());
+}
+
+TEST_F(Growth, ServicesArePaidInTheirCurrencyAndTheHiringLicenceOnce) {
+  engine::GameObject& garbageRow = Row("Garbage");
+  auto* garbage = garbageRow.AddComponent<game::ServicesUI>();
+  garbage->service = game::ServicesType::GarbageCollection;
+  garbage->currencyType = game::CurrencyType::Energy;
+  garbage->Cost = 10;
+  garbage->purchaseBtn.Reset(Buy(garbageRow));
+  engine::GameObject& hiringRow = Row("Hiring");
+  auto* hiring = hiringRow.AddComponent<game::ServicesUI>();
+  hiring->service = game::ServicesType::WorkerHireLicense;
+  hiring->Cost = 1000;
+  hiring->requiredStoreLevel = 4;
+  hiring->purchaseBtn.Reset(Buy(hiringRow));
+  garbageRow.SetActive(true);
+  hiringRow.SetActive(true);
+  StepFrames(1);
+
+  DB::SetEnergy(15);
+  DB::SetCash(2000);
+  // Closing and opening the tab several times: a tap still buys once.
+  for (int i = 0; i < 3; ++i) {
+    garbageRow.SetActive(false);
+    garbageRow.SetActive(true);
+  }
+  testing_support::UiDriver driver(world());
+  ASSERT_TRUE(driver.Tap("Garbage/BuyBtn"));
+  EXPECT_EQ(counts->emptied, 1);
+  EXPECT_EQ(DB::Energy(), 5);
+  EXPECT_EQ(DB::Cash(), 2000);
+  garbage->Purchase();
+  EXPECT_EQ(counts->emptied, 1) << "5 energy does not pay for 10";
+  EXPECT_EQ(DB::Energy(), 5);
+
+  DB::SetStoreLevel(3);
+  hiring->Purchase();
+  EXPECT_EQ(counts->workers, 0);
+  DB::SetStoreLevel(4);
+  hiring->Purchase();
+  EXPECT_EQ(counts->workers, 1);
+  EXPECT_EQ(DB::WorkerHiringLicence(), 1);
+  EXPECT_EQ(DB::Cash(), 1000);
+  EXPECT_FALSE(hiring->purchaseBtn->gameObject().activeSelf());
+  hiring->Purchase();
+  EXPECT_EQ(DB::Cash(), 1000) << "owned for good";
+}
+
+TEST_F(Growth, TheBackWallStandsOneStepOutPerSectionAtOnce) {
+  engine::GameObject* root = world().CreateObject("BackWallRoot");
+  root->transform().SetPosition({0, 0, 16});
+  root->transform().SetEulerAngles({0, 180, 0});
+  engine::GameObject* wall = world().CreateObject("Wall", &root->transform());
+  std::vector<engine::GameObject*> lamps;
+  for (float z : {10.0f, 21.0f, 27.0f}) {
+    lamps.push_back(world().CreateObject("Lamp"));
+    lamps.back()->transform().SetPosition({0, 3, z});
+  }
+  auto* expansion = root->AddComponent<game::StoreExpansionController>();
+  expansion->Wall = wall;
+  expansion->Collider = wall;
+  for (auto* lamp : lamps) expansion->lamps.emplace_back(lamp);
+  StepFrames(1);
+  EXPECT_EQ(wall->transform().localPosition(), engine::Vec3(0, 0, 0));
+  EXPECT_TRUE(lamps[0]->activeSelf());
+  EXPECT_FALSE(lamps[1]->activeSelf());
+
+  DB::SetSectionLevel(1);
+  E::DOFireOnSectionPurchased();
+  EXPECT_EQ(wall->transform().localPosition(), engine::Vec3(0, 0, -6));
+  EXPECT_NEAR(wall->transform().position().z, 22, 1e-4f);
+  EXPECT_TRUE(lamps[1]->activeSelf());
+  EXPECT_FALSE(lamps[2]->activeSelf());
+}
+
+TEST_F(Growth, PressingTheFurnitureTabMovesTheTutorialOnFromItsStepOnly) {
+  auto* row = world().CreateObject("Tabs")->AddComponent<game::ButtonsToggle>();
+  for (const char* name : {"Store_Products", "Store_Furniture"}) {
+    row->panels.emplace_back(world().CreateObject(name));
+    row->highlighters.emplace_back(world().CreateObject(std::string(name) + "_Mark"));
+  }
+  row->ButtonPress(1);
+  EXPECT_FALSE(row->panels[0]->activeSelf());
+  EXPECT_TRUE(row->panels[1]->activeSelf());
+  EXPECT_TRUE(row->highlighters[1]->activeSelf());
+  const std::pair<int, int> cases[][2] = {{{12, 0}, {12, 0}}, {{12, 1}, {13, 0}}, {{11, 1}, {11, 0}}};
+  for (const auto& c : cases) {
+    DB::SetTutorialStep(c[0].first);
+    row->ButtonPress(c[0].second);
+    EXPECT_EQ(DB::TutorialStep(), c[1].first) << c[0].first << " tab " << c[0].second;
+  }
+}
+
+}  // namespace
