@@ -143,8 +143,9 @@ TEST(ShopCrash, AShopKilledAtAnyMomentReopensWhole) {
       const float cash = reopened->GetFloat("CashCurrency", kStartCash);
       const int sold = price > 0 ? static_cast<int>(std::lround((cash - kStartCash) / price)) : 0;
       EXPECT_LE(shop.items + sold, kFirstBoxItems) << "an item sold is not in the shop as well";
-      if (reopened->HasKey(game::DB::kFreeCurrencyKey))
+      if (reopened->HasKey(game::DB::kFreeCurrencyKey)) {
         EXPECT_GT(shop.items + sold, 0) << "the first delivery is in the shop or sold";
+      }
       fewestAccounted = std::min(fewestAccounted, shop.items + sold);
       soldAtLastKill = sold;
       reopened.reset();
