@@ -4,6 +4,7 @@
 // the game cannot show yet, so the bar carries none of them.
 #include "content/progression/ProgressionTemplates.h"
 #include "content/templates/UiBuilder.h"
+#include "content/templates/UiStyle.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -17,7 +18,6 @@ using engine::GameObject;
 namespace {
 
 const Color kStripColor = Color::Hex(0x263238, 0.85f);
-const Color kCaptionColor = Color::Hex(0xB0BEC5);
 constexpr int kSortingOrder = 6;  // over the touch controls, so its button takes taps
 const Color kSettingsColor = Color::Hex(0x455A64);
 
@@ -26,7 +26,7 @@ engine::Text& AddCounter(GameObject& root, const char* name, const ui::Place& pl
                          engine::Handle<engine::Button>& button) {
   GameObject& box = ui::Panel(root, name, place, kStripColor);
   button.Reset(box.AddComponent<engine::Button>());
-  ui::Label(box, "Caption", {{0.5f, 1}, {place.size.x, 34}, {0, -6}}, caption, 26).color = kCaptionColor;
+  ui::Label(box, "Caption", {{0.5f, 1}, {place.size.x, 34}, {0, -6}}, caption, 26).color = ui::style::kTextDim;
   return ui::Label(box, "Value", {{0.5f, 0}, {place.size.x - 20, 60}, {0, 6}}, "", 44);
 }
 
@@ -42,7 +42,7 @@ void BuildTopBar(GameObject& root) {
   // The day clock in the middle: the weekday over the time and its half of the day.
   GameObject& clock = ui::Panel(root, "Clock", {{0.5f, 1}, {360, 100}, {0, -15}}, kStripColor);
   bar->dayText.Reset(&ui::Label(clock, "Day", {{0.5f, 1}, {340, 34}, {0, -6}}, "", 26));
-  bar->dayText->color = kCaptionColor;
+  bar->dayText->color = ui::style::kTextDim;
   bar->dayTimerText.Reset(&ui::Label(clock, "Time", {{0.5f, 0}, {180, 60}, {-40, 6}}, "", 44));
   bar->amPmText.Reset(&ui::Label(clock, "HalfDay", {{0.5f, 0}, {100, 60}, {95, 6}}, "", 32));
 
@@ -50,7 +50,7 @@ void BuildTopBar(GameObject& root) {
       &ui::Button(root, "SettingsBtn", {{1, 1}, {200, 100}, {-560, -15}}, "Settings", kSettingsColor));
 
   GameObject& level = ui::Panel(root, "StoreLevel", {{1, 1}, {520, 100}, {-20, -15}}, kStripColor);
-  ui::Label(level, "Caption", {{0, 1}, {120, 34}, {15, -6}}, "Level", 26).color = kCaptionColor;
+  ui::Label(level, "Caption", {{0, 1}, {120, 34}, {15, -6}}, "Level", 26).color = ui::style::kTextDim;
   bar->storeLevelText.Reset(&ui::Label(level, "Value", {{0, 0}, {120, 60}, {15, 6}}, "", 44));
   GameObject& track = ui::Panel(level, "Bar", {{1, 0.5f}, {360, 36}, {-20, 0}}, Color::Hex(0x37474F));
   GameObject& fill = ui::Panel(track, "Fill", {}, Color::Hex(0x66BB6A));

@@ -3,6 +3,7 @@
 // service, which the game does not have yet, so the card carries no button for it.
 #include "content/purchasing/PurchasingTemplates.h"
 #include "content/templates/UiBuilder.h"
+#include "content/templates/UiStyle.h"
 #include "engine/core/Resources.h"
 #include "game/purchasing/Delivery.h"
 #include "game/purchasing/DeliveryManager.h"
@@ -15,7 +16,6 @@ using engine::GameObject;
 namespace {
 
 const Color kCardColor = Color::Hex(0x263238, 0.85f);
-const Color kCaptionColor = Color::Hex(0xB0BEC5);
 const Color kEnergyColor = Color::Hex(0xF9A825);
 
 void BuildDeliveryCard(GameObject& root) {
@@ -24,7 +24,7 @@ void BuildDeliveryCard(GameObject& root) {
   GameObject& panel = ui::Panel(root, "Card", {{1, 1}, {520, 120}, {-20, -130}}, kCardColor);
   ui::Label(panel, "Caption", {{0, 1}, {300, 34}, {15, -6}}, "Delivery on its way", 26,
             engine::TextAnchor::MiddleLeft)
-      .color = kCaptionColor;
+      .color = ui::style::kTextDim;
   card->nameText.Reset(
       &ui::Label(panel, "Product", {{0, 0}, {300, 44}, {15, 10}}, "", 32, engine::TextAnchor::MiddleLeft));
   card->timerText.Reset(&ui::Label(panel, "Timer", {{0, 0.5f}, {120, 60}, {315, 0}}, "00:00", 40));

@@ -1,6 +1,7 @@
 #include "content/purchasing/PricePanel.h"
 
 #include "content/templates/UiBuilder.h"
+#include "content/templates/UiStyle.h"
 #include "engine/ui/RectTransform.h"
 #include "game/purchasing/PriceControllerUI.h"
 
@@ -12,7 +13,6 @@ using engine::GameObject;
 namespace {
 
 const Color kPanelColor = Color::Hex(0x263238, 0.96f);
-const Color kCaptionColor = Color::Hex(0xB0BEC5);
 const Color kStepColor = Color::Hex(0x546E7A);
 const Color kEnergyColor = Color::Hex(0xFFCA28);
 constexpr float kRowHeight = 70;
@@ -21,7 +21,7 @@ constexpr float kRowHeight = 70;
 engine::Text& Row(GameObject& panel, const char* name, const char* caption, float y, float valueSize = 44) {
   ui::Label(panel, std::string(name) + "Caption", {{0.5f, 1}, {380, kRowHeight}, {-200, y}}, caption, 38,
             engine::TextAnchor::MiddleLeft)
-      .color = kCaptionColor;
+      .color = ui::style::kTextDim;
   return ui::Label(panel, name, {{0.5f, 1}, {380, kRowHeight}, {200, y}}, "", valueSize,
                    engine::TextAnchor::MiddleRight);
 }

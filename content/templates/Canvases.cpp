@@ -6,6 +6,7 @@
 #include "content/stock/StockTemplates.h"
 #include "content/templates/Templates.h"
 #include "content/templates/UiBuilder.h"
+#include "content/templates/UiStyle.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/WaypointIndicator.h"
 #include "game/core/GameplayCanvasManager.h"
@@ -22,7 +23,6 @@ using ui::Place;
 
 namespace {
 
-const Color kPanelColor = Color::Hex(0x263238, 0.92f);
 const Color kAlertColor = Color::Hex(0xC62828, 0.9f);
 const Color kNeutralButton = Color::Hex(0x455A64);
 
@@ -47,7 +47,7 @@ GameObject& HiddenButton(GameObject& parent, const char* name, const Place& plac
 void AddMessageStrip(GameObject& root) {
   auto* panel = root.AddComponent<game::InstructionPanel>();
   GameObject& strip =
-      Hidden(ui::Panel(root, "InstructionStrip", {{0.5f, 0.5f}, {1100, 90}, {0, 260}}, kPanelColor));
+      Hidden(ui::Panel(root, "InstructionStrip", {{0.5f, 0.5f}, {1100, 90}, {0, 260}}, ui::style::kSurface));
   strip.GetComponent<engine::Image>()->raycastTarget = false;
   engine::Text& text = ui::Label(strip, "Text", {{0.5f, 0.5f}, {1060, 84}}, "", 42);
   panel->InstructionUI.Reset(&strip);
@@ -61,9 +61,9 @@ void BuildGenericCanvas(GameObject& root) {
   m->leaveCounterBtn.Reset(
       &HiddenButton(root, "LeaveCounterBtn", {{0, 1}, {260, 110}, {160, -200}}, "Leave", kNeutralButton));
   BuildLeaveButton(*m->leaveCounterBtn);
-  m->cardPaymentUI.Reset(&Hidden(ui::Panel(root, "CardPaymentUI", {{0.75f, 0.5f}, {700, 860}}, kPanelColor)));
+  m->cardPaymentUI.Reset(&Hidden(ui::Panel(root, "CardPaymentUI", {{0.75f, 0.5f}, {700, 860}}, ui::style::kSurface)));
   BuildCardPad(*m->cardPaymentUI);
-  m->cashPaymentUI.Reset(&Hidden(ui::Panel(root, "CashPaymentUI", {{0.75f, 0.5f}, {800, 860}}, kPanelColor)));
+  m->cashPaymentUI.Reset(&Hidden(ui::Panel(root, "CashPaymentUI", {{0.75f, 0.5f}, {800, 860}}, ui::style::kSurface)));
   BuildChangePanel(*m->cashPaymentUI);
 
   m->rotateLeft.Reset(
@@ -74,7 +74,7 @@ void BuildGenericCanvas(GameObject& root) {
 
   // The message, the day's figures a line each, and OK, below the end-day button; OK hides the
   // panel and leaves the button.
-  GameObject& dayEnd = Hidden(ui::Panel(root, "DayEndPanel", {{0.5f, 0.28f}, {900, 600}}, kPanelColor));
+  GameObject& dayEnd = Hidden(ui::Panel(root, "DayEndPanel", {{0.5f, 0.28f}, {900, 600}}, ui::style::kSurface));
   ui::Label(dayEnd, "Message", {{0.5f, 1}, {820, 90}, {0, -15}}, "The day is over. End it when you are ready.",
             36);
   auto* report = root.AddComponent<game::DayReport>();
@@ -92,7 +92,7 @@ void BuildGenericCanvas(GameObject& root) {
             54);
   m->nextDayLoadingPanel.Reset(&nextDay);
 
-  GameObject& levelUp = Hidden(ui::Panel(root, "StoreLevelPopup", {{0.5f, 0.5f}, {800, 500}}, kPanelColor));
+  GameObject& levelUp = Hidden(ui::Panel(root, "StoreLevelPopup", {{0.5f, 0.5f}, {800, 500}}, ui::style::kSurface));
   ui::Label(levelUp, "Title", {{0.5f, 0.8f}, {700, 90}}, "Store level up!", 56);
   m->storeLevelText.Reset(&ui::Label(levelUp, "Level", {{0.5f, 0.5f}, {300, 150}}, "", 110));
   m->storeLevelPopup.Reset(&levelUp);
@@ -133,7 +133,7 @@ void BuildMenuCanvas(GameObject& root) {
       &ui::Button(root, "QuitBtn", {{0.5f, 0.5f}, {520, 130}, {0, -340}}, "Quit", kNeutralButton));
 
   GameObject& blocker = ui::FullScreen(root, "ConfirmPanel", Color::Hex(0x000000, 0.6f));
-  GameObject& box = ui::Panel(blocker, "Box", {{0.5f, 0.5f}, {1000, 460}}, kPanelColor);
+  GameObject& box = ui::Panel(blocker, "Box", {{0.5f, 0.5f}, {1000, 460}}, ui::style::kSurface);
   ui::Label(box, "Question", {{0.5f, 0.68f}, {900, 200}},
             "Start a new game? Your shop and its progress will be lost.", 46);
   menu->confirmYesBtn.Reset(&ui::Button(box, "YesBtn", {{0.3f, 0.2f}, {300, 110}}, "Yes", kAlertColor));
@@ -145,7 +145,7 @@ void BuildNoticeCanvas(GameObject& root, std::string_view message, std::function
   ui::MakeCanvas(root, 0);
   ui::FullScreen(root, "Background", Color::Hex(0xEFE6DA));
   ui::Label(root, "Title", {{0.5f, 0.78f}, {1500, 160}}, kGameTitle, 110).color = Color::Hex(0x3E2723);
-  GameObject& box = ui::Panel(root, "Box", {{0.5f, 0.48f}, {1500, 300}}, kPanelColor);
+  GameObject& box = ui::Panel(root, "Box", {{0.5f, 0.48f}, {1500, 300}}, ui::style::kSurface);
   ui::Label(box, "Message", {{0.5f, 0.5f}, {1400, 260}}, message, 46);
   ui::Button(root, "QuitBtn", {{0.5f, 0.18f}, {520, 130}}, "Quit", kNeutralButton).onClick.AddListener(std::move(quit));
 }
