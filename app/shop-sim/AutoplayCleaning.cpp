@@ -10,6 +10,7 @@
 #include "game/player/Pl_InteractionsManager.h"
 #include "game/premises/Dirt.h"
 #include "game/premises/StoreItem.h"
+#include "game/purchasing/ItemUI.h"
 
 namespace sim {
 
@@ -45,7 +46,15 @@ bool AutoplayCleaning::FetchTheMop(std::string& error) {
   auto* hands = world_.FindObjectOfType<game::Pl_InteractionsManager>();
   if (hands->GetStoreItem()) return true;
   if (game::DB::MopState() != 1) {
-    if (!game::StoreItemsController::BuyMop()) {
+    // The shop screen's own tool tile, at its price from the data; the bot does not yet walk
+    // to the laptop for it.
+    auto* tile = world_.FindObjectOfType<game::ItemUI>(true);
+    if (!tile || tile->itemType != game::ItemType::Mop) {
+      error = "the shop screen has no mop tile";
+      return false;
+    }
+    tile->Purchase();
+    if (game::DB::MopState() != 1) {
       error = "no mop, and no cash for a new one";
       return false;
     }

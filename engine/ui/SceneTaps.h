@@ -25,6 +25,8 @@ struct ScenePointer {
   bool pressedThisFrame = false;
   bool held = false;
   bool releasedThisFrame = false;
+  // Released this frame without having travelled a drag's distance: a tap, not a look swipe.
+  bool tappedThisFrame = false;
   Vec2 position;
 };
 

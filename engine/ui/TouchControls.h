@@ -130,8 +130,8 @@ class Joystick : public TouchControl {
   bool held_ = false;
 };
 
-// A look surface: movement of the finger across it. A press on it also reaches the scene's tap
-// targets, so objects can be tapped where the pad lies.
+// A look surface: movement of the finger across it. A press on it also reaches the scene, so
+// objects can be tapped where the pad lies (a tap is a press released without a drag).
 class Touchpad : public TouchControl {
  public:
   static constexpr float kReferencePixelsPerUnit = 100;

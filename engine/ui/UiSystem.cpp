@@ -49,6 +49,7 @@ void UiSystem::FrameBegin() {
   sceneTaps_.BeginFrame();
   scene_.pressedThisFrame = false;
   scene_.releasedThisFrame = false;
+  scene_.tappedThisFrame = false;
   if (layout_.dirty()) UpdateLayout();
   // Events raised by the callbacks below wait for the next frame.
   applying_.swap(queue_);
@@ -157,6 +158,7 @@ void UiSystem::Move(PointerId id, Vec2 p) {
   const PointerEvent e{id, p, p - ptr->lastPosition, ptr->pressPosition};
   ptr->lastPosition = p;
   if (id == scenePointerId_) scene_.position = p;
+  if ((p - ptr->pressPosition).Length() >= DragThreshold()) ptr->travelled = true;
   Widget* drag = ptr->drag.get();
   if (!drag || !drag->isActiveAndEnabled()) return;
   if (!ptr->dragging) {
@@ -188,6 +190,7 @@ void UiSystem::Up(PointerId id, Vec2 p) {
     scenePointerId_ = -1;
     scene_.held = false;
     scene_.releasedThisFrame = true;
+    scene_.tappedThisFrame = !ptr.travelled && (p - ptr.pressPosition).Length() < DragThreshold();
     scene_.position = p;
   }
   Widget* press = ptr.press.get();

@@ -96,6 +96,7 @@ class UiSystem : public WorldSystem {
     bool dragging = false;
     bool clickable = false;
     bool scene = false;
+    bool travelled = false;  // went a drag's distance from where it pressed, at some moment
     Vec2 pressPosition, lastPosition;
   };
 

@@ -69,7 +69,8 @@ CustomerAI* C::Head() const { return waitingCustomers.empty() ? nullptr : waitin
 // ---- The player and the till ----
 
 void C::OnItemCrosshair(Item* item) {
-  if (cashierOnCounter) return;
+  // A held mop leaves the till as it was: the player cannot step behind it with a tool in hand.
+  if (cashierOnCounter || (p_InteractionsManager && p_InteractionsManager->GetStoreItem())) return;
   const bool handsFree = !p_InteractionsManager || p_InteractionsManager->IsStackEmpty();
   const bool aimed = item == this && handsFree;
   SetHighlighter(aimed);

@@ -7,7 +7,7 @@
 namespace game {
 
 bool ItemTouchInput::IsItemClicked() const {
-  if (!engine::SceneTaps::pointer().pressedThisFrame) return false;
+  if (!engine::SceneTaps::pointer().tappedThisFrame) return false;
   return engine::SceneTaps::Cast(kTouchRange, touchInputLayerMask) == &gameObject();
 }
 

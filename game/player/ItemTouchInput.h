@@ -16,7 +16,7 @@ class ItemTouchInput : public engine::Component {
   unsigned touchInputLayerMask = 0;
 
   void Update() override;
-  // A press that began this frame on this very target.
+  // A tap ended this frame on this very target. A look swipe that starts on it is not a tap.
   bool IsItemClicked() const;
 };
 

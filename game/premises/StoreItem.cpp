@@ -26,17 +26,6 @@ void StoreItemsController::OnDisable() {
   E::OnUpdateStoreItemState.Remove(this, &StoreItemsController::UpdateStoreItemState);
 }
 
-bool StoreItemsController::BuyMop(float price) {
-  if (DB::Cash() < price) {
-    PlaySfx(&SFX::warn_clip);
-    return false;
-  }
-  DB::SetCash(DB::Cash() - price);
-  DB::SetMopUsedCount(0);
-  DB::SetMopState(1);
-  return true;
-}
-
 void StoreItemsController::UpdateStoreItemState() {
   if (mop) mop->SetActive(DB::MopState() == 1);
 }

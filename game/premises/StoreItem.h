@@ -29,13 +29,7 @@ class StoreItem : public engine::Component {
 
 class StoreItemsController : public engine::Component {
  public:
-  static constexpr float kMopPrice = 10;
-
   engine::Handle<engine::GameObject> mop;
-
-  // A new mop, as the shop screen's tool tile sells it: false, with the warning sound, when the
-  // cash does not reach the price; otherwise the price is paid and an unworn mop waits at home.
-  static bool BuyMop(float price = kMopPrice);
 
   void OnEnable() override;
   void OnDisable() override;

@@ -28,18 +28,22 @@ void ItemUI::Refresh() {
   if (ownedMark) ownedMark->SetActive(owned);
 }
 
-void ItemUI::Purchase() {
-  if (DB::Cash() < static_cast<float>(purchaseAmmount)) {
-    RefusePurchase(fmt::format("Not enough cash: it costs {}", purchaseAmmount));
-    return;
+bool BuyShopTool(ItemType type, int cost) {
+  if (DB::Cash() < static_cast<float>(cost)) {
+    RefusePurchase(fmt::format("Not enough cash: it costs {}", cost));
+    return false;
   }
-  DB::SetCash(DB::Cash() - static_cast<float>(purchaseAmmount));
-  if (itemType == ItemType::Mop) {
+  DB::SetCash(DB::Cash() - static_cast<float>(cost));
+  if (type == ItemType::Mop) {
     DB::SetMopUsedCount(0);
-    DB::SetMopState(1);
+    DB::SetMopState(1);  // shows the mop at home and refreshes the tiles
   }
   PlaySfx(&SFX::addToCartClick_clip);
-  Refresh();
+  return true;
+}
+
+void ItemUI::Purchase() {
+  if (BuyShopTool(itemType, purchaseAmmount)) Refresh();
 }
 
 }  // namespace game

@@ -10,6 +10,10 @@
 
 namespace game {
 
+// Buys a shop tool at `cost`: refused, with the reason on the message strip, when the cash falls
+// short; a bought mop waits at its home, unworn. The tile and the autoplayer both buy this way.
+bool BuyShopTool(ItemType type, int cost);
+
 class ItemUI : public engine::Component {
  public:
   engine::Handle<engine::Button> purchaseButton;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -216,10 +218,48 @@ TEST_F(UiFixture, ScenePressesAreThoseNoWidgetTook) {
     ui().PointerUp(1, c.at + Vec2{5, 5});
     driver.Step();
     EXPECT_EQ(ui().scenePointer().releasedThisFrame, c.scene);
+    EXPECT_EQ(ui().scenePointer().tappedThisFrame, c.scene);  // a wobble under the drag distance
     EXPECT_FALSE(ui().scenePointer().held);
     if (c.scene) {
       EXPECT_EQ(ui().scenePointer().position, (c.at + Vec2{5, 5}));
     }
+  }
+}
+
+// A look swipe on the pad reaches the scene as a press but is no tap, even when it comes back to
+// where it began; a press released where it began is one.
+TEST_F(UiFixture, ASwipeOnTheLookPadIsNoTap) {
+  engine::Transform& root = MakeCanvas("Canvas")->transform();
+  MakeImage("Pad", root, {0.5f, 0.5f}, {1920, 1080})->gameObject().AddComponent<engine::Touchpad>();
+  ui().UpdateLayout();
+  const Vec2 at{960, 540};
+
+  struct Case {
+    const char* what;
+    std::vector<Vec2> path;  // positions after the press, one a frame; released at the last
+    bool tap;
+  };
+  const Case cases[] = {
+      {"held still", {at}, true},
+      {"swiped away", {at + Vec2{60, 0}, at + Vec2{200, 0}}, false},
+      {"swiped and back", {at + Vec2{200, 0}, at}, false},
+      {"released far without a move", {at + Vec2{300, 0}}, false},
+  };
+  for (const Case& c : cases) {
+    ui().PointerDown(1, at);
+    driver.Step();
+    EXPECT_TRUE(ui().scenePointer().pressedThisFrame) << c.what;
+    for (size_t i = 0; i + 1 < c.path.size(); ++i) {
+      ui().PointerMove(1, c.path[i]);
+      driver.Step();
+    }
+    if (c.path.size() > 1) ui().PointerMove(1, c.path.back());
+    ui().PointerUp(1, c.path.back());
+    driver.Step();
+    EXPECT_TRUE(ui().scenePointer().releasedThisFrame) << c.what;
+    EXPECT_EQ(ui().scenePointer().tappedThisFrame, c.tap) << c.what;
+    driver.Step();
+    EXPECT_FALSE(ui().scenePointer().tappedThisFrame) << c.what << ": lasts one frame";
   }
 }
 

@@ -8,7 +8,10 @@
 #include "engine/render/Highlight.h"
 #include "game/checkout/PaymentItem.h"
 #include "game/core/Utilities.h"
+#include "game/player/PickableItem.h"
 #include "game/player/Pl_Controller.h"
+#include "game/player/Pl_InteractionsManager.h"
+#include "game/premises/StoreItem.h"
 #include "tests/game/customers/CustomerFixture.h"
 
 namespace {
@@ -150,13 +153,27 @@ TEST_F(Counter, ThePlayerStepsBehindTheTillAndBack) {
   EXPECT_LT(engine::Quat::Angle(controller->camera->transform().localRotation(), {}), 0.2f);
 }
 
-TEST_F(Counter, TheAimedCounterLightsUpOnlyWithEmptyHands) {
+TEST_F(Counter, TheAimedCounterLightsUpOnlyWithEmptyHandsAndNoTool) {
   E::DoFireOnItemInteract(counter);
   EXPECT_TRUE(counter->highlighter->enabled());
   EXPECT_TRUE(counter->touchInputObject->activeSelf());
   E::DoFireOnItemInteract(nullptr);
   EXPECT_FALSE(counter->highlighter->enabled());
   EXPECT_FALSE(counter->touchInputObject->activeSelf());
+
+  // A held mop changes nothing at the till: the player cannot step behind it with the tool.
+  auto* hands = controller->gameObject().AddComponent<game::Pl_InteractionsManager>();
+  counter->p_InteractionsManager = hands;
+  GameObject* mop = world().CreateObject("Mop");
+  mop->AddComponent<game::StoreItem>();
+  hands->singleItem.Reset(mop->AddComponent<game::PickableItem>());
+  E::DoFireOnItemInteract(counter);
+  EXPECT_FALSE(counter->highlighter->enabled()) << "the mop is held";
+  EXPECT_FALSE(counter->touchInputObject->activeSelf()) << "the mop is held";
+  hands->singleItem.Reset();
+  E::DoFireOnItemInteract(counter);
+  EXPECT_TRUE(counter->touchInputObject->activeSelf()) << "the mop put back";
+  E::DoFireOnItemInteract(nullptr);
 
   counter->CashierOnCounter();
   E::DoFireOnItemInteract(counter);
