@@ -155,10 +155,11 @@ void BuildCustomer(GameObject& root, const CustomerLook& look, const BubbleTexts
   // Products taken from a stand are carried in the right hand, which the rig keeps them in.
   auto* rig = root.GetComponent<engine::CharacterRig>();
   GameObject& hand = AddPoint(root, "Hand", Vec3{});
-  rig->Hold(engine::Limb::LowerArmRight, &hand, RightPalm(look));
+  rig->Hold(engine::Limb::LowerArmRight, &hand, RightPalm());
   ai->productGrabPoint = &hand;
   ai->thiefBagPoint = &AddPoint(root, "ThiefBagPoint", Vec3{0, 1.15f, -0.2f} * look.height);
   AddThiefItem(root, *ai, *outline);
+  ai->thiefDisguise = &AddThiefDisguise(model);
 
   // The card and the cash the customer holds out at the till: gripped by the lower edge in the
   // right hand, across the forearm, so that held out they stand up facing the cashier.
@@ -171,7 +172,9 @@ void BuildCustomer(GameObject& root, const CustomerLook& look, const BubbleTexts
                   {"Cash", game::PaymentMethod::Cash, {0.15f, 0.07f, 0.01f}, Color::Hex(0x66BB6A)}};
   for (const auto& p : payments) {
     GameObject& item = AddPoint(root, p.name, Vec3{});
-    rig->Hold(engine::Limb::LowerArmRight, &item, RightPalm(look) + Vec3{0, -0.02f, p.size.y * 0.5f + 0.03f},
+    // (The forearm's space is scaled with the body: the grip is in metres.)
+    rig->Hold(engine::Limb::LowerArmRight, &item,
+              RightPalm() + Vec3{0, -0.02f, p.size.y * 0.5f + 0.03f} / look.height,
               engine::Quat::Euler({90, 0, 0}));
     Model(item, "Model", {}, p.size, p.color);
     auto* payment = item.AddComponent<game::PaymentItem>();

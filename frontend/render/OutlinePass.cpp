@@ -57,30 +57,36 @@ void OutlinePass::Collect(const engine::Highlight& highlight, MeshCache& meshes,
     const engine::GameObject& go = t->gameObject();
     if (!go.activeInHierarchy()) continue;
     for (int i = 0; i < t->childCount(); ++i) stack_.push_back(t->GetChild(i));
-    const auto* r = go.GetComponent<engine::MeshRenderer>();
-    if (!r || !r->isActiveAndEnabled() || !r->mesh) continue;
-    const GpuMesh* gpu = meshes.Get(r->mesh);
-    if (!gpu) continue;
-    const Mat4& model = t->localToWorld();
-    masks_.Add(*gpu, 0, false, model, highlight.color, engine::Color::Black());
-    if (highlight.fill.a > 0) fills_.Add(*gpu, 0, true, model, highlight.fill, engine::Color::Black());
-    // Grow the screen rectangle by the box's corners (clamped to the screen: a corner behind the
-    // camera makes the whole screen fair game).
-    const engine::Bounds& b = r->worldBounds();
-    for (int corner = 0; corner < 8; ++corner) {
-      const Vec3 p{corner & 1 ? b.max.x : b.min.x, corner & 2 ? b.max.y : b.min.y,
-                   corner & 4 ? b.max.z : b.min.z};
-      const float* m = viewProjection.m;
-      const float w = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];
-      if (w <= 1e-4f) {
-        minX_ = minY_ = -1, maxX_ = maxY_ = 1;
-        continue;
-      }
-      const float x = (m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12]) / w;
-      const float y = (m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13]) / w;
-      minX_ = std::min(minX_, x), maxX_ = std::max(maxX_, x);
-      minY_ = std::min(minY_, y), maxY_ = std::max(maxY_, y);
+    for (const auto& component : go.components()) {  // a body's parts share an object
+      const auto* r = dynamic_cast<const engine::MeshRenderer*>(component.get());
+      if (r && r->isActiveAndEnabled() && r->mesh) Add(highlight, *r, meshes, viewProjection);
     }
+  }
+}
+
+void OutlinePass::Add(const engine::Highlight& highlight, const engine::MeshRenderer& r, MeshCache& meshes,
+                      const Mat4& viewProjection) {
+  const GpuMesh* gpu = meshes.Get(r.mesh);
+  if (!gpu) return;
+  const Mat4& model = r.transform().localToWorld();
+  masks_.Add(*gpu, 0, false, model, highlight.color, engine::Color::Black());
+  if (highlight.fill.a > 0) fills_.Add(*gpu, 0, true, model, highlight.fill, engine::Color::Black());
+  // Grow the screen rectangle by the box's corners (clamped to the screen: a corner behind the
+  // camera makes the whole screen fair game).
+  const engine::Bounds& b = r.worldBounds();
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 p{corner & 1 ? b.max.x : b.min.x, corner & 2 ? b.max.y : b.min.y,
+                 corner & 4 ? b.max.z : b.min.z};
+    const float* m = viewProjection.m;
+    const float w = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];
+    if (w <= 1e-4f) {
+      minX_ = minY_ = -1, maxX_ = maxY_ = 1;
+      continue;
+    }
+    const float x = (m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12]) / w;
+    const float y = (m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13]) / w;
+    minX_ = std::min(minX_, x), maxX_ = std::max(maxX_, x);
+    minY_ = std::min(minY_, y), maxY_ = std::max(maxY_, y);
   }
 }
 

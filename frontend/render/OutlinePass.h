@@ -12,6 +12,7 @@
 #include "frontend/render/GpuCache.h"
 
 namespace engine {
+class MeshRenderer;
 class Transform;
 }
 
@@ -32,6 +33,8 @@ class OutlinePass {
 
  private:
   void Collect(const engine::Highlight& highlight, MeshCache& meshes, const engine::Mat4& viewProjection);
+  void Add(const engine::Highlight& highlight, const engine::MeshRenderer& renderer, MeshCache& meshes,
+           const engine::Mat4& viewProjection);
   void ResizeMask(int width, int height);
 
   GlProgram flat_, outline_;

@@ -215,10 +215,12 @@ void CustomerAI::ThiefUpdate(bool enabled) {
       thiefBag.Reset(engine::Instantiate(thiefBagPrefab, &thiefBagPoint->transform()));
     if (thiefBag) thiefBag->SetActive(true);
     if (thiefItem) thiefItem->SetActive(true);
+    if (thiefDisguise) thiefDisguise->SetActive(true);
     SetShoppingBag(false);
   } else {
     if (thiefBag) thiefBag->SetActive(false);
     if (thiefItem) thiefItem->SetActive(false);
+    if (thiefDisguise) thiefDisguise->SetActive(false);
     if (playerBat) playerBat->SetActive(false);
   }
   EventsManager::DOFireOnThiefUpdate(enabled);

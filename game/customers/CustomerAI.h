@@ -69,6 +69,7 @@ class CustomerAI : public engine::Component {
   const engine::Template* thiefBagPrefab = nullptr;
   engine::Handle<engine::GameObject> thiefBagPoint, thiefBag;
   engine::Handle<engine::GameObject> thiefItem;
+  engine::Handle<engine::GameObject> thiefDisguise;  // worn while thieving
   const engine::Template* playerBatPrefab = nullptr;
   engine::Handle<engine::GameObject> playerBat;
   bool isMale = false;

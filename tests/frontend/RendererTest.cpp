@@ -190,6 +190,28 @@ TEST_F(RendererTest, OutlineShowsOnlyWhileTheHighlightIsEnabled) {
   EXPECT_EQ(greenPixels(Render()), 0);
 }
 
+// A body's parts are several renderers on one object: the outline goes round all of them.
+TEST_F(RendererTest, OutlineCoversEveryRendererOfTheObject) {
+  AddCamera({0, 0, -5});
+  AddSun(Quat::Euler(30, 20, 0));
+  engine::MeshRenderer* left = AddMesh(Primitives::Box({0.8f, 0.8f, 0.8f}), {-1, 0, 0}, Color::Hex(0x3050C0));
+  engine::Mesh right;
+  right.Append(Primitives::Box({0.8f, 0.8f, 0.8f}), engine::Mat4::TRS({2, 0, 0}, {}, Vec3::One()));
+  engine::Material material;
+  material.baseColor = Color::Hex(0x3050C0);
+  left->gameObject().AddComponent<engine::MeshRenderer>(std::make_shared<const engine::Mesh>(right), material);
+  auto* highlight = left->gameObject().AddComponent<engine::Highlight>();
+  highlight->color = Color{0, 1, 0, 1};
+  highlight->width = 12;
+  const frontend::Image image = Render();
+  int leftGreen = 0, rightGreen = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      if (Pixel(image, x, y).Near({0, 255, 0}, 10)) (x < kWidth / 2 ? leftGreen : rightGreen)++;
+  EXPECT_GT(leftGreen, 20);
+  EXPECT_GT(rightGreen, 20);
+}
+
 TEST_F(RendererTest, WorldTextDrawsLatinAndChineseGlyphs) {
   AddCamera({0, 0, -3});
   AddSun(Quat::Euler(30, 0, 0));

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 
@@ -40,6 +41,7 @@ TEST_F(CustomerTemplates, EveryCustomerHasTheFullSetOfParts) {
   ASSERT_GE(content::kCustomerCount, 12);
   int men = 0, women = 0;
   std::set<std::vector<float>> looks;
+  std::map<const engine::Mesh*, int> meshes;  // each shape's number
   for (int n = 1; n <= content::kCustomerCount; ++n) {
     const std::string path = std::string(content::kCustomerPathStem) + " " + std::to_string(n);
     engine::GameObject* customer = engine::Instantiate(engine::Resources::Load(path));
@@ -86,17 +88,23 @@ TEST_F(CustomerTemplates, EveryCustomerHasTheFullSetOfParts) {
       EXPECT_FALSE(bubble.chatTexts->Get(i).empty()) << "chat " << i;
 
     (ai->isMale ? men : women)++;
-    const auto* body = customer->transform().Find("Model")->gameObject().GetComponent<engine::MeshRenderer>();
-    ASSERT_TRUE(body && body->mesh && body->mesh->IsValid()) << path;
-    std::vector<float> look;
-    for (size_t i = 0; i < body->mesh->colors.size(); i += 40)
-      look.insert(look.end(), {body->mesh->colors[i].r, body->mesh->colors[i].g, body->mesh->colors[i].b});
-    look.push_back(body->mesh->bounds().max.y);
+    // A look is the parts it wears, their colours and the body's height.
+    const engine::GameObject& model = customer->transform().Find("Model")->gameObject();
+    std::vector<float> look{model.transform().localScale().y};
+    for (const engine::MeshRenderer* part : model.GetComponentsInChildren<engine::MeshRenderer>()) {
+      ASSERT_TRUE(part->mesh && part->mesh->IsValid()) << path;
+      const int shape = meshes.try_emplace(part->mesh.get(), static_cast<int>(meshes.size())).first->second;
+      const engine::Color c = part->material.baseColor;
+      look.insert(look.end(), {static_cast<float>(shape), c.r, c.g, c.b});
+    }
     looks.insert(look);
+    EXPECT_TRUE(ai->thiefDisguise && !ai->thiefDisguise->activeSelf()) << "worn only while thieving";
   }
   EXPECT_GE(men, 5);
   EXPECT_GE(women, 5);
   EXPECT_EQ(static_cast<int>(looks.size()), content::kCustomerCount) << "no two customers look alike";
+  // The crowd draws one batch per shape, whatever its looks: the shapes are shared.
+  EXPECT_LE(meshes.size(), 24u);
 }
 
 // Held out at the till, the card and the cash go where the posed hand goes: up and forward

@@ -87,6 +87,8 @@ inline void BuildCustomer(GameObject& root) {
   ai->thiefItem->AddComponent<engine::CapsuleCollider>()->SetTrigger(true);
   ai->thiefItem->AddComponent<game::ThiefItem>()->touchInputObject = child("Tap", *ai->thiefItem);
   ai->thiefItem->SetActive(false);
+  ai->thiefDisguise = child("Disguise", root, {0, 1.6f, 0});
+  ai->thiefDisguise->SetActive(false);
   for (const char* name : {"Card", "Cash"}) {
     GameObject* item = child(name, root, {0.3f, 1, 0.3f});
     item->SetActive(false);

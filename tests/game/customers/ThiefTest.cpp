@@ -52,11 +52,13 @@ TEST_F(Thief, AThiefWhoGetsAwayTakesTheGoodsOutOfTheGame) {
   EXPECT_TRUE(ai->anim->GetBool(CustomerAI::kSneaking));
   EXPECT_FLOAT_EQ(ai->agent->speed(), game::C_ThiefState::kSneakSpeed);
   EXPECT_FALSE(ai->shoppingBag->activeSelf());
+  EXPECT_TRUE(ai->thiefDisguise->activeSelf()) << "a thief is told apart at a glance";
 
   ASSERT_TRUE(StepUntil([&] { return In(ai, States(ai).walkState); }, 40));
   EXPECT_EQ(alarm->raised, (std::vector<bool>{true, false}));
   for (const auto& item : goods) EXPECT_FALSE(item) << "destroyed";
   EXPECT_FALSE(ai->thiefItem->activeSelf());
+  EXPECT_FALSE(ai->thiefDisguise->activeSelf());
   EXPECT_LT(game::FlatDistance(ai->transform().position(), kWalkStart), 0.5f);
   EXPECT_TRUE(ai->shopDataAssigned) << "not let in again today";
   EXPECT_FALSE(trigger->TryAdmit(*ai, true));
