@@ -5,6 +5,7 @@
 
 #include "content/audio/SoundBank.h"
 #include "content/customers/CustomerTemplates.h"
+#include "content/loading/LanguageData.h"
 #include "content/player/PlayerTemplates.h"
 #include "content/progression/ProgressionTemplates.h"
 #include "content/settings/SettingsTemplates.h"
@@ -25,6 +26,7 @@ bool RegisterAll(const ContentOptions& options, std::string& error) {
   if (!data) return false;
   g_data = std::make_unique<const GameData>(std::move(*data));
   g_options = options;
+  game::RuntimeLanguageUpdater::Install(LoadLanguageTables(options.dataDir / "texts"));
   RegisterSounds();
   RegisterTemplates();
   RegisterStock();

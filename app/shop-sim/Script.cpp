@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "app/shop-sim/ScriptCounts.h"
 #include "app/shop-sim/ScriptCustomers.h"
 #include "game/core/ClotheDataType.h"
+#include "game/core/Languages.h"
 
 namespace sim {
 
@@ -35,6 +37,7 @@ enum class Arg {
   FileName,       // letters, digits, '-' and '_': a file name that cannot leave its folder
   Staging,        // a prepared moment of the shop
   Seed,           // a whole number from 0 to 4294967295
+  Language,       // a language by its member name in the text tables
   Colour,         // #rrggbb
   Fill,           // 0 to 1
 };
@@ -79,6 +82,8 @@ constexpr std::array kCommands{
     CommandSpec{"hold-object", ScriptOp::HoldObject, false, 2, {T, Arg::Seconds}, 2,
                 "hold-object <object path> <seconds>"},
     CommandSpec{"end-day", ScriptOp::EndDay, false, 0, {}, 0, "end-day"},
+    CommandSpec{"set-language", ScriptOp::SetLanguage, false, 1, {Arg::Language}, 1,
+                "set-language <language, as English or Chinese>"},
     CommandSpec{"set-seed", ScriptOp::SetSeed, false, 1, {Arg::Seed}, 1, "set-seed <n>"},
     CommandSpec{"spawn", ScriptOp::Spawn, false, 1, {Arg::ProductType}, 1, "spawn <product type>"},
     CommandSpec{"screenshot", ScriptOp::Screenshot, false, 1, {Arg::FileName}, 1, "screenshot <name>"},
@@ -217,6 +222,17 @@ bool ReadArg(Arg type, const std::string& text, ScriptCommand& command, std::str
         return false;
       }
       command.number = static_cast<int>(*type);
+      break;
+    }
+    case Arg::Language: {
+      const auto& languages = game::kLanguageInfo;
+      const auto it = std::find_if(languages.begin(), languages.end(),
+                                   [&](const game::LanguageInfo& l) { return l.member == text; });
+      if (it == languages.end()) {
+        error = "no language \"" + shown() + "\" (English, Arabic, ..., hindi, Chinese)";
+        return false;
+      }
+      command.number = static_cast<double>(it - languages.begin());
       break;
     }
     case Arg::Seed: {

@@ -72,6 +72,7 @@ enum class ScriptOp {
   Screenshot,
   Stage,
   SetSeed,
+  SetLanguage,
   HoldObject,
   EndDay,
   ExpectInt,

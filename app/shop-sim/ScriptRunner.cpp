@@ -29,6 +29,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/core/events/StockEvents.h"
 #include "game/customers/CustomerStateManager.h"
+#include "game/localization/ChooseLanguage.h"
 #include "game/progression/InstructionPanel.h"
 #include "game/stock/ItemSpawner.h"
 
@@ -206,6 +207,9 @@ class ScriptRun {
         std::string error;
         return EndTheDay(world_, driver_, error) ? Pass() : Refused(error);
       }
+      case ScriptOp::SetLanguage:
+        game::ChooseLanguage(static_cast<game::Languages>(static_cast<int>(c.number)));
+        return Pass();
       case ScriptOp::SetSeed: engine::Random::Seed(static_cast<std::uint32_t>(c.number)); return Pass();
       case ScriptOp::Spawn: return Spawn(static_cast<game::ClotheDataType>(static_cast<int>(c.number)));
       case ScriptOp::Screenshot: return Screenshot(first);

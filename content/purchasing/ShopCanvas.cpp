@@ -312,8 +312,9 @@ void BuildLicences(GameObject& content) {
 
 void BuildSections(GameObject& content) {
   for (const SectionOffer& offer : Data().shop.sections) {
-    GameObject& row = GrowRow(content, "Section_" + std::to_string(offer.sectionId),
-                              "Shop section " + std::to_string(offer.sectionId + 1));
+    GameObject& row = GrowRow(content, "Section_" + std::to_string(offer.sectionId), "Shop section {0}");
+    ui::FillIn(*row.transform().Find("Title")->gameObject().GetComponent<engine::Text>(),
+               {std::to_string(offer.sectionId + 1)});
     auto* ui = row.AddComponent<game::GrowthUI>();
     ui->sectionId = offer.sectionId;
     ui->storeLevel = offer.storeLevel;
@@ -343,8 +344,9 @@ void BuildServices(GameObject& content) {
                             ? "Job candidates come to the shop; hire a cashier or a restocker"
                             : "Cleans the floor of all dirt for the rest of the day";
     Caption(row, "About", {{0, 0}, {900, 60}, {24, 20}}, about, 30, TextAnchor::MiddleLeft);
-    const RowEnd end = AddRowEnd(
-        row, std::to_string(offer.cost) + (offer.currency == game::CurrencyType::Energy ? " energy" : ""));
+    const bool energy = offer.currency == game::CurrencyType::Energy;
+    const RowEnd end = AddRowEnd(row, energy ? "{0} energy" : std::to_string(offer.cost));
+    if (energy) ui::FillIn(*end.price, {std::to_string(offer.cost)});
     ui->storeLicenseText.Reset(end.storeLevel);
     ui->purchaseBtn.Reset(end.buy);
     ui->ownedMark.Reset(end.owned);

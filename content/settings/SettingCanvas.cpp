@@ -55,7 +55,7 @@ void BuildSettingCanvas(GameObject& root) {
       ui::Panel(root, "SettingsPanel", {{0.5f, 0.5f}, {1000, 900}, {0, -50}}, style::kSurface);
   ui::Label(panel, "Title", {{0.5f, 1}, {600, 100}, {0, -70}}, "Settings", style::kHeading);
   settings->crossbutton.Reset(
-      &ui::Button(panel, "CloseBtn", {{1, 1}, {90, 90}, {-65, -65}}, "X", style::kNeutral));
+      &ui::Button(panel, "CloseBtn", {{1, 1}, {90, 90}, {-65, -65}}, "×", style::kNeutral));
 
   const Row music = AddRow(panel, "Music", "Music", -190);
   settings->musicSlider.Reset(music.slider);

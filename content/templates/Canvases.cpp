@@ -146,7 +146,8 @@ void BuildNoticeCanvas(GameObject& root, std::string_view message, std::function
   ui::FullScreen(root, "Background", Color::Hex(0xEFE6DA));
   ui::Label(root, "Title", {{0.5f, 0.78f}, {1500, 160}}, kGameTitle, 110).color = Color::Hex(0x3E2723);
   GameObject& box = ui::Panel(root, "Box", {{0.5f, 0.48f}, {1500, 300}}, ui::style::kSurface);
-  ui::Label(box, "Message", {{0.5f, 0.5f}, {1400, 260}}, message, 46);
+  // Why the game cannot start, as the application words it.
+  ui::Label(box, "Message", {{0.5f, 0.5f}, {1400, 260}}, "", 46).SetText(message);
   ui::Button(root, "QuitBtn", {{0.5f, 0.18f}, {520, 130}}, "Quit", kNeutralButton).onClick.AddListener(std::move(quit));
 }
 

@@ -1,11 +1,13 @@
 #include "content/templates/UiBuilder.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "content/templates/UiStyle.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/localization/LanguageUpdater.h"
 
 namespace content::ui {
 
@@ -16,6 +18,21 @@ GameObject& Rect(GameObject& parent, std::string name, const Place& place) {
   GameObject* o = engine::NewUiObject(std::move(name), &parent.transform());
   o->GetComponent<engine::RectTransform>()->AnchorAt(place.anchor, place.size, place.position);
   return *o;
+}
+// Words are translated; figures and signs ("0.00", "+", "00:00") read the same everywhere.
+bool HasLetter(std::string_view text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (std::isalpha(c)) return true;
+    // Past ASCII, every script but the Latin-1 signs (×, ÷) and the symbol blocks (arrows,
+    // dingbats, emoji), which start with these lead bytes.
+    if (c < 0xC3) continue;
+    const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+    if (c == 0xC3 && (next == 0x97 || next == 0xB7)) continue;
+    if (c == 0xE2 || c == 0xF0) continue;
+    return true;
+  }
+  return false;
 }
 }  // namespace
 
@@ -51,7 +68,12 @@ engine::Text& Label(GameObject& parent, std::string name, const Place& place, st
   label->bestFit = true;
   label->minFontSize = std::max(12.0f, fontSize * 0.5f);
   label->SetText(text);
+  if (HasLetter(text)) game::LanguageUpdater::BindLabel(*label);
   return *label;
+}
+
+void FillIn(engine::Text& label, std::vector<std::string> values) {
+  if (auto* updater = label.gameObject().GetComponent<game::LanguageUpdater>()) updater->SetArgs(std::move(values));
 }
 
 engine::Button& Button(GameObject& parent, std::string name, const Place& place, std::string_view caption,

@@ -3,6 +3,7 @@
 // (1920 x 1080); an anchor is a point of the parent as a fraction of it, (0.5, 0.5) its centre.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -24,9 +25,12 @@ void MakeCanvas(engine::GameObject& root, int sortingOrder);
 engine::GameObject& Panel(engine::GameObject& parent, std::string name, const Place& place,
                           engine::Color color);
 engine::GameObject& FullScreen(engine::GameObject& parent, std::string name, engine::Color color);
-// A label that shrinks to fit its place (best fit, down to half its size).
+// A label that shrinks to fit its place (best fit, down to half its size). A text with words is a
+// fixed label in the player's language: it needs its entry in content/data/texts/labels.json.
 engine::Text& Label(engine::GameObject& parent, std::string name, const Place& place, std::string_view text,
                     float fontSize = 40, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+// Fills the placeholders of a fixed label made of a text and figures ("Shop section {0}").
+void FillIn(engine::Text& label, std::vector<std::string> values);
 // A coloured button with a centred caption (its child "Label").
 engine::Button& Button(engine::GameObject& parent, std::string name, const Place& place,
                        std::string_view caption, engine::Color color = engine::Color::Hex(0x2E7D32));

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/events/PlayerEvents.h"
 #include "game/core/events/StockEvents.h"
+#include "game/localization/LanguageUpdater.h"
 #include "game/player/MannequinRule.h"
 #include "game/player/PickableItem.h"
 #include "game/player/Pl_InteractionsManager.h"
@@ -42,7 +43,7 @@ void OnClick(const engine::Handle<engine::Button>& button, ButtonsInteractionMan
 }  // namespace
 
 void ButtonsInteractionManager::OnEnable() {
-  if (text) text->SetText("Open");
+  if (text) SetTranslatedText(*text, "Open");
   EventsManager::OnItemInteract.Add(this, &ButtonsInteractionManager::OnItemInteract);
   EventsManager::OnItemPickSingle.Add(this, &ButtonsInteractionManager::OnItemPickSingle);
   EventsManager::OnItemThrow.Add(this, &ButtonsInteractionManager::OnItemThrow);
@@ -132,7 +133,7 @@ OpenCloseAnimation* ButtonsInteractionManager::HeldLid() {
 
 void ButtonsInteractionManager::SetTextOnBtn() {
   const OpenCloseAnimation* lid = HeldLid();
-  if (text) text->SetText(!lid || lid->animState == AnimState::Close ? "Open" : "Close");
+  if (text) SetTranslatedText(*text, !lid || lid->animState == AnimState::Close ? "Open" : "Close");
 }
 
 void ButtonsInteractionManager::OnOpenBtnTapped() {

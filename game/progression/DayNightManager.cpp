@@ -12,6 +12,7 @@
 #include "game/core/EventsManager.h"
 #include "game/core/GameplayManager.h"
 #include "game/core/GameplayUIManager.h"
+#include "game/localization/LanguageUpdater.h"
 #include "game/progression/TopBarCanvas.h"
 
 namespace game {
@@ -33,7 +34,7 @@ void DayNightManager::Start() {
   if (!dayTimerText) TakeTopBarLabels();
   if (DB::FirstDay() == 0) dayTimerSpeed *= 2;
   const int day = DB::Day();
-  if (dayText) dayText->SetText(day >= 0 && day < kDaysInWeek ? daysNames[day] : daysNames[0]);
+  SetTranslatedText(dayText, day >= 0 && day < kDaysInWeek ? daysNames[day] : daysNames[0]);
   UpdateSystem(true);
 }
 
@@ -83,7 +84,10 @@ void DayNightManager::ShowLight() {
 
 void DayNightManager::DisplayTime(float timeToDisplay) {
   if (dayTimerText) dayTimerText->SetText(FormatTime(timeToDisplay));
-  if (amPmText) amPmText->SetText(HalfDay(timer));
+  if (HalfDay(timer) != shownHalfDay_) {
+    shownHalfDay_ = HalfDay(timer);
+    SetTranslatedText(amPmText, shownHalfDay_);
+  }
 }
 
 void DayNightManager::RunToClosing() {

@@ -14,8 +14,8 @@ namespace game {
 
 class DayNightManager : public engine::Component {
  public:
-  static constexpr std::string_view kMorning = "上午";
-  static constexpr std::string_view kAfternoon = "下午";
+  static constexpr std::string_view kMorning = "AM";
+  static constexpr std::string_view kAfternoon = "PM";
   static constexpr float kStartExposure = 1.2f;
   static constexpr float kExposureFloor = 0.2f;  // the sky at closing time
 
@@ -49,6 +49,7 @@ class DayNightManager : public engine::Component {
   static std::string_view HalfDay(float minutes) { return minutes >= 720 ? kAfternoon : kMorning; }
 
  private:
+  std::string_view shownHalfDay_;  // the label follows the language once set; set again only on a change
   void TakeTopBarLabels();
   void TimerComplete();
   void ShowLight();

@@ -4,6 +4,7 @@
 
 #include "game/core/DB.h"
 #include "game/core/events/PurchasingEvents.h"
+#include "game/localization/LanguageUpdater.h"
 #include "game/purchasing/Refusal.h"
 #include "game/purchasing/StoreLevelGate.h"
 #include "game/settings/SFX.h"
@@ -16,8 +17,7 @@ void GrowthUI::OnEnable() {
   E::OnSectionPurchased.Add(this, &GrowthUI::Refresh);
   if (PurchasedBtn) listener_ = PurchasedBtn->onClick.AddListener([this] { Purchase(); });
   if (priceText) priceText->SetText(std::to_string(price));
-  if (requiredSectionLevel)
-    requiredSectionLevel->SetText(fmt::format(fmt::runtime(kRequiredSectionText), sectionId));
+  SetTranslatedText(requiredSectionLevel, kRequiredSectionText, {std::to_string(sectionId)});
   Refresh();
 }
 

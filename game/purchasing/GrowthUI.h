@@ -13,7 +13,7 @@ namespace game {
 
 class GrowthUI : public engine::Component {
  public:
-  static constexpr std::string_view kRequiredSectionText = "要求解锁第 {0} 部分";  // requires section {0}
+  static constexpr std::string_view kRequiredSectionText = "Requires section {0} to be unlocked";
 
   int sectionId = 0;
   int storeLevel = 0;

@@ -6,6 +6,7 @@
 #include "game/core/DB.h"
 #include "game/core/events/PurchasingEvents.h"
 #include "game/core/events/StockEvents.h"
+#include "game/localization/LanguageUpdater.h"
 #include "game/purchasing/License.h"
 #include "game/purchasing/Refusal.h"
 #include "game/purchasing/StoreLevelGate.h"
@@ -20,7 +21,7 @@ void LicenseUI::OnEnable() {
   E::OnLicensePurchased.Add(this, &LicenseUI::Refresh);
   if (PurchasedBtn) listener_ = PurchasedBtn->onClick.AddListener([this] { Purchase(); });
   if (priceText) priceText->SetText(std::to_string(price));
-  if (productLicenseText) productLicenseText->SetText(fmt::format(fmt::runtime(kProductLicenseText), id));
+  SetTranslatedText(productLicenseText, kProductLicenseText, {std::to_string(id)});
   ShowStoreLevelGate(storeLevelRequiredText, storeLevel);
   Refresh();
 }

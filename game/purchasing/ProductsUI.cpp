@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/core/DB.h"
+#include "game/localization/LanguageUpdater.h"
 #include "game/purchasing/PriceText.h"
 
 namespace game {
@@ -39,7 +40,7 @@ void ProductsUI::UpdateData(const ProductData& product, int lic) {
 void ProductsUI::RefreshLocked() {
   const bool owned = DB::IsLicensePurchased(license);
   if (Locked) Locked->SetActive(!owned);
-  if (!owned && LicenseText) LicenseText->SetText(fmt::format(fmt::runtime(kLicenseText), license));
+  if (!owned && LicenseText) SetTranslatedText(LicenseText, kLicenseText, {std::to_string(license)});
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@ namespace game {
 
 class ProductsUI : public CartTileUI {
  public:
-  static constexpr std::string_view kLicenseText = "要求产品许可证 {0}";  // requires product licence {0}
+  static constexpr std::string_view kLicenseText = "Requires product licence {0}";
   static constexpr int kTutorialAddStep = 11;
 
   float unitPrice = 0;  // one garment

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/core/DB.h"
+#include "game/localization/LanguageUpdater.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ constexpr engine::Color kNotReached = engine::Color::Hex(0xEF5350);
 
 void ShowStoreLevelGate(const engine::Handle<engine::Text>& label, int requiredLevel) {
   if (!label) return;
-  label->SetText(fmt::format("所需商店等级： {}", requiredLevel));
+  SetTranslatedText(*label, "Required store level: {0}", {std::to_string(requiredLevel)});
   label->color = DB::StoreLevel() >= requiredLevel ? kReached : kNotReached;
 }
 

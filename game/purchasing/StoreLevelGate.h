@@ -1,5 +1,5 @@
 #pragma once
-// The store-level requirement label of the grow tab's rows: "所需商店等级： {0}" (required store
+// The store-level requirement label of the grow tab's rows: "Required store level: {0}" (所需商店等级： {0}, required store
 // level), green once the shop has reached it.
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"

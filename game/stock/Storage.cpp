@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/DB.h"
+#include "game/core/TextTables.h"
 #include "game/settings/SFX.h"
 #include "game/stock/ClotheData.h"
 #include "game/stock/HangerContainer.h"
@@ -19,7 +20,7 @@ void Storage::AddToStorage(ClotheData& product) {
   products.emplace_back(&product);
   PlaySfx(&SFX::prodOnShelf_clip);
   if (DB::TutorialStep() == kTutorialStepRackFirstItem) {
-    ShowPlayerMessage(kFirstPriceMessage);
+    ShowPlayerMessage(Tr(kFirstPriceMessage));
     DB::SetTutorialStep(kTutorialStepRackFirstItem + 1);
   }
 }

@@ -16,7 +16,7 @@ class StorageSavingSystem;
 
 class Storage : public engine::Component {
  public:
-  static constexpr std::string_view kFirstPriceMessage = "点击即可更改价格";
+  static constexpr std::string_view kFirstPriceMessage = "Tap to change the price";
 
   ClotheDataType productType = ClotheDataType::None;  // the stand's own furniture type
   // On a mannequin 0 is the upper-body spot and 1 the lower-body spot.

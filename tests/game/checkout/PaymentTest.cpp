@@ -20,7 +20,7 @@ using game::DB;
 using game::PaymentMethod;
 namespace E = game::EventsManager;
 
-constexpr const char* kRefused = "金额输入错误！";
+constexpr const char* kRefused = "Wrong amount entered!";
 
 // The gameplay canvas with the two payment panels and the till's monitor, wired as the templates
 // wire them.

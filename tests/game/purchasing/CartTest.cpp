@@ -216,7 +216,7 @@ TEST_F(Tiles, AProductTileSellsBoxesAndIsLockedUntilItsLicenceIsOwned) {
   tile->UpdateData(shirt, 3);
   EXPECT_EQ(tile->totalPriceText->text(), "16.5");
   EXPECT_TRUE(tile->Locked->activeSelf());
-  EXPECT_EQ(tile->LicenseText->text(), "要求产品许可证 3");
+  EXPECT_EQ(tile->LicenseText->text(), "Requires product licence 3");
   tile->Plus();
   tile->Plus();
   EXPECT_EQ(tile->totalPriceText->text(), "49.5");

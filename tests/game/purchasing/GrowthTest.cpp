@@ -86,7 +86,7 @@ TEST_F(Growth, ALicenceNeedsMoreCashThanItsPriceAndTheStoreLevel) {
   licence->storeLevelRequiredText.Reset(Label(row, "StoreLevel"));
   row.SetActive(true);
   StepFrames(1);
-  EXPECT_EQ(licence->storeLevelRequiredText->text(), "所需商店等级： 5");
+  EXPECT_EQ(licence->storeLevelRequiredText->text(), "Required store level: 5");
   EXPECT_FALSE(licence->OwnedText->activeSelf());
 
   DB::SetCash(500);
@@ -125,7 +125,7 @@ TEST_F(Growth, SectionsAreBoughtStrictlyInOrderWithExactlyEnoughCash) {
   StepFrames(1);
   EXPECT_FALSE(sections[0]->requiredSectionLevel->gameObject().activeSelf());
   EXPECT_TRUE(sections[1]->requiredSectionLevel->gameObject().activeSelf());
-  EXPECT_EQ(sections[1]->requiredSectionLevel->text(), "要求解锁第 1 部分");
+  EXPECT_EQ(sections[1]->requiredSectionLevel->text(), "Requires section 1 to be unlocked");
 
   DB::SetCash(5000);
   sections[1]->Purchase();
