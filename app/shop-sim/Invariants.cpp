@@ -151,6 +151,7 @@ void InvariantWatch::Watch(const engine::World& world, std::ostream& out) {
   Stop();
   world_ = &world;
   out_ = &out;
+  ledger_.Begin();
   previousSink_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
     if (previousSink_)
       previousSink_(level, line);
@@ -169,9 +170,10 @@ void InvariantWatch::Stop() {
 void InvariantWatch::FrameEnd() {
   if (!world_) return;
   for (const std::string& failure : checker_.Check(*world_).failures) Fail(failure);
-  queueFailures_.clear();
-  queue_.Check(*world_, queueFailures_);
-  for (const std::string& failure : queueFailures_) Fail(failure);
+  watchFailures_.clear();
+  queue_.Check(*world_, watchFailures_);
+  ledger_.Check(watchFailures_);
+  for (const std::string& failure : watchFailures_) Fail(failure);
 }
 
 void InvariantWatch::Fail(std::string_view failure) {

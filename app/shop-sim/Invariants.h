@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/shop-sim/LedgerCheck.h"
 #include "app/shop-sim/QueueWatch.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -69,7 +70,7 @@ class InvariantChecker {
 InvariantReport CheckInvariants(const engine::World& world);
 
 // Checks the invariants at the end of every frame while it watches a world (the queue's over
-// time too), and prints the first failures with the frame and what was running. An error logged
+// time too, and the balances against their books), and prints the first failures with the frame and what was running. An error logged
 // while it watches is a failure too: a checked run must log none.
 class InvariantWatch : public engine::WorldSystem {
  public:
@@ -81,6 +82,8 @@ class InvariantWatch : public engine::WorldSystem {
   void Watch(const engine::World& world, std::ostream& out);
   void Stop();
   void FrameEnd() override;
+  // A script wrote the stored balances past the game: their books start again from them.
+  void RestartBooks() { ledger_.Begin(); }
 
  private:
   void Fail(std::string_view failure);
@@ -90,7 +93,8 @@ class InvariantWatch : public engine::WorldSystem {
   engine::Log::Sink previousSink_;
   InvariantChecker checker_;
   QueueWatch queue_;
-  std::vector<std::string> queueFailures_;
+  LedgerCheck ledger_;
+  std::vector<std::string> watchFailures_;  // of the checks over time, this frame
 };
 
 }  // namespace sim

@@ -199,9 +199,9 @@ class ScriptRun {
       case ScriptOp::Tap: return Repeated(c, [&] { return Tap(first); });
       case ScriptOp::TypeCard: return TypeCard(first);
       case ScriptOp::Slide: return Slide(first, static_cast<float>(c.number));
-      case ScriptOp::SetInt: engine::Prefs().SetInt(first, static_cast<int>(c.number)); return Pass();
-      case ScriptOp::SetFloat: engine::Prefs().SetFloat(first, static_cast<float>(c.number)); return Pass();
-      case ScriptOp::SetString: engine::Prefs().SetString(first, c.args[1]); return Pass();
+      case ScriptOp::SetInt: engine::Prefs().SetInt(first, static_cast<int>(c.number)); return WroteByHand();
+      case ScriptOp::SetFloat: engine::Prefs().SetFloat(first, static_cast<float>(c.number)); return WroteByHand();
+      case ScriptOp::SetString: engine::Prefs().SetString(first, c.args[1]); return WroteByHand();
       case ScriptOp::HoldObject: return HoldObject(first, c.number);
       case ScriptOp::EndDay: {
         std::string error;
@@ -513,6 +513,12 @@ class ScriptRun {
       heard.insert(volume ? fmt::format("{} at {:.2f}", Quoted(r.clip), r.volume) : Quoted(r.clip));
     }
     return Mismatch(wanted, heard.empty() ? "no sound" : fmt::format("{}", fmt::join(heard, ", ")));
+  }
+
+  // A stored value written past the game: the balances' books start from what is stored now.
+  Outcome WroteByHand() {
+    if (watch_) watch_->RestartBooks();
+    return Pass();
   }
 
   engine::World& world_;

@@ -38,6 +38,8 @@ void AddSimOptions(CLI::App& app, SimCommand& command) {
       ->check(CLI::Range(1, kMostBenchFrames));
   app.add_flag("--debug-log", command.debugLog, "Log debug lines too (each customer's change of state, ...)");
   app.add_option("--script", command.scriptFile, "Play a scenario: a text file of player actions and checks");
+  app.add_option("--chart", command.chartFile,
+                 "Write the days as charts to this SVG file: cash, store level, customers, sales by group");
 }
 
 }  // namespace sim

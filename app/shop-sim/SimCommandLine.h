@@ -13,6 +13,7 @@ struct SimCommand {
   bool bench = false;
   bool debugLog = false;  // debug lines too: each customer's change of state, ...
   std::string scriptFile;
+  std::string chartFile;  // an SVG of the run's days
 };
 
 // Beyond these a number is a slip of the keyboard.

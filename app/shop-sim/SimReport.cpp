@@ -14,16 +14,29 @@ double Cents(float amount) { return std::round(static_cast<double>(amount) * 100
 // By game::EntranceRefusal.
 constexpr const char* kRefusalNames[game::kEntranceRefusals] = {"shopClosed", "shopFull", "noQueuePlace",
                                                                 "nothingToBuy"};
+// What was booked, by cause: {"cash": {"saleByCard": 120.5, ...}, "energy": {"priceEnergy": -4}},
+// causes that booked nothing left out.
+nlohmann::ordered_json Booked(const game::LedgerTotals& totals) {
+  nlohmann::ordered_json cash = nlohmann::ordered_json::object(), energy = nlohmann::ordered_json::object();
+  for (int i = 0; i < game::kLedgerCauses; ++i) {
+    const std::string key(game::KeyOf(static_cast<game::LedgerCause>(i)));
+    if (totals.cashCents[i] != 0) cash[key] = static_cast<double>(totals.cashCents[i]) / 100;
+    if (totals.energy[i] != 0) energy[key] = totals.energy[i];
+  }
+  return {{"cash", cash}, {"energy", energy}};
+}
 }  // namespace
 
 void SimReport::CaptureStart() {
   cashStart = game::DB::Cash();
   energyStart = game::DB::Energy();
+  ledgerAtStart = game::Ledger::Totals();
 }
 
 void SimReport::CaptureEnd(const engine::World& world, const CustomerCounts& counted) {
   cashEnd = game::DB::Cash();
   energyEnd = game::DB::Energy();
+  booked = game::Ledger::Totals() - ledgerAtStart;
   storeLevel = game::DB::StoreLevel();
   weekdayEnd = game::DB::Day();
   frames = world.clock().frameCount;
@@ -39,6 +52,7 @@ nlohmann::ordered_json SimReport::Deterministic() const {
   j["days"] = days;
   j["cash"] = {{"start", Cents(cashStart)}, {"end", Cents(cashEnd)}};
   j["energy"] = {{"start", energyStart}, {"end", energyEnd}};
+  j["ledger"] = Booked(booked);
   j["storeLevel"] = storeLevel;
   j["frames"] = frames;
   j["simulatedSeconds"] = simulatedSeconds;
@@ -79,7 +93,10 @@ nlohmann::ordered_json SimReport::Deterministic() const {
                     {"profit", Cents(f.Profit())},
                     {"bestSeller", f.bestSeller == game::ClotheDataType::None
                                        ? nlohmann::ordered_json()
-                                       : nlohmann::ordered_json(game::DisplayName(f.bestSeller))}});
+                                       : nlohmann::ordered_json(game::DisplayName(f.bestSeller))},
+                    {"cashEnd", Cents(day.cash)},
+                    {"storeLevel", day.storeLevel},
+                    {"ledger", Booked(day.booked)}});
   }
   j["dayReports"] = days;
   j["weekdayEnd"] = weekdayEnd;

@@ -9,6 +9,7 @@
 
 #include "app/shop-sim/CustomerTally.h"
 #include "app/shop-sim/Invariants.h"
+#include "game/core/Ledger.h"
 #include "game/progression/DayReport.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ struct SimReport {
   int days = 0;
   float cashStart = 0, cashEnd = 0;
   int energyStart = 0, energyEnd = 0;
+  game::LedgerTotals ledgerAtStart, booked;  // the books before the run, and what the run booked
   int storeLevel = 0;
   std::uint64_t frames = 0;
   double simulatedSeconds = 0;
@@ -50,6 +52,9 @@ struct SimReport {
   struct Day {
     int weekday = 0;
     game::DayFigures figures;
+    game::LedgerTotals booked;  // from the end of the day before to the end of this one
+    float cash = 0;  // the balance and the store level as the day ended
+    int storeLevel = 0;
   };
   std::vector<Day> dayReports;  // as each day's day-end panel showed it
   int weekdayEnd = 0;           // the stored weekday after the run

@@ -40,9 +40,12 @@ void Autoplay(engine::World& world, const SimOptions& options, SimReport& report
   if (report.stuckGoal.empty()) report.stuckGoal = stats.stuckGoal;
 }
 
-// The day's figures as its day-end panel shows them.
-void RecordTheDay(engine::World& world, int weekday, SimReport& report) {
-  if (const auto* day = world.FindObjectOfType<game::DayReport>()) report.dayReports.push_back({weekday, day->figures()});
+// The day's figures as its day-end panel shows them, and what the day booked.
+void RecordTheDay(engine::World& world, int weekday, game::LedgerTotals& dayStart, SimReport& report) {
+  const game::LedgerTotals now = game::Ledger::Totals();
+  if (const auto* day = world.FindObjectOfType<game::DayReport>())
+    report.dayReports.push_back({weekday, day->figures(), now - dayStart, game::DB::Cash(), game::DB::StoreLevel()});
+  dayStart = now;
 }
 
 }  // namespace
@@ -64,6 +67,7 @@ std::optional<SimReport> RunDays(const SimOptions& options, std::string& error) 
     const int framesPerDay = static_cast<int>(options.secondsPerDay / options.frameStep + 0.5f);
     world.LoadScene(content::kGameplayScene);
     engine::UiDriver driver(world, options.frameStep);
+    game::LedgerTotals dayStart = game::Ledger::Totals();
     for (int day = 0; day < options.days; ++day) {
       const int weekday = game::DB::Day();  // the clock moves it on as the day ends
       if (options.autoplay) {
@@ -73,7 +77,7 @@ std::optional<SimReport> RunDays(const SimOptions& options, std::string& error) 
       }
       // Every day ends through its clock and the day-end panel, saving the shop, and the next
       // morning is loaded from the save.
-      RecordTheDay(world, weekday, report);
+      RecordTheDay(world, weekday, dayStart, report);
       std::string why;
       const bool ended = EndTheDay(world, driver, why);
       if (!ended) {

@@ -7,6 +7,7 @@
 #include "app/shop-sim/ScriptRunner.h"
 #include "app/shop-sim/SimCommandLine.h"
 #include "app/shop-sim/SimBench.h"
+#include "app/shop-sim/ShopChart.h"
 #include "app/shop-sim/SimRunner.h"
 #include "engine/core/Log.h"
 
@@ -55,5 +56,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("%s\n", report->ToJson().dump().c_str());
+  if (!command.chartFile.empty() && !sim::WriteShopChart(*report, command.chartFile, error)) {
+    std::fprintf(stderr, "shop-sim: %s\n", error.c_str());
+    return 1;
+  }
   return report->Passed() ? 0 : 2;
 }

@@ -58,7 +58,7 @@ void CardPaymentUI::ConfirmPayment() {
   currentValue.clear();
   requiredValue.clear();
   ShowCurrent();
-  DB::SetCash(DB::Cash() + RoundMoney(typed));
+  DB::AddCash(RoundMoney(typed), LedgerCause::SaleByCard);
   E::DoFireOnPaymentComplete();
 }
 

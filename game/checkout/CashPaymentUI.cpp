@@ -53,8 +53,9 @@ void P::ConfirmChange() {
     RefuseAmount();
     return;
   }
-  const float credit = RoundMoney(totalBill - (returnedAmount - changeToReturn));
-  DB::SetCash(DB::Cash() + credit);
+  // Taken first, so that the change comes out of what the customer handed over.
+  DB::AddCash(RoundMoney(totalBill + changeToReturn), LedgerCause::SaleInCash);
+  DB::AddCash(-returnedAmount, LedgerCause::ChangeHandedBack);
   gameObject().SetActive(false);
   returnedAmount = 0;
   changeToReturn = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 
@@ -182,11 +184,18 @@ void DB::SetTotalCustomers(int value) {
 }
 
 float DB::Cash() { return Get(kCash); }
-void DB::SetCash(float value) {
-  // Written so that NaN stores 0 as well.
-  Set(kCash, value > 0.0f ? value : 0.0f);
+void DB::SetCash(float value, LedgerCause cause) {
+  // Whole cents, so that the balance never drifts from the sum of what was booked. What was asked
+  // for is booked even when the balance cannot follow it below 0: the books then show the cent
+  // lost or made.
+  const std::int64_t before = ToCents(Cash()), after = ToCents(value);
+  if (after < 0 || !std::isfinite(value))
+    engine::Log::Warning("Cash of {} asked for ({}): 0 stored instead", value, NameOf(cause));
+  Set(kCash, static_cast<float>(static_cast<double>(std::max<std::int64_t>(after, 0)) / 100.0));
+  Ledger::Book(cause, after - before, 0);
   EventsManager::DOFireOnUpdateCash();
 }
+void DB::AddCash(float amount, LedgerCause cause) { SetCash(Cash() + amount, cause); }
 
 int DB::StoreLevel() { return Get(kStoreLevel); }
 void DB::SetStoreLevel(int value) {
@@ -207,9 +216,15 @@ int DB::SectionLevel() { return Get(kSectionLevel); }
 void DB::SetSectionLevel(int value) { Set(kSectionLevel, value); }
 
 int DB::Energy() { return Get(kEnergy); }
-void DB::SetEnergy(int value) {
+void DB::SetEnergy(int value, LedgerCause cause) {
+  const int before = Energy();
+  if (value < 0) engine::Log::Warning("Energy of {} asked for ({}): 0 stored instead", value, NameOf(cause));
   Set(kEnergy, value > 0 ? value : 0);
+  Ledger::Book(cause, 0, static_cast<std::int64_t>(value) - before);
   EventsManager::DOFireOnUpdateEnergy();
+}
+void DB::AddEnergy(int amount, LedgerCause cause) {
+  SetEnergy(static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(Energy()) + amount, INT32_MIN, INT32_MAX)), cause);
 }
 
 int DB::MopState() { return Get(kMopState); }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/core/ClotheDataType.h"
+#include "game/core/Ledger.h"
 
 namespace game {
 
@@ -58,8 +59,11 @@ class DB {
   static void SetWriteClrId(int value);
   static int TotalCustomers();  // served since the gameplay scene loaded; fires OnUpdateTotalCustomers
   static void SetTotalCustomers(int value);
-  static float Cash();  // never stored below 0; fires OnUpdateCash
-  static void SetCash(float value);
+  // The balances. Every change is booked in the Ledger with its cause in the same call; cash is
+  // kept in whole cents. Neither is stored below 0. Fire OnUpdateCash and OnUpdateEnergy.
+  static float Cash();
+  static void SetCash(float value, LedgerCause cause);
+  static void AddCash(float amount, LedgerCause cause);  // a negative amount pays
   static int StoreLevel();  // fires OnUpdateStoreLevel
   static void SetStoreLevel(int value);
   static int WorkerHiringLicence();  // flag; fires OnWorkerLicenseBought
@@ -68,8 +72,9 @@ class DB {
   static void SetDesignBagLicense(int value);
   static int SectionLevel();  // shop sections bought so far
   static void SetSectionLevel(int value);
-  static int Energy();  // never stored below 0; fires OnUpdateEnergy
-  static void SetEnergy(int value);
+  static int Energy();
+  static void SetEnergy(int value, LedgerCause cause);
+  static void AddEnergy(int amount, LedgerCause cause);
   static int MopState();  // flag: the shop has a usable mop; fires OnUpdateStoreItemState
   static void SetMopState(int value);
   static int MopUsedCount();  // cleanings done with the current mop

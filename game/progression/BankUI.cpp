@@ -34,8 +34,8 @@ void BankUI::OnWatchAd() {
                      static_cast<int>(*advert));
 }
 
-void BankUI::GiveCashReward() { DB::SetCash(DB::Cash() + static_cast<float>(reward)); }
+void BankUI::GiveCashReward() { DB::AddCash(static_cast<float>(reward), LedgerCause::Reward); }
 
-void BankUI::GiveEnergyReward() { DB::SetEnergy(DB::Energy() + reward); }
+void BankUI::GiveEnergyReward() { DB::AddEnergy(reward, LedgerCause::Reward); }
 
 }  // namespace game

@@ -14,13 +14,12 @@ using D = DayReport;
 namespace E = EventsManager;
 
 void D::OnEnable() {
-  cash_ = DB::Cash();
   E::OnCustomerRefused.Add(this, &D::Refused);
   E::OnProductScanned.Add(this, &D::Scanned);
   E::OnProductTypeScanned.Add(this, &D::ScannedType);
   E::OnPaymentRecieved.Add(this, &D::PaymentTaken);
   E::OnPaymentComplete.Add(this, &D::PaymentComplete);
-  E::OnUpdateCash.Add(this, &D::CashChanged);
+  E::OnLedgerBooked.Add(this, &D::Booked);
   E::OnDayEnd.Add(this, &D::DayEnded);
 }
 
@@ -30,7 +29,7 @@ void D::OnDisable() {
   E::OnProductTypeScanned.Remove(this, &D::ScannedType);
   E::OnPaymentRecieved.Remove(this, &D::PaymentTaken);
   E::OnPaymentComplete.Remove(this, &D::PaymentComplete);
-  E::OnUpdateCash.Remove(this, &D::CashChanged);
+  E::OnLedgerBooked.Remove(this, &D::Booked);
   E::OnDayEnd.Remove(this, &D::DayEnded);
 }
 
@@ -45,19 +44,19 @@ void D::PaymentComplete() {
   ++figures_.served;
   (method_ == PaymentMethod::Cash ? figures_.inCash : figures_.byCard) += bill_;
   figures_.itemsSold += itemsInBag_;
-  for (size_t type = 0; type < inBag_.size(); ++type) soldByType_[type] += inBag_[type];
-  const auto best = std::max_element(soldByType_.begin(), soldByType_.end());
-  if (*best > 0) figures_.bestSeller = static_cast<ClotheDataType>(best - soldByType_.begin());
+  auto& sold = figures_.soldByType;
+  for (size_t type = 0; type < inBag_.size(); ++type) sold[type] += inBag_[type];
+  const auto best = std::max_element(sold.begin(), sold.end());
+  if (*best > 0) figures_.bestSeller = static_cast<ClotheDataType>(best - sold.begin());
   inBag_.fill(0);
   itemsInBag_ = 0;
   bill_ = 0;
   if (dayEnded_) Show();
 }
 
-void D::CashChanged() {
-  const float now = DB::Cash();
-  if (now < cash_) figures_.spent += cash_ - now;
-  cash_ = now;
+void D::Booked(LedgerCause cause, float cash, int) {
+  if (!IsSpending(cause) || cash >= 0) return;
+  figures_.spent -= cash;
   if (dayEnded_) Show();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The day in figures, heard from the events the entrance, the till and the cash balance raise:
+// The day in figures, heard from the events the entrance, the till and the ledger raise:
 // customers served and turned away, items sold, takings by card and in cash, money spent, the
 // profit and the best-selling product. When the day ends the day-end panel shows them.
 #include <array>
@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/ClotheDataType.h"
 #include "game/core/Enums.h"
+#include "game/core/Ledger.h"
 
 namespace game {
 
@@ -19,8 +20,9 @@ struct DayFigures {
   int itemsSold = 0;
   float byCard = 0;
   float inCash = 0;
-  float spent = 0;  // every fall of the cash balance: orders, licences, sections
+  float spent = 0;  // cash paid for the shop: orders, licences, sections, services, salaries, tools
   ClotheDataType bestSeller = ClotheDataType::None;  // most items sold; the lower number on a tie
+  std::array<int, kProductTypeCount> soldByType{};
 
   float Takings() const { return byCard + inCash; }
   float Profit() const { return Takings() - spent; }
@@ -47,17 +49,15 @@ class DayReport : public engine::Component {
   void ScannedType(ClotheDataType type);
   void PaymentTaken(PaymentMethod method) { method_ = method; }
   void PaymentComplete();
-  void CashChanged();
+  void Booked(LedgerCause cause, float cash, int energy);
   void DayEnded();
   void Show();
 
   DayFigures figures_;
-  std::array<int, kProductTypeCount> soldByType_{};
   std::array<int, kProductTypeCount> inBag_{};  // scanned for the customer being served
   int itemsInBag_ = 0;
   float bill_ = 0;
   PaymentMethod method_ = PaymentMethod::Card;
-  float cash_ = 0;  // the balance last seen
   bool dayEnded_ = false;
 };
 

@@ -66,8 +66,8 @@ void T::Start() {
 void T::GiveFirstRunGrant() {
   DB::SetStoreLevel(kStartLevel);
   DB::PurchaseLicense(kStartLicense);
-  DB::SetCash(kStartCash);
-  DB::SetEnergy(kStartEnergy);
+  DB::SetCash(kStartCash, LedgerCause::FirstRunGrant);
+  DB::SetEnergy(kStartEnergy, LedgerCause::FirstRunGrant);
   DB::SetMopState(1);
   DB::SetMopUsedCount(0);
   E::DOFireOnSpawnItem(ClotheDataType::MensShirt1);
@@ -175,8 +175,8 @@ void T::RewardVideoCall() { engine::Log::Debug("Double speed: no advert service 
 
 void T::FreeCurrency() {
   DB::SetStoreLevel(kFreeLevel);
-  DB::SetCash(kFreeCash);
-  DB::SetEnergy(kFreeEnergy);
+  DB::SetCash(kFreeCash, LedgerCause::TestGrant);
+  DB::SetEnergy(kFreeEnergy, LedgerCause::TestGrant);
 }
 
 void T::OpenSettings() {

@@ -86,7 +86,7 @@ void Delivery::SpeedUpWithEnergy() {
     RefusePurchase(fmt::format("Not enough energy: speeding up needs {}", reqEnergy));
     return;
   }
-  DB::SetEnergy(DB::Energy() - reqEnergy);
+  DB::AddEnergy(-reqEnergy, LedgerCause::DeliverySpeedUp);
   isTimerActive = false;
   timer = 0;
   DeliveryComplete();

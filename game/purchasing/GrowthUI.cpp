@@ -51,7 +51,7 @@ void GrowthUI::Purchase() {
     RefusePurchase(fmt::format("Not enough cash: this section costs {}", price));
     return;
   }
-  DB::SetCash(DB::Cash() - static_cast<float>(price));
+  DB::AddCash(-static_cast<float>(price), LedgerCause::Section);
   DB::SetSectionLevel(DB::SectionLevel() + 1);
   DB::PurchaseSection(sectionId);
   E::DOFireOnSectionPurchased();

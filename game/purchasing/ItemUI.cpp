@@ -33,7 +33,7 @@ bool BuyShopTool(ItemType type, int cost) {
     RefusePurchase(fmt::format("Not enough cash: it costs {}", cost));
     return false;
   }
-  DB::SetCash(DB::Cash() - static_cast<float>(cost));
+  DB::AddCash(-static_cast<float>(cost), LedgerCause::Tool);
   if (type == ItemType::Mop) {
     DB::SetMopUsedCount(0);
     DB::SetMopState(1);  // shows the mop at home and refreshes the tiles

@@ -82,7 +82,7 @@ void LicenseUI::Purchase() {
     RefusePurchase(fmt::format("Not enough cash: licence {} costs {}", id, price));
     return;
   }
-  DB::SetCash(DB::Cash() - static_cast<float>(price));
+  DB::AddCash(-static_cast<float>(price), LedgerCause::Licence);
   DB::PurchaseLicense(id);
   E::DOFireOnLicensePurchased();
   Refresh();

@@ -131,7 +131,7 @@ void P::OnOkBtnTapped() {
   const ClotheDataType type = currentProduct.ClotheDataType;
   Show(false);
   if (consumEnergies > 0) {
-    DB::SetEnergy(DB::Energy() - consumEnergies);
+    DB::AddEnergy(-consumEnergies, LedgerCause::PriceEnergy);
     DB::SetEnergy(type, std::min(totalEnergies, DB::GetEnergy(type) + consumEnergies));
   }
   DB::SetSellingPrice(type, SellingPrice());

@@ -34,11 +34,11 @@ void ServicesUI::Refresh() {
 bool ServicesUI::Pay() {
   if (currencyType == CurrencyType::Energy) {
     if (DB::Energy() < Cost) return false;
-    DB::SetEnergy(DB::Energy() - Cost);
+    DB::AddEnergy(-Cost, LedgerCause::Service);
     return true;
   }
   if (DB::Cash() < static_cast<float>(Cost)) return false;
-  DB::SetCash(DB::Cash() - static_cast<float>(Cost));
+  DB::AddCash(-static_cast<float>(Cost), LedgerCause::Service);
   return true;
 }
 

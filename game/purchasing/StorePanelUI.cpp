@@ -99,7 +99,7 @@ void StorePanelUI::OnBuyBtn() {
   std::vector<CartData> lines;
   for (const auto& line : cartData)
     if (line) lines.push_back({line->type, line->amount});
-  DB::SetCash(RoundMoney(cash - totalPrice));
+  DB::SetCash(RoundMoney(cash - totalPrice), LedgerCause::Order);
   E::DOFireOnStartDelivery(lines);
   OnReset(false);
   PlaySfx(&SFX::addToCartClick_clip);

@@ -83,8 +83,8 @@ void WorkerCanvas::HireWorkerBtn() {
     PlaySfx(&SFX::warn_clip);
     return;
   }
-  DB::SetCash(DB::Cash() - static_cast<float>(dailySalary));
-  DB::SetEnergy(DB::Energy() - energy);
+  DB::AddCash(-static_cast<float>(dailySalary), LedgerCause::Salary);
+  DB::AddEnergy(-energy, LedgerCause::Salary);
   Show(false);
   EventsManager::DoFireOnWorkerHired();
   PlaySfx(&SFX::addToCartClick_clip);

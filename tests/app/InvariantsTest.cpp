@@ -252,4 +252,47 @@ TEST_F(Invariants, AnErrorLoggedDuringAWatchedRunIsAFailure) {
   EXPECT_EQ(out.str(), "test.play:3: INVARIANT at frame 1: an error was logged: the till lost its drawer\n");
 }
 
+// --check holds the balances to their books every frame. A path that books a sale twice, or one
+// that writes a balance past its books, fails the run once, with the cause booked that frame.
+TEST_F(Invariants, ABalanceThatIsNotWhatItsBooksSayIsReported) {
+  struct Case {
+    const char* name;
+    void (*breakIt)();
+    const char* failure;
+  };
+  const Case cases[] = {
+      {"SaleBookedTwice",
+       [] {
+         game::DB::AddCash(12, game::LedgerCause::SaleByCard);
+         game::Ledger::Book(game::LedgerCause::SaleByCard, 1200, 0);
+       },
+       "cash is 62.00 but its books say 74.00 (opening 50.00 plus 24.00 booked); booked since the last frame: "
+       "sale by card +24.00"},
+      {"CashWrittenPastTheBooks", [] { engine::Prefs().SetFloat("CashCurrency", 45.5f); },
+       "cash is 45.50 but its books say 50.00 (opening 50.00 plus 0.00 booked); booked since the last frame: "
+       "nothing"},
+      {"EnergyOverdrawn", [] { game::DB::AddEnergy(-25, game::LedgerCause::PriceEnergy); },
+       "energy is 0 but its books say -5 (opening 20 plus -25 booked); booked since the last frame: price energy "
+       "-25"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    game::DB::SetCash(50, game::LedgerCause::TestGrant);
+    game::DB::SetEnergy(20, game::LedgerCause::TestGrant);
+    std::ostringstream out;
+    auto& watch = world().System<sim::InvariantWatch>();
+    watch.failures = 0;
+    watch.where = "autoplay";
+    watch.Watch(world(), out);
+    game::DB::AddCash(3, game::LedgerCause::SaleInCash);  // booked as it should be
+    game::DB::AddCash(-3, game::LedgerCause::ChangeHandedBack);
+    StepFrames(1);
+    c.breakIt();
+    StepFrames(3);
+    watch.Stop();
+    EXPECT_EQ(watch.failures, 1) << out.str();
+    EXPECT_NE(out.str().find(c.failure), std::string::npos) << out.str();
+  }
+}
+
 }  // namespace

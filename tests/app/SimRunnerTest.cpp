@@ -96,6 +96,15 @@ TEST_F(SimRunner, AutoplayedNewGameSellsItsFirstBox) {
   EXPECT_GE(report->wrongAmountsRefused, 1);
   EXPECT_GT(report->credited, 0);
   EXPECT_NEAR(report->cashEnd, 50.0f + report->credited, 0.005f) << "the grant plus what the sales credited";
+  // The books hold every change of the balance, from the empty one of a new game.
+  const game::LedgerTotals& booked = report->booked;
+  EXPECT_EQ(booked.CashCents(game::LedgerCause::FirstRunGrant), 5000);
+  EXPECT_GT(booked.CashCents(game::LedgerCause::SaleByCard), 0);
+  EXPECT_GT(booked.CashCents(game::LedgerCause::SaleInCash), 0);
+  EXPECT_EQ(booked.CashCents(), game::ToCents(report->cashEnd));
+  ASSERT_EQ(report->dayReports.size(), 1u);
+  EXPECT_EQ(report->dayReports[0].booked.CashCents(), booked.CashCents()) << "the run was its one day";
+  EXPECT_EQ(report->dayReports[0].cash, report->cashEnd);
   EXPECT_EQ(report->invariantFailures, 0);
   EXPECT_EQ(report->failedActions, 0);
 }

@@ -52,7 +52,7 @@ TEST_F(Canvases, PlayOnTheTitleScreenLoadsTheGameplay) {
 
 TEST_F(Canvases, NewGameAsksFirstThenClearsTheProgressAndStarts) {
   engine::Prefs().SetString(DB::kFreeCurrencyKey, "Free");
-  DB::SetCash(300);
+  DB::SetCash(300, game::LedgerCause::TestGrant);
   Open("Menu");
   EXPECT_EQ(Caption("MenuCanvas/PlayBtn/Label"), "Continue");
   driver.Tap("MenuCanvas/NewGameBtn");

@@ -60,7 +60,7 @@ class GameState : public benchmark::Fixture {
       store = std::make_unique<engine::MemoryPrefsStore>();
     }
     previous_ = engine::SetPrefs(std::move(store));
-    DB::SetCash(100);
+    DB::SetCash(100, game::LedgerCause::TestGrant);
     DB::SetSellingPrice(ClotheDataType::Dress3, 4.5f);
     engine::Prefs().Commit();
   }
@@ -79,7 +79,7 @@ BENCHMARK_DEFINE_F(GameState, GetCash)(benchmark::State& state) {
 }
 BENCHMARK_DEFINE_F(GameState, SetCash)(benchmark::State& state) {
   float cash = 0;
-  for (auto _ : state) DB::SetCash(cash += 1);
+  for (auto _ : state) DB::SetCash(cash += 1, game::LedgerCause::TestGrant);
 }
 BENCHMARK_DEFINE_F(GameState, GetSellingPrice)(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(DB::GetSellingPrice(ClotheDataType::Dress3));
@@ -92,7 +92,7 @@ BENCHMARK_DEFINE_F(GameState, SetSellingPrice)(benchmark::State& state) {
 BENCHMARK_DEFINE_F(GameState, SetCashAndCommit)(benchmark::State& state) {
   float cash = 0;
   for (auto _ : state) {
-    DB::SetCash(cash += 1);
+    DB::SetCash(cash += 1, game::LedgerCause::TestGrant);
     engine::Prefs().Commit();
   }
 }

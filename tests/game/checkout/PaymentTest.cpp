@@ -89,7 +89,7 @@ TEST_F(Payment, CardPadAcceptsUpToTheBillAndCreditsWhatWasTyped) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    DB::SetCash(50);
+    DB::SetCash(50, game::LedgerCause::TestGrant);
     listener->messages.clear();
     const int completedBefore = listener->completed;
     Scan({10.0f, 2.3f});
@@ -115,7 +115,7 @@ TEST_F(Payment, CardPadAcceptsUpToTheBillAndCreditsWhatWasTyped) {
 }
 
 TEST_F(Payment, ABlankCardPadIsRefusedEveryTimeItOpens) {
-  DB::SetCash(50);
+  DB::SetCash(50, game::LedgerCause::TestGrant);
   for (int sale = 0; sale < 2; ++sale) {
     SCOPED_TRACE(sale);
     listener->messages.clear();
@@ -175,7 +175,7 @@ TEST_F(Payment, ChangePanelAcceptsExactOrAllowedExcessChange) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    DB::SetCash(c.shopCash);
+    DB::SetCash(c.shopCash, game::LedgerCause::TestGrant);
     listener->messages.clear();
     const int completedBefore = listener->completed;
     OpenChangePanel(c.bill, c.paid);
@@ -193,7 +193,7 @@ TEST_F(Payment, ChangePanelAcceptsExactOrAllowedExcessChange) {
 }
 
 TEST_F(Payment, ResetTakesTheChangeBack) {
-  DB::SetCash(50);
+  DB::SetCash(50, game::LedgerCause::TestGrant);
   OpenChangePanel(12.3f, 13);
   cash->AddReturned(5);
   cash->ResetReturned();
@@ -229,7 +229,7 @@ TEST_F(Payment, MonitorBillsScansAndOpensTheCashPanelBeforeSendingItsValues) {
 }
 
 TEST_F(Payment, MonitorColoursTheChangeGivenAndClosesTheSale) {
-  DB::SetCash(50);
+  DB::SetCash(50, game::LedgerCause::TestGrant);
   Scan({12.3f});
   monitor->totalBill = 12.3f;
   E::DOFireOnPaymentRecieved(PaymentMethod::Cash);

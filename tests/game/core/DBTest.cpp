@@ -42,7 +42,7 @@ const IntValue kIntValues[] = {
     {"WorkerLicense", 0, &DB::WorkerHiringLicence, &DB::SetWorkerHiringLicence},
     {"DesignBagLicense", 0, &DB::DesignBagLicense, &DB::SetDesignBagLicense},
     {"SectionLevel", 0, &DB::SectionLevel, &DB::SetSectionLevel},
-    {"Energy", 0, &DB::Energy, [](int v) { DB::SetEnergy(v); }},
+    {"Energy", 0, &DB::Energy, [](int v) { DB::SetEnergy(v, game::LedgerCause::TestGrant); }},
     {"MopState", 0, &DB::MopState, &DB::SetMopState},
     {"MopUsed", 0, &DB::MopUsedCount, &DB::SetMopUsedCount},
 };
@@ -58,7 +58,7 @@ const FloatValue kFloatValues[] = {
     {"sfxVolume", 0.8f, &DB::SfxVolume, &DB::SetSfxVolume},
     {"musicVolume", 0.35f, &DB::MusicVolume, &DB::SetMusicVolume},
     {"sensitivity", 1.3f, &DB::Sensitivity, &DB::SetSensitivity},
-    {"CashCurrency", 0.0f, &DB::Cash, &DB::SetCash},
+    {"CashCurrency", 0.0f, &DB::Cash, [](float v) { DB::SetCash(v, game::LedgerCause::TestGrant); }},
 };
 
 TEST_F(GameState, AFreshInstallReadsTheDefaultsAndReadingWritesNothing) {
@@ -117,19 +117,19 @@ const Announcement kAnnouncements[] = {
      &EventsManager::OnTutorialStepUpdate},
     {"TotalCustomers", [] { DB::SetTotalCustomers(3); }, [] { return double(DB::TotalCustomers()); }, 3,
      &EventsManager::OnUpdateTotalCustomers},
-    {"Cash", [] { DB::SetCash(12.5f); }, [] { return double(DB::Cash()); }, 12.5,
+    {"Cash", [] { DB::SetCash(12.5f, game::LedgerCause::TestGrant); }, [] { return double(DB::Cash()); }, 12.5,
      &EventsManager::OnUpdateCash},
-    {"Cash -5", [] { DB::SetCash(-5.0f); }, [] { return double(DB::Cash()); }, 0,
+    {"Cash -5", [] { DB::SetCash(-5.0f, game::LedgerCause::TestGrant); }, [] { return double(DB::Cash()); }, 0,
      &EventsManager::OnUpdateCash},
-    {"Cash NaN", [] { DB::SetCash(std::numeric_limits<float>::quiet_NaN()); },
+    {"Cash NaN", [] { DB::SetCash(std::numeric_limits<float>::quiet_NaN(), game::LedgerCause::TestGrant); },
      [] { return double(DB::Cash()); }, 0, &EventsManager::OnUpdateCash},
     {"StoreLevel", [] { DB::SetStoreLevel(2); }, [] { return double(DB::StoreLevel()); }, 2,
      &EventsManager::OnUpdateStoreLevel},
     {"WorkerHiringLicence", [] { DB::SetWorkerHiringLicence(1); },
      [] { return double(DB::WorkerHiringLicence()); }, 1, &EventsManager::OnWorkerLicenseBought},
-    {"Energy", [] { DB::SetEnergy(40); }, [] { return double(DB::Energy()); }, 40,
+    {"Energy", [] { DB::SetEnergy(40, game::LedgerCause::TestGrant); }, [] { return double(DB::Energy()); }, 40,
      &EventsManager::OnUpdateEnergy},
-    {"Energy -1", [] { DB::SetEnergy(-1); }, [] { return double(DB::Energy()); }, 0,
+    {"Energy -1", [] { DB::SetEnergy(-1, game::LedgerCause::TestGrant); }, [] { return double(DB::Energy()); }, 0,
      &EventsManager::OnUpdateEnergy},
     {"MopState", [] { DB::SetMopState(1); }, [] { return double(DB::MopState()); }, 1,
      &EventsManager::OnUpdateStoreItemState},
@@ -140,8 +140,8 @@ const Announcement kAnnouncements[] = {
 
 TEST_F(GameState, AnnouncingSettersFireOnceAfterTheValueIsStored) {
   for (const Announcement& a : kAnnouncements) {
-    if (std::string(a.what) == "Cash -5") DB::SetCash(30.0f);  // a clamp must overwrite a balance
-    if (std::string(a.what) == "Energy -1") DB::SetEnergy(30);
+    if (std::string(a.what) == "Cash -5") DB::SetCash(30.0f, game::LedgerCause::TestGrant);  // a clamp must overwrite a balance
+    if (std::string(a.what) == "Energy -1") DB::SetEnergy(30, game::LedgerCause::TestGrant);
     Probe probe{a.read};
     a.event->Add(&probe, &Probe::Heard);
     a.set();
@@ -173,7 +173,7 @@ TEST_F(GameState, SettingCashInsideItsOwnAnnouncementNestsTheRaise) {
     std::vector<std::string>* journal;
     void Spend() {
       journal->push_back("spend" + std::to_string(int(DB::Cash())));
-      if (DB::Cash() >= 10) DB::SetCash(DB::Cash() - 10);
+      if (DB::Cash() >= 10) DB::AddCash(-10, game::LedgerCause::Order);
     }
   } spender{&journal};
   struct Watcher {
@@ -182,7 +182,7 @@ TEST_F(GameState, SettingCashInsideItsOwnAnnouncementNestsTheRaise) {
   } watcher{&journal};
   EventsManager::OnUpdateCash.Add(&spender, &Spender::Spend);
   EventsManager::OnUpdateCash.Add(&watcher, &Watcher::Watch);
-  DB::SetCash(25);
+  DB::SetCash(25, game::LedgerCause::TestGrant);
   EventsManager::OnUpdateCash.Remove(&spender, &Spender::Spend);
   EventsManager::OnUpdateCash.Remove(&watcher, &Watcher::Watch);
   // Each inner raise runs to its end before the outer one reaches its next handler.
@@ -266,7 +266,7 @@ TEST_F(GameState, ValuesOutliveTheRunInTheSqliteStore) {
   auto store = engine::SqlitePrefsStore::Open(folder.path());
   ASSERT_NE(store, nullptr);
   engine::SetPrefs(std::move(store));
-  DB::SetCash(12.34f);
+  DB::SetCash(12.34f, game::LedgerCause::TestGrant);
   DB::SetSensitivity(1.7f);
   DB::SetWriteText("Boutique");
   DB::SetSellingPrice(ClotheDataType::BeachDress, 0.0f);

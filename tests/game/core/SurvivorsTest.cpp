@@ -25,7 +25,7 @@ TEST_F(Survivors, OnlyTheFirstTestingObjectIsKeptAcrossLoads) {
 TEST_F(Survivors, ANewGameClearsProgressButKeepsTheSettings) {
   EXPECT_FALSE(game::MainMenu::HasSave());
   engine::Prefs().SetString(DB::kFreeCurrencyKey, "Free");
-  DB::SetCash(120);
+  DB::SetCash(120, game::LedgerCause::TestGrant);
   DB::SetStoreLevel(4);
   DB::PurchaseLicense(0);
   DB::SetTutorialStep(17);

@@ -16,7 +16,7 @@ namespace E = game::EventsManager;
 class DayReportTest : public testing_support::TestWorld {
  protected:
   DayReportTest() {
-    DB::SetCash(50);
+    DB::SetCash(50, game::LedgerCause::TestGrant);
     report = world().CreateObject("Report")->AddComponent<DayReport>();
     for (auto& line : report->lines) line.Reset(world().CreateObject("Line")->AddComponent<engine::Text>());
   }
@@ -29,7 +29,7 @@ class DayReportTest : public testing_support::TestWorld {
     E::DOFireOnPaymentRecieved(method);
     float bill = 0;
     for (const auto& item : items) bill += item.second;
-    DB::SetCash(DB::Cash() + bill);
+    DB::AddCash(bill, game::LedgerCause::SaleByCard);
     E::DoFireOnPaymentComplete();
   }
 
@@ -40,7 +40,8 @@ TEST_F(DayReportTest, TheDayInFiguresOnTheDayEndPanel) {
   E::DOFireOnCustomerRefused(game::EntranceRefusal::ShopFull);
   E::DOFireOnCustomerRefused(game::EntranceRefusal::NothingToBuy);
   Sell({{4, 2.5f}, {1, 1.5f}}, game::PaymentMethod::Cash);
-  DB::SetCash(DB::Cash() - 10);  // an order
+  DB::AddCash(-10, game::LedgerCause::Order);
+  DB::AddCash(-0.5f, game::LedgerCause::ChangeHandedBack);  // not spent on the shop
   Sell({{1, 3}}, game::PaymentMethod::Card);
   EXPECT_EQ(report->lines[0]->text(), "") << "shown when the day ends";
 

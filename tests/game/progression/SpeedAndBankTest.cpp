@@ -227,7 +227,7 @@ TEST_F(Bank, TheButtonIsWiredWhileEnabledAndAsksForTheMatchingAdvert) {
 
   BankUI* panel = MakePanel("CashBank", game::RewardType::Cash, 200);
   EXPECT_EQ(panel->watchAdBtn->onClick.listenerCount(), 1);
-  DB::SetCash(10);
+  DB::SetCash(10, game::LedgerCause::TestGrant);
   panel->watchAdBtn->onClick.Invoke();
   EXPECT_EQ(DB::Cash(), 10) << "no advert service: nothing is earned";
   panel->rewardType = static_cast<game::RewardType>(7);

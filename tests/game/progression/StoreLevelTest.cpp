@@ -132,8 +132,8 @@ TEST_F(StoreLevel, ANewGameGetsTheStartingGrantOnce) {
   EXPECT_EQ(bar->storeLevelFill->fillAmount(), 0.0f);
 
   // The next day: the stored values show and nothing is granted again.
-  DB::SetCash(12.5f);
-  DB::SetEnergy(7);
+  DB::SetCash(12.5f, game::LedgerCause::TestGrant);
+  DB::SetEnergy(7, game::LedgerCause::TestGrant);
   DB::SetStrLvlBar_Amount(0.4f);
   engine::Destroy(&bar->gameObject());
   StepFrames(1);
@@ -147,12 +147,12 @@ TEST_F(StoreLevel, ANewGameGetsTheStartingGrantOnce) {
 
 TEST_F(StoreLevel, EnergyTurnsRedAtThirty) {
   TopBarCanvas* bar = MakeTopBar();
-  DB::SetEnergy(31);
+  DB::SetEnergy(31, game::LedgerCause::TestGrant);
   EXPECT_EQ(bar->energyText->color, TopBarCanvas::kEnergyColor);
-  DB::SetEnergy(30);
+  DB::SetEnergy(30, game::LedgerCause::TestGrant);
   EXPECT_EQ(bar->energyText->text(), "30");
   EXPECT_EQ(bar->energyText->color, TopBarCanvas::kLowEnergyColor);
-  DB::SetCash(1234.567f);
+  DB::SetCash(1234.567f, game::LedgerCause::TestGrant);
   EXPECT_EQ(bar->cashText->text(), "1234.57");
 }
 

@@ -129,7 +129,7 @@ class CartBuy : public Cart, public ::testing::WithParamInterface<BuyCase> {};
 
 TEST_P(CartBuy, TakesTheTotalAndOrdersEveryLineInOneGo) {
   const BuyCase& c = GetParam();
-  DB::SetCash(c.cash);
+  DB::SetCash(c.cash, game::LedgerCause::TestGrant);
   E::DOFireOnAddToCart(kShirt, 3, 49.5f);
   E::DOFireOnAddToCart(kRack, 2, 80);
   cart->OnBuyBtn();
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CartBuy,
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(Cart, AnEmptyCartBuysNothingAndACartOfNothingToPayIsRefused) {
-  DB::SetCash(100);
+  DB::SetCash(100, game::LedgerCause::TestGrant);
   cart->OnBuyBtn();
   EXPECT_TRUE(orders->orders.empty());
   EXPECT_TRUE(messages->messages.empty()) << "an empty cart is silently nothing";
@@ -240,7 +240,7 @@ TEST_F(Tiles, TheTutorialMovesOnOnlyFromItsOwnStep) {
     rack->AddToCart();
     EXPECT_EQ(DB::TutorialStep(), after) << before;
   }
-  DB::SetCash(1000);
+  DB::SetCash(1000, game::LedgerCause::TestGrant);
   DB::SetTutorialStep(14);
   cart->OnBuyBtn();
   EXPECT_EQ(DB::TutorialStep(), 15);

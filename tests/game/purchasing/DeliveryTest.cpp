@@ -48,7 +48,7 @@ class Deliveries : public testing_support::TestWorld {
       card->nameText.Reset(label("Name"));
     });
     manager->dlvryCanvasResPath = kCardPath;
-    DB::SetEnergy(100);
+    DB::SetEnergy(100, game::LedgerCause::TestGrant);
   }
   ~Deliveries() override { engine::Resources::Unregister(kCardPath); }
 
@@ -130,7 +130,7 @@ TEST_F(Deliveries, TheEnergySpeedUpCompletesAtOnceAndIsRefusedWhenShort) {
   DB::SetFirstDelivery(1);
   E::DOFireOnStartDelivery({{kShirt, 2}, {kRack, 1}});
   Delivery& head = Card(0);
-  DB::SetEnergy(head.reqEnergy - 1);
+  DB::SetEnergy(head.reqEnergy - 1, game::LedgerCause::TestGrant);
   const float timer = head.timer;
   head.SpeedUpWithEnergy();
   EXPECT_EQ(DB::Energy(), head.reqEnergy - 1);
@@ -141,7 +141,7 @@ TEST_F(Deliveries, TheEnergySpeedUpCompletesAtOnceAndIsRefusedWhenShort) {
   EXPECT_LT(head.timer, timer) << "the timer keeps running";
 
   // Exactly enough: it goes through and leaves nothing.
-  DB::SetEnergy(head.reqEnergy);
+  DB::SetEnergy(head.reqEnergy, game::LedgerCause::TestGrant);
   head.SpeedUpWithEnergy();
   EXPECT_EQ(DB::Energy(), 0);
   EXPECT_EQ(log->spawned, Units(kShirt, 2));

@@ -89,18 +89,18 @@ TEST_F(Growth, ALicenceNeedsMoreCashThanItsPriceAndTheStoreLevel) {
   EXPECT_EQ(licence->storeLevelRequiredText->text(), "Required store level: 5");
   EXPECT_FALSE(licence->OwnedText->activeSelf());
 
-  DB::SetCash(500);
+  DB::SetCash(500, game::LedgerCause::TestGrant);
   licence->Purchase();
   EXPECT_FALSE(DB::IsLicensePurchased(2)) << "a balance equal to the price is not enough";
   DB::SetStoreLevel(4);
-  DB::SetCash(800);
+  DB::SetCash(800, game::LedgerCause::TestGrant);
   licence->Purchase();
   EXPECT_FALSE(DB::IsLicensePurchased(2));
   EXPECT_EQ(counts->licences, 0);
   EXPECT_EQ(messages->messages.size(), 2u);
 
   DB::SetStoreLevel(5);
-  DB::SetCash(500.01f);
+  DB::SetCash(500.01f, game::LedgerCause::TestGrant);
   licence->Purchase();
   EXPECT_TRUE(DB::IsLicensePurchased(2));
   EXPECT_NEAR(DB::Cash(), 0.01f, 1e-4f);
@@ -127,12 +127,12 @@ TEST_F(Growth, SectionsAreBoughtStrictlyInOrderWithExactlyEnoughCash) {
   EXPECT_TRUE(sections[1]->requiredSectionLevel->gameObject().activeSelf());
   EXPECT_EQ(sections[1]->requiredSectionLevel->text(), "Requires section 1 to be unlocked");
 
-  DB::SetCash(5000);
+  DB::SetCash(5000, game::LedgerCause::TestGrant);
   sections[1]->Purchase();
   EXPECT_EQ(DB::SectionLevel(), 0) << "section 1 waits for section 0";
   EXPECT_EQ(DB::Cash(), 5000);
 
-  DB::SetCash(500);
+  DB::SetCash(500, game::LedgerCause::TestGrant);
   sections[0]->Purchase();
   EXPECT_EQ(DB::SectionLevel(), 1);
   EXPECT_TRUE(DB::IsSectionPurchased(0));
@@ -159,8 +159,8 @@ TEST_F(Growth, ServicesArePaidInTheirCurrencyAndTheHiringLicenceOnce) {
   hiringRow.SetActive(true);
   StepFrames(1);
 
-  DB::SetEnergy(15);
-  DB::SetCash(2000);
+  DB::SetEnergy(15, game::LedgerCause::TestGrant);
+  DB::SetCash(2000, game::LedgerCause::TestGrant);
   // Closing and opening the tab several times: a tap still buys once.
   for (int i = 0; i < 3; ++i) {
     garbageRow.SetActive(false);

@@ -59,7 +59,7 @@ class PricePanel : public testing_support::TestWorld {
     product->market_price = 10;
     product->maximum_price = 20;
     product->Name = "Shirt";
-    DB::SetEnergy(100);
+    DB::SetEnergy(100, game::LedgerCause::TestGrant);
     StepFrames(1);
   }
 
@@ -181,7 +181,7 @@ TEST_F(PricePanel, StoredPricesAreWholeCentsWhateverTheSliderHolds) {
 }
 
 TEST_F(PricePanel, AConfirmationTheEnergyCannotPayIsRefused) {
-  DB::SetEnergy(2);
+  DB::SetEnergy(2, game::LedgerCause::TestGrant);
   Open();
   Slide(16);
   ASSERT_EQ(panel->consumEnergies, 3);

@@ -50,8 +50,8 @@ class HiringCard : public testing_support::TestWorld {
     card->Panel->SetActive(false);
     card->data = {{9, 100, 200}};
     outcomes = world().CreateObject("Outcomes")->AddComponent<HiringOutcomes>();
-    DB::SetCash(1000);
-    DB::SetEnergy(100);
+    DB::SetCash(1000, game::LedgerCause::TestGrant);
+    DB::SetEnergy(100, game::LedgerCause::TestGrant);
     StepFrames(1);
   }
 
@@ -108,8 +108,8 @@ TEST_F(HiringCard, PlusAndMinusStayWithinTheOffer) {
 }
 
 TEST_F(HiringCard, HiringWithExactlyEnoughLeavesNothing) {
-  DB::SetCash(150);
-  DB::SetEnergy(5);
+  DB::SetCash(150, game::LedgerCause::TestGrant);
+  DB::SetEnergy(5, game::LedgerCause::TestGrant);
   card->SetData(WorkerTypes::Cashier);
   card->HireWorkerBtn();
   EXPECT_FLOAT_EQ(DB::Cash(), 0);
@@ -127,8 +127,8 @@ TEST_F(HiringCard, AnOfferTheShopCannotPayKeepsTheCardOpen) {
   } cases[] = {{149.99f, 5}, {150, 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cash);
-    DB::SetCash(c.cash);
-    DB::SetEnergy(c.energy);
+    DB::SetCash(c.cash, game::LedgerCause::TestGrant);
+    DB::SetEnergy(c.energy, game::LedgerCause::TestGrant);
     card->SetData(WorkerTypes::Restocker);
     card->HireWorkerBtn();
     EXPECT_TRUE(card->IsOpen());
@@ -138,7 +138,7 @@ TEST_F(HiringCard, AnOfferTheShopCannotPayKeepsTheCardOpen) {
   }
   // Raising the salary to the top costs no energy: the shop with 4 points can then hire.
   card->dailySalarySlider->SetValue(200);
-  DB::SetCash(200);
+  DB::SetCash(200, game::LedgerCause::TestGrant);
   card->HireWorkerBtn();
   EXPECT_EQ(outcomes->hired, 1);
   EXPECT_FLOAT_EQ(DB::Cash(), 0);
