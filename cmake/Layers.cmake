@@ -2,8 +2,9 @@
 add_library(shop_options INTERFACE)
 target_compile_options(shop_options INTERFACE -Wall -Wextra $<$<BOOL:${SHOP_WERROR}>:-Werror>)
 target_include_directories(shop_options INTERFACE ${PROJECT_SOURCE_DIR})
-target_compile_definitions(shop_options INTERFACE SHOP_VERSION="${PROJECT_VERSION}"
-                           SHOP_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+# The checkout's own path is given only to the one file that needs it, so that the other
+# compiles are the same in every checkout and ccache shares them.
+target_compile_definitions(shop_options INTERFACE SHOP_VERSION="${PROJECT_VERSION}")
 if(SHOP_SANITIZE)
   target_compile_options(shop_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                          -fno-sanitize-recover=undefined)

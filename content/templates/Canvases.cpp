@@ -54,6 +54,22 @@ void AddMessageStrip(GameObject& root) {
   panel->instructionText.Reset(&text);
 }
 
+// The message, the day's figures a line each, and OK, below the end-day button; OK hides the
+// panel and leaves the button.
+void AddDayEndPanel(GameObject& root, game::GameplayCanvasManager& m) {
+  GameObject& dayEnd = Hidden(ui::Panel(root, "DayEndPanel", {{0.5f, 0.28f}, {900, 600}}, ui::style::kSurface));
+  ui::Label(dayEnd, "Message", {{0.5f, 1}, {820, 90}, {0, -15}}, "The day is over. End it when you are ready.",
+            36);
+  auto* report = root.AddComponent<game::DayReport>();
+  const char* figures[game::DayReport::kLines] = {"Served", "TurnedAway", "ItemsSold", "Takings",
+                                                  "Spent",  "Profit",     "BestSeller"};
+  for (size_t i = 0; i < game::DayReport::kLines; ++i)
+    report->lines[i].Reset(&ui::Label(dayEnd, figures[i], {{0.5f, 1}, {760, 46}, {0, -125 - 48.0f * i}}, "", 32,
+                                      engine::TextAnchor::MiddleLeft));
+  m.dayEndPanel.Reset(&dayEnd);
+  m.okBtn.Reset(&ui::Button(dayEnd, "OkBtn", {{0.5f, 0}, {260, 90}, {0, 25}}, "OK").gameObject());
+}
+
 void BuildGenericCanvas(GameObject& root) {
   ui::MakeCanvas(root, 10);
   auto* m = root.AddComponent<game::GameplayCanvasManager>();
@@ -72,19 +88,6 @@ void BuildGenericCanvas(GameObject& root) {
       &HiddenButton(root, "RotateRightBtn", {{1, 0}, {150, 150}, {-340, 260}}, ">", kNeutralButton));
   m->placeStorageBtn.Reset(&HiddenButton(root, "PlaceStorageBtn", {{1, 0}, {300, 130}, {-430, 90}}, "Place"));
 
-  // The message, the day's figures a line each, and OK, below the end-day button; OK hides the
-  // panel and leaves the button.
-  GameObject& dayEnd = Hidden(ui::Panel(root, "DayEndPanel", {{0.5f, 0.28f}, {900, 600}}, ui::style::kSurface));
-  ui::Label(dayEnd, "Message", {{0.5f, 1}, {820, 90}, {0, -15}}, "The day is over. End it when you are ready.",
-            36);
-  auto* report = root.AddComponent<game::DayReport>();
-  const char* figures[game::DayReport::kLines] = {"Served", "TurnedAway", "ItemsSold", "Takings",
-                                                  "Spent",  "Profit",     "BestSeller"};
-  for (size_t i = 0; i < game::DayReport::kLines; ++i)
-    report->lines[i].Reset(&ui::Label(dayEnd, figures[i], {{0.5f, 1}, {760, 46}, {0, -125 - 48.0f * i}}, "", 32,
-                                      engine::TextAnchor::MiddleLeft));
-  m->dayEndPanel.Reset(&dayEnd);
-  m->okBtn.Reset(&ui::Button(dayEnd, "OkBtn", {{0.5f, 0}, {260, 90}, {0, 25}}, "OK").gameObject());
   m->dayEndBtn.Reset(
       &HiddenButton(root, "EndDayBtn", {{0.5f, 1}, {340, 110}, {0, -210}}, "End Day", kAlertColor));
   GameObject& nextDay = Hidden(ui::FullScreen(root, "NextDayLoadingPanel", Color::Hex(0x1E2A38)));
@@ -111,6 +114,8 @@ void BuildGenericCanvas(GameObject& root) {
 
   AddContextButtons(root);
   AddStoreRoomButtons(root);
+  // Over the context buttons, which would otherwise cover its right-hand figures.
+  AddDayEndPanel(root, *m);
   // Above the price panel's blocker, so that its refusals show.
   AddPricePanel(root);
   AddMessageStrip(root);

@@ -15,6 +15,8 @@
 #include "game/stock/ClothSpawner.h"
 #include "game/stock/FurnitureBox.h"
 #include "game/stock/Storage.h"
+#include "game/stock/StorageItem.h"
+#include "game/stock/StoragePlaceDetector.h"
 
 namespace game {
 
@@ -148,6 +150,9 @@ Storage* ItemSpawner::SpawnFurnitureInShop(ClotheDataType storageType, engine::V
   stand->name = fmt::format("{}{}", kFurnitureNamePrefix, ids++);
   stand->transform().SetLocalPosition(pos);
   stand->transform().SetEulerAngles(rot);
+  // Carried next at the facing it was saved or laid out with, not snapped to the template's.
+  if (auto* item = stand->GetComponent<StorageItem>(); item && item->placeDetector)
+    item->placeDetector->worldRotation = rot;
   if (auto* collider = stand->GetComponent<engine::Collider>()) collider->SetEnabled(true);
   EventsManager::DoFireOnUpdateStorages();
   return stand->GetComponent<Storage>();

@@ -3,7 +3,9 @@
 #include "content/Content.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/DB.h"
 #include "game/core/EventsManager.h"
 #include "game/core/GameplayCanvasManager.h"
@@ -101,6 +103,21 @@ TEST_F(Canvases, TheDayEndsThroughTheCanvasButtons) {
   DB::SetTutorialStep(17);
   Open("Gameplay");
   EventsManager::DOFireOnDayEnd();
+  // The day's figures lie over the context buttons that share the bottom right of the screen.
+  engine::Transform* canvas = &driver.Find("GenericCanvas")->transform();
+  for (const char* button : {"PlaceBtn", "TakeBtn"}) {
+    engine::GameObject& shown = canvas->Find(button)->gameObject();
+    shown.SetActive(true);
+    driver.Step(1);
+    const engine::UiRect overlap = shown.GetComponent<engine::RectTransform>()->screenRect().Intersect(
+        driver.Find("GenericCanvas/DayEndPanel")->GetComponent<engine::RectTransform>()->screenRect());
+    ASSERT_GT(overlap.width, 0) << button;
+    engine::GameObject* top = engine::UiSystem::Get().SceneBlockerAt(overlap.center());
+    ASSERT_NE(top, nullptr) << button;
+    EXPECT_TRUE(top->transform().IsChildOf(driver.Find("GenericCanvas/DayEndPanel")->transform()))
+        << button << " is drawn over the day-end panel at " << top->name;
+    shown.SetActive(false);
+  }
   driver.Tap("GenericCanvas/DayEndPanel/OkBtn");
   EXPECT_EQ(driver.Find("GenericCanvas/DayEndPanel"), nullptr);
   int saves = 0;

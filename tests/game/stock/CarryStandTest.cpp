@@ -62,25 +62,25 @@ TEST_F(CarryStand, IsCarriedInFrontOfThePlayerAndPutDownOnTheFloor) {
 TEST_F(CarryStand, TurnsInQuarterStepsAndKeepsItsTurnFromOneCarryToTheNext) {
   stand->Interact();
   StepFrames(1);
-  EXPECT_NEAR(Yaw(), 0, 1e-3f) << "carried at its own world rotation, not the one it stood at";
+  EXPECT_NEAR(Yaw(), 30, 1e-3f) << "picked up at the facing it was laid out with";
   EventsManager::DoFireOnStorageRotated(true);
   EventsManager::DoFireOnStorageRotated(true);
   StepFrames(1);
-  EXPECT_FLOAT_EQ(detector().worldRotation.y, -180);
-  EXPECT_NEAR(Yaw(), 180, 1e-3f);
+  EXPECT_FLOAT_EQ(detector().worldRotation.y, -150);
+  EXPECT_NEAR(Yaw(), 210, 1e-3f);
   player.camera->transform().SetLocalEulerAngles({0, 50, 0});  // the player turns; the stand does not
   StepFrames(1);
-  EXPECT_NEAR(Yaw(), 180, 1e-3f);
+  EXPECT_NEAR(Yaw(), 210, 1e-3f);
   EventsManager::DoFireOnStoragePlaced();
 
   EventsManager::DoFireOnStorageRotated(false);  // not carried: ignored
-  EXPECT_FLOAT_EQ(detector().worldRotation.y, -180);
+  EXPECT_FLOAT_EQ(detector().worldRotation.y, -150);
   stand->Interact();
   StepFrames(1);
-  EXPECT_NEAR(Yaw(), 180, 1e-3f);
+  EXPECT_NEAR(Yaw(), 210, 1e-3f);
   EventsManager::DoFireOnStorageRotated(false);
   StepFrames(1);
-  EXPECT_NEAR(Yaw(), 270, 1e-3f);
+  EXPECT_NEAR(Yaw(), 300, 1e-3f);
 }
 
 TEST_F(CarryStand, CannotBePutDownWhileAnythingOverlapsItsFootprint) {
