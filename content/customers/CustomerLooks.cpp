@@ -221,17 +221,21 @@ const BodyMeshes& Meshes() {
   return meshes;
 }
 
-void AddPart(engine::GameObject& object, const MeshPtr& mesh, Color color) {
+constexpr auto kCloth = engine::Fabric::Woven;
+
+void AddPart(engine::GameObject& object, const MeshPtr& mesh, Color color,
+             engine::Fabric fabric = engine::Fabric::None) {
   engine::Material material;
   material.baseColor = color;
+  material.fabric = fabric;
   object.AddComponent<engine::MeshRenderer>(mesh, material);
 }
 
 engine::GameObject& Limb(engine::GameObject& parent, const char* name, Vec3 joint, const MeshPtr& mesh,
-                         Color color) {
+                         Color color, bool clothed) {
   engine::GameObject* limb = engine::World::Current().CreateObject(name, &parent.transform());
   limb->transform().SetLocalPosition(joint);
-  AddPart(*limb, mesh, color);
+  AddPart(*limb, mesh, color, clothed ? kCloth : engine::Fabric::None);
   return *limb;
 }
 
@@ -243,34 +247,34 @@ void AddCustomerBody(engine::GameObject& root, engine::GameObject& model, const 
   const bool dress = look.bottomStyle == Bottom::Dress;
   const Color pelvis = dress ? look.top : look.bottom;
   model.transform().SetLocalScale(Vec3::One() * look.height);
-  AddPart(model, parts.torso[male], look.top);
-  AddPart(model, parts.pelvis[male], pelvis);
+  AddPart(model, parts.torso[male], look.top, kCloth);
+  AddPart(model, parts.pelvis[male], pelvis, kCloth);
   AddPart(model, parts.head, look.skin);
   AddPart(model, parts.face, Color::White());
   const bool cap = look.hairStyle == Hair::Cap;
   AddPart(model, parts.hair[static_cast<int>(look.hairStyle)], cap ? look.top : look.hair);
   if (look.beard) AddPart(model, parts.beard, look.hair);
-  if (look.bottomStyle == Bottom::Skirt) AddPart(model, parts.skirt, look.bottom);
-  if (dress) AddPart(model, parts.dressSkirt, look.top);
+  if (look.bottomStyle == Bottom::Skirt) AddPart(model, parts.skirt, look.bottom, kCloth);
+  if (dress) AddPart(model, parts.dressSkirt, look.top, kCloth);
   if (look.badge) AddPart(model, parts.badge[male], Color::White());
 
-  const Color upperLeg = dress ? look.skin : look.bottom;
-  const Color lowerLeg = look.bottomStyle == Bottom::Trousers ? look.bottom : look.skin;
-  const Color sleeve = look.shortSleeves ? look.skin : look.top;
+  const bool trousers = look.bottomStyle == Bottom::Trousers;
   auto* rig = root.AddComponent<engine::CharacterRig>();
   rig->SetLimb(engine::Limb::Hips, &model);  // the whole body: it bobs, crouches and tips over at the feet
   for (float side : {-1.0f, 1.0f}) {
     const bool left = side < 0;
     engine::GameObject& arm = Limb(model, left ? "UpperArmL" : "UpperArmR",
-                                   {side * ShoulderSide(male), kShoulderHeight, 0}, parts.upperArm, look.top);
+                                   {side * ShoulderSide(male), kShoulderHeight, 0}, parts.upperArm, look.top, true);
     arm.transform().SetLocalEulerAngles({0, 0, 6 * side});  // hanging a little away from the body
     engine::GameObject& forearm =
-        Limb(arm, left ? "LowerArmL" : "LowerArmR", {0, -kUpperArm, 0}, parts.lowerArm, sleeve);
+        Limb(arm, left ? "LowerArmL" : "LowerArmR", {0, -kUpperArm, 0}, parts.lowerArm,
+             look.shortSleeves ? look.skin : look.top, !look.shortSleeves);
     AddPart(forearm, parts.hand, look.skin);
     engine::GameObject& thigh =
-        Limb(model, left ? "UpperLegL" : "UpperLegR", {side * kHipSide, kHipHeight, 0}, parts.upperLeg, upperLeg);
+        Limb(model, left ? "UpperLegL" : "UpperLegR", {side * kHipSide, kHipHeight, 0}, parts.upperLeg,
+             dress ? look.skin : look.bottom, !dress);
     engine::GameObject& shin = Limb(thigh, left ? "LowerLegL" : "LowerLegR", {0, -kUpperLeg, 0}, parts.lowerLeg,
-                                    lowerLeg);
+                                    trousers ? look.bottom : look.skin, trousers);
     AddPart(shin, parts.shoe, look.shoes);
     rig->SetLimb(left ? engine::Limb::UpperArmLeft : engine::Limb::UpperArmRight, &arm);
     rig->SetLimb(left ? engine::Limb::LowerArmLeft : engine::Limb::LowerArmRight, &forearm);

@@ -137,6 +137,12 @@ void Hat(Mesh& m, Color main, Color second) {
   m.Append(Primitives::Cylinder(0.005f, 0.13f, 6), At({0, -0.065f, 0}), kHook);  // hung by a loop
 }
 
+// Knitwear shows its stitches; shoes are leather and rubber.
+engine::Fabric FabricOf(const std::string& model, bool shoes) {
+  if (shoes) return engine::Fabric::None;
+  return model == "sweater" || model == "turtleneck" ? engine::Fabric::Knit : engine::Fabric::Woven;
+}
+
 bool IsTop(const std::string& model) {
   return model == "shirt" || model == "tshirt" || model == "jacket" || model == "sweater" || model == "turtleneck";
 }
@@ -241,7 +247,9 @@ const ProductMeshes& MeshesFor(const ProductEntry& product) {
   const Color main = product.look.colors.front();
   const Color second = product.look.colors.size() > 1 ? product.look.colors[1] : main;
   ProductMeshes meshes;
-  if (product.wearType == game::ClotheWearType::Shoes) {
+  const bool shoes = product.wearType == game::ClotheWearType::Shoes;
+  meshes.material.fabric = FabricOf(product.look.model, shoes);
+  if (shoes) {
     meshes.hanging = std::make_shared<const Mesh>(ShoePair(product.look.model, main, second));
   } else {
     const Mesh garment = Garment(product.look.model, main, second);

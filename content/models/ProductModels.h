@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/loading/GameData.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
 namespace content {
@@ -12,6 +13,7 @@ struct ProductMeshes {
   std::shared_ptr<const engine::Mesh> hanging;  // as on a rack: hangs below its point
   std::shared_ptr<const engine::Mesh> packed;   // folded; none for shoes, which have one model
   std::shared_ptr<const engine::Mesh> worn;     // as on a mannequin, from the same point; none for shoes
+  engine::Material material;                    // for each of them: the garment's cloth
 };
 
 // The meshes of a garment or a pair of shoes (shoes: `hanging` is the pair).

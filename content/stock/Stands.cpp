@@ -121,7 +121,8 @@ void AddMannequinModels(GameObject& rack, game::MannequinSpot& spot, Vec3 spotPo
                                                                     product.wearType == ClotheWearType::Full;
     if (!fits) continue;
     GameObject& model = Child(rack, std::string(game::KeyName(type)), spotPoint + Vec3{0, 0.28f, 0.06f});
-    model.AddComponent<engine::MeshRenderer>(MeshesFor(product).worn, engine::Material{});
+    const ProductMeshes& meshes = MeshesFor(product);
+    model.AddComponent<engine::MeshRenderer>(meshes.worn, meshes.material);
     model.AddComponent<game::MannequinClothe>()->type = type;
     model.SetActive(false);
     spot.clothes.emplace_back(model.GetComponent<game::MannequinClothe>());

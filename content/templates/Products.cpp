@@ -26,8 +26,9 @@ GameObject& Child(GameObject& parent, const char* name) {
   return *engine::World::Current().CreateObject(name, &parent.transform());
 }
 
-engine::MeshRenderer* Draw(GameObject& object, const std::shared_ptr<const engine::Mesh>& mesh) {
-  return object.AddComponent<engine::MeshRenderer>(mesh, engine::Material{});
+engine::MeshRenderer* Draw(GameObject& object, const std::shared_ptr<const engine::Mesh>& mesh,
+                           const engine::Material& material) {
+  return object.AddComponent<engine::MeshRenderer>(mesh, material);
 }
 
 void BuildProduct(GameObject& root, const ProductEntry& product) {
@@ -46,14 +47,14 @@ void BuildProduct(GameObject& root, const ProductEntry& product) {
   if (product.wearType == game::ClotheWearType::Shoes) {
     // The pair is the only model: shoe displays copy the hanger model's first child.
     GameObject& shoes = Child(root, "Shoes");
-    Draw(Child(shoes, "Pair"), meshes.hanging);
+    Draw(Child(shoes, "Pair"), meshes.hanging, meshes.material);
     data->hangerMesh.Reset(&shoes);
   } else {
     GameObject& pack = Child(root, "Packed");
-    data->clotheRenderer.Reset(Draw(pack, meshes.packed));
+    data->clotheRenderer.Reset(Draw(pack, meshes.packed, meshes.material));
     data->packMesh.Reset(&pack);
     GameObject& hanger = Child(root, "Hanger");
-    Draw(Child(Child(hanger, "Model"), "Mesh"), meshes.hanging);
+    Draw(Child(Child(hanger, "Model"), "Mesh"), meshes.hanging, meshes.material);
     hanger.SetActive(false);  // items come folded; a rack hangs them up
     data->hangerMesh.Reset(&hanger);
   }

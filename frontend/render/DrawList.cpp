@@ -32,7 +32,7 @@ void DrawList::Clear() {
 }
 
 void DrawList::Add(const GpuMesh& mesh, GLuint texture, bool transparent, const engine::Mat4& model,
-                   engine::Color color, engine::Color emission) {
+                   engine::Color color, engine::Color emission, engine::Fabric fabric) {
   Item& item = items_.emplace_back();
   item.mesh = &mesh;
   item.texture = texture;
@@ -51,7 +51,8 @@ void DrawList::Add(const GpuMesh& mesh, GLuint texture, bool transparent, const 
   const float sign = det < 0 ? -1.0f : 1.0f;
   for (int k = 0; k < 9; ++k) d.normal[k] = cof[k] * sign;
   d.color[0] = color.r, d.color[1] = color.g, d.color[2] = color.b, d.color[3] = color.a;
-  d.emission[0] = emission.r, d.emission[1] = emission.g, d.emission[2] = emission.b, d.emission[3] = 0;
+  d.emission[0] = emission.r, d.emission[1] = emission.g, d.emission[2] = emission.b,
+  d.emission[3] = static_cast<float>(fabric);
   item.key = (transparent ? kTransparentBit : 0) | (det < 0 ? kMirroredBit : 0) |
              (static_cast<std::uint64_t>(mesh.serial & 0x3fffffff) << 32) | texture;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Material.h"
 #include "frontend/render/GpuCache.h"
 
 namespace frontend {
@@ -25,7 +26,7 @@ struct InstanceData {
   float model[16];
   float normal[9];  // inverse transpose of the model's 3x3, column-major
   float color[4];
-  float emission[4];
+  float emission[4];  // w: the fabric (engine::Fabric as a number)
 };
 
 class DrawList {
@@ -40,7 +41,7 @@ class DrawList {
 
   void Clear();
   void Add(const GpuMesh& mesh, GLuint texture, bool transparent, const engine::Mat4& model,
-           engine::Color color, engine::Color emission);
+           engine::Color color, engine::Color emission, engine::Fabric fabric = engine::Fabric::None);
   // Sorts the records into batches (opaque ones first).
   void Finish();
 

@@ -62,7 +62,8 @@ Renderer::Renderer(FontStack& fonts, const RendererOptions& options)
                    lit_.Uniform("uShadowNormalOffset"), lit_.Uniform("uShadowStrength"),
                    lit_.Uniform("uShadowTexel"),        lit_.Uniform("uSunDirection"),
                    lit_.Uniform("uSunColor"),           lit_.Uniform("uAmbientSky"),
-                   lit_.Uniform("uAmbientGround"),      lit_.Uniform("uExposure")},
+                   lit_.Uniform("uAmbientGround"),      lit_.Uniform("uExposure"),
+                   lit_.Uniform("uCameraPosition")},
       skyUniforms_{sky_.Uniform("uInverseViewProjection"), sky_.Uniform("uZenith"), sky_.Uniform("uHorizon"),
                    sky_.Uniform("uGround")},
       depthViewProjection_(depth_.Uniform("uViewProjection")),
@@ -186,7 +187,7 @@ void Renderer::DrawCamera(const engine::RenderScene& scene, const engine::Camera
     if (!gpu) continue;
     const engine::Material& m = r->material;
     drawList_.Add(*gpu, textures_.Get(m.picture), m.transparent(), r->transform().localToWorld(), m.baseColor,
-                  m.emission);
+                  m.emission, m.fabric);
   }
   drawList_.Finish();
   drawList_.Upload(instanceBuffer_);
@@ -208,6 +209,8 @@ void Renderer::DrawCamera(const engine::RenderScene& scene, const engine::Camera
   glUniform3f(litUniforms_.ambientSky, sky.r, sky.g, sky.b);
   glUniform3f(litUniforms_.ambientGround, ground.r, ground.g, ground.b);
   glUniform1f(litUniforms_.exposure, std::max(settings.exposure, 0.0f));
+  const Vec3 eye = camera.transform().position();
+  glUniform3f(litUniforms_.cameraPosition, eye.x, eye.y, eye.z);
   pointLights_.Apply(scene, camera.transform().position(), frustum);
   glActiveTexture(GL_TEXTURE0 + kShadowMapUnit);
   glBindTexture(GL_TEXTURE_2D, shadowMap_->texture());

@@ -56,7 +56,7 @@ class Renderer {
   // Uniform locations, looked up once.
   struct LitUniforms {
     GLint viewProjection, shadowMatrix, shadowNormalOffset, shadowStrength, shadowTexel, sunDirection,
-        sunColor, ambientSky, ambientGround, exposure;
+        sunColor, ambientSky, ambientGround, exposure, cameraPosition;
   };
   struct SkyUniforms {
     GLint inverseViewProjection, zenith, horizon, ground;

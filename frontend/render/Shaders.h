@@ -33,8 +33,14 @@ out vec4 vColor;
 out vec2 vUv;
 out vec3 vEmission;
 out vec4 vShadow;
+out vec3 vLocal;
+out vec3 vLocalNormal;
+out float vFabric;
 void main() {
   vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+  vLocal = aPosition;
+  vLocalNormal = aNormal;
+  vFabric = iEmission.w;
   vWorld = world.xyz;
   vNormal = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
   vColor = aColor * iColor;
@@ -65,6 +71,10 @@ uniform vec3 uGridOrigin;
 uniform float uGridScale;  // cells per metre
 uniform vec3 uGridSize;    // cells along each axis
 uniform float uExposure;
+uniform vec3 uCameraPosition;
+in vec3 vLocal;
+in vec3 vLocalNormal;
+in float vFabric;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
@@ -107,14 +117,46 @@ vec3 PointLights(vec3 n) {
   }
   return sum;
 }
+// The relief of cloth, 0 in the grooves to 1 on the threads: over-and-under threads for woven
+// cloth, columns of stitches for knits. It lies in the object's own space, so it moves with the
+// garment, on the plane the surface faces most, and fades where threads get finer than a pixel.
+float Threads(float fabric) {
+  vec3 a = abs(vLocalNormal);
+  vec2 p = a.x > a.y && a.x > a.z ? vLocal.zy : (a.y > a.z ? vLocal.xz : vLocal.xy);
+  float relief;
+  if (fabric < 1.5) {
+    p *= 160.0;
+    vec2 f = fract(p);
+    float over = mod(floor(p.x) + floor(p.y), 2.0);
+    relief = mix(sin(f.x * 3.1416), sin(f.y * 3.1416), over);
+  } else {
+    p *= vec2(90.0, 70.0);
+    float column = fract(p.x);
+    float stitch = fract(p.y + abs(column - 0.5));
+    relief = sin(column * 3.1416) * (0.55 + 0.45 * sin(stitch * 3.1416));
+  }
+  vec2 w = fwidth(p);
+  return mix(0.7, relief, clamp(1.3 - max(w.x, w.y), 0.0, 1.0));
+}
 void main() {
   vec4 base = vColor * texture(uAlbedo, vUv);
   vec3 albedo = ToLinear(base.rgb);
   vec3 n = normalize(vNormal);
-  float sun = max(dot(n, -uSunDirection), 0.0) * SunVisibility();
+  float facing = dot(n, -uSunDirection);
+  float sun = max(facing, 0.0);
+  vec3 sheen = vec3(0.0);
+  if (vFabric > 0.5) {
+    // Cloth: light wraps round its soft folds, threads shade their grooves, a faint sheen at the
+    // edges seen side on.
+    sun = clamp((facing + 0.35) / 1.35, 0.0, 1.0);
+    albedo *= 0.82 + 0.26 * Threads(vFabric);
+    float edge = 1.0 - abs(dot(n, normalize(uCameraPosition - vWorld)));
+    sheen = albedo * pow(edge, 3.0) * 0.35;
+  }
+  sun *= SunVisibility();
   vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
   vec3 light = ambient + uSunColor * sun + PointLights(n);
-  vec3 colour = (albedo * light + ToLinear(vEmission)) * uExposure;
+  vec3 colour = (albedo * light + sheen * (ambient + uSunColor) + ToLinear(vEmission)) * uExposure;
   fragColor = vec4(ToScreen(ToneMap(colour)), base.a);
 }
 )";

@@ -212,6 +212,34 @@ TEST_F(RendererTest, OutlineCoversEveryRendererOfTheObject) {
   EXPECT_GT(rightGreen, 20);
 }
 
+// Cloth up close shows its threads as fine light and dark lines; a plain surface, and cloth too
+// far off for a thread to cover a pixel, are smooth.
+TEST_F(RendererTest, ClothShowsItsThreadsOnlyWhereTheyCoverPixels) {
+  AddCamera({0, 0, -1.5f});
+  AddSun(Quat::Euler(30, 10, 0));
+  // Threads are laid in the object's space: scaled up eightfold, they span a few pixels each.
+  engine::MeshRenderer* quad = AddMesh(Primitives::Quad(1, 1), {0, 0, 0}, Color::Hex(0xC0C0C0));
+  quad->transform().SetLocalScale(Vec3::One() * 8);
+  const auto spread = [&] {  // of the brightness over the middle of the screen
+    const frontend::Image image = Render();
+    int low = 255, high = 0;
+    for (int y = kHeight / 3; y < kHeight * 2 / 3; ++y)
+      for (int x = kWidth / 3; x < kWidth * 2 / 3; ++x) {
+        const int g = Pixel(image, x, y).g;
+        low = std::min(low, g), high = std::max(high, g);
+      }
+    return high - low;
+  };
+  const int plain = spread();
+  EXPECT_LE(plain, 3);
+  for (engine::Fabric fabric : {engine::Fabric::Woven, engine::Fabric::Knit}) {
+    quad->material.fabric = fabric;
+    EXPECT_GT(spread(), plain + 8) << static_cast<int>(fabric);
+  }
+  quad->transform().SetLocalScale(Vec3::One());  // threads finer than a pixel
+  EXPECT_LE(spread(), plain + 1);
+}
+
 TEST_F(RendererTest, WorldTextDrawsLatinAndChineseGlyphs) {
   AddCamera({0, 0, -3});
   AddSun(Quat::Euler(30, 0, 0));
