@@ -13,6 +13,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/stock/StockTemplates.h"
 #include "content/templates/Templates.h"
+#include "content/workers/WorkerTemplates.h"
 
 namespace content {
 
@@ -36,6 +37,7 @@ bool RegisterAll(const ContentOptions& options, std::string& error) {
   RegisterPurchasing();
   RegisterShopCanvas();
   RegisterCustomers();
+  RegisterWorkers();
   RegisterScenes();
   return true;
 }

@@ -1,11 +1,10 @@
 #include "app/shop-sim/AutoplayCleaning.h"
 
+#include "app/shop-sim/AutoplayTill.h"
 #include "app/shop-sim/ScriptPlayer.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiDriver.h"
-#include "game/checkout/CheckoutItem.h"
 #include "game/core/DB.h"
-#include "game/core/GameplayCanvasManager.h"
 #include "game/player/Pl_InteractionsDetector.h"
 #include "game/player/Pl_InteractionsManager.h"
 #include "game/premises/Dirt.h"
@@ -17,7 +16,6 @@ namespace sim {
 namespace {
 
 constexpr float kReach = 1.2f;
-constexpr float kLeaveTime = 1.5f;  // the camera glides back from the till
 constexpr float kPickTime = 1.0f;   // the mop flies into the hand
 
 game::Dirt* PatchToClean(engine::World& world) {
@@ -29,18 +27,6 @@ game::Dirt* PatchToClean(engine::World& world) {
 }  // namespace
 
 void AutoplayCleaning::StepSeconds(float seconds) { driver_.Step(static_cast<int>(seconds / frame_)); }
-
-bool AutoplayCleaning::LeaveTheTill(std::string& error) {
-  auto* counter = world_.FindObjectOfType<game::CheckoutItem>();
-  if (!counter || !counter->playerOnCounter) return true;
-  auto* canvas = world_.FindObjectOfType<game::GameplayCanvasManager>();
-  if (!canvas || !canvas->leaveCounterBtn || !driver_.Tap(ObjectPath(*canvas->leaveCounterBtn))) {
-    error = "cannot leave the till";
-    return false;
-  }
-  StepSeconds(kLeaveTime);
-  return true;
-}
 
 bool AutoplayCleaning::FetchTheMop(std::string& error) {
   auto* hands = world_.FindObjectOfType<game::Pl_InteractionsManager>();
@@ -84,7 +70,7 @@ bool AutoplayCleaning::CleanAPatch(std::string& error) {
   if (!patch || !hands || !hands->IsStackEmpty()) return false;
   if (hands->singleItem && !hands->GetStoreItem()) return false;  // something else in hand
   engine::Handle<game::Dirt> target(patch);
-  if (!LeaveTheTill(error) || !FetchTheMop(error)) return false;
+  if (!LeaveTheTill(world_, driver_, frame_, error) || !FetchTheMop(error)) return false;
   if (!target) return true;  // gone meanwhile
   if (!player_.WalkTo(target->gameObject(), kReach, error) || !target ||
       !player_.Aim(target->gameObject(), error))

@@ -30,7 +30,6 @@ class AutoplayCleaning {
   const CleaningStats& stats() const { return stats_; }
 
  private:
-  bool LeaveTheTill(std::string& error);
   bool FetchTheMop(std::string& error);
   void StepSeconds(float seconds);
 

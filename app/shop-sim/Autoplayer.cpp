@@ -81,6 +81,13 @@ void Autoplayer::Play(float seconds) {
 bool Autoplayer::Act() {
   game::Pl_InteractionsManager* hands = Hands(world_);
   if (!hands) return false;
+  if (Pursue(5, [&] {
+        std::string error;
+        const bool hired = hiring_.HireAWorker(error);
+        if (!error.empty()) Failed(error);
+        return hired;
+      }))
+    return true;
   if (Pursue(0, [&] { return ServeAtTheTill(); })) return true;
   if (hands->stack && !hands->stack->IsStackEmpty()) return Pursue(1, [&] { return RackTheStack(); });
   if (Pursue(2, [&] {
@@ -90,7 +97,7 @@ bool Autoplayer::Act() {
         return cleaned;
       }))
     return true;
-  if (Pursue(3, [&] { return UnpackABox(); })) return true;
+  if (!hiring_.Hired(game::WorkerTypes::Restocker) && Pursue(3, [&] { return UnpackABox(); })) return true;
   if (!stats_.shopOpened) return Pursue(4, [&] { return OpenTheShop(); });
   return false;
 }
@@ -208,7 +215,8 @@ bool Autoplayer::OpenTheShop() {
 bool Autoplayer::ServeAtTheTill() {
   auto* counter = world_.FindObjectOfType<game::CheckoutItem>();
   if (!counter || counter->cashierOnCounter || !counter->Head() || !counter->customerSet) return false;
-  if (!counter->playerOnCounter && !StepBehindTheTill()) return false;
+  // A hired cashier is on its way to the till: the bot leaves it free.
+  if (!counter->playerOnCounter && (hiring_.Hired(game::WorkerTypes::Cashier) || !StepBehindTheTill())) return false;
   engine::Handle<game::CustomerAI> head(counter->Head());
   const int frames = static_cast<int>(kServeTimeout / frame_);
   for (int f = 0; f < frames && head && counter->Head() == head.get(); ++f) {

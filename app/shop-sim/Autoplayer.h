@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/shop-sim/AutoplayCleaning.h"
+#include "app/shop-sim/AutoplayHiring.h"
 #include "app/shop-sim/AutoplayPrices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -50,13 +51,15 @@ class Autoplayer {
         player_(player),
         frame_(frame),
         prices_(world, driver, player),
-        cleaning_(world, driver, player, frame) {}
+        cleaning_(world, driver, player, frame),
+        hiring_(world, driver, player, frame) {}
 
   // Plays until the day is over, or the game clock has run the given seconds further.
   void Play(float seconds);
   const AutoplayStats& stats() const { return stats_; }
   const PricingStats& pricing() const { return prices_.stats(); }
   const CleaningStats& cleaning() const { return cleaning_.stats(); }
+  HiringStats hiring() const { return hiring_.Tally(); }
 
  private:
   bool DayOver() const;
@@ -87,9 +90,10 @@ class Autoplayer {
   AutoplayStats stats_;
   AutoplayPrices prices_;
   AutoplayCleaning cleaning_;
+  AutoplayHiring hiring_;
   static constexpr const char* kGoals[] = {"serve at the till", "rack the carried stack", "clean a patch of dirt",
-                                          "unpack a box", "open the shop"};
-  double failingSince_[std::size(kGoals)] = {-1, -1, -1, -1, -1};
+                                          "unpack a box", "open the shop", "hire a worker"};
+  double failingSince_[std::size(kGoals)] = {-1, -1, -1, -1, -1, -1};
   int cardSales_ = 0;                          // card payments accepted, to time the deliberate wrong amounts
   engine::Handle<engine::GameObject> marker_;  // an empty object where the bot walks to
   engine::Handle<game::DayNightManager> clock_;

@@ -19,6 +19,7 @@ CustomerTally::CustomerTally() : servedToday_(game::DB::TotalCustomers()) {
   E::OnCustomerRefused.Add(this, &CustomerTally::Refused);
   E::OnPaymentRecieved.Add(this, &CustomerTally::PaymentTaken);
   E::OnPaymentComplete.Add(this, &CustomerTally::PaymentComplete);
+  E::OnCashierPaymentComplete.Add(this, &CustomerTally::CashierPaymentComplete);
   E::OnUpdateTotalCustomers.Add(this, &CustomerTally::TotalCustomersChanged);
 }
 
@@ -27,6 +28,7 @@ CustomerTally::~CustomerTally() {
   E::OnCustomerRefused.Remove(this, &CustomerTally::Refused);
   E::OnPaymentRecieved.Remove(this, &CustomerTally::PaymentTaken);
   E::OnPaymentComplete.Remove(this, &CustomerTally::PaymentComplete);
+  E::OnCashierPaymentComplete.Remove(this, &CustomerTally::CashierPaymentComplete);
   E::OnUpdateTotalCustomers.Remove(this, &CustomerTally::TotalCustomersChanged);
 }
 

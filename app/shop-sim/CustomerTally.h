@@ -14,6 +14,7 @@ struct CustomerCounts {
   int served = 0;  // as the counter counts its customers served
   int paidByCard = 0;
   int paidInCash = 0;
+  int byCashier = 0;  // served by a hired cashier, the bill booked straight into the balance
   std::array<int, game::kEntranceRefusals> refusedBecause{};  // by game::EntranceRefusal
   int Refused() const;
   int RefusedBecause(game::EntranceRefusal why) const { return refusedBecause[static_cast<int>(why)]; }
@@ -34,6 +35,7 @@ class CustomerTally {
   void Refused(game::EntranceRefusal why);
   void PaymentTaken(game::PaymentMethod method);
   void PaymentComplete();
+  void CashierPaymentComplete() { ++counts_.byCashier; }
   void TotalCustomersChanged();
 
   CustomerCounts counts_;

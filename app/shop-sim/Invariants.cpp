@@ -17,13 +17,15 @@
 #include "game/stock/ClotheData.h"
 #include "game/stock/HangerContainer.h"
 #include "game/stock/StockItemStack.h"
+#include "game/workers/WorkerAI.h"
+#include "game/workers/WorkerStateManager.h"
 
 namespace sim {
 
 namespace {
 
-constexpr std::string_view kPlaceNames[kItemPlaces] = {"box",   "stack",    "rack",    "stockBox",
-                                                       "floor", "customer", "counter", "bag"};
+constexpr std::string_view kPlaceNames[kItemPlaces] = {"box",      "stack",   "rack", "stockBox", "floor",
+                                                       "customer", "counter", "bag",  "worker"};
 
 // The head customer's items lie on the counter once it has been set up there.
 bool LaidOnTheCounter(const game::CustomerAI& customer) {
@@ -46,7 +48,8 @@ unsigned InvariantChecker::KindsOf(const engine::Component& component) {
                          is(static_cast<const game::StockItemStack*>(nullptr), kPile) |
                          is(static_cast<const game::CustomerAI*>(nullptr), kCustomer) |
                          is(static_cast<const game::CustomerStateManager*>(nullptr), kStates) |
-                         is(static_cast<const game::CheckoutItem*>(nullptr), kCounter);
+                         is(static_cast<const game::CheckoutItem*>(nullptr), kCounter) |
+                         is(static_cast<const game::WorkerStateManager*>(nullptr), kWorker);
   kinds_.emplace(type, kinds);
   return kinds;
 }
@@ -70,7 +73,8 @@ void InvariantChecker::CollectItemsAndClaims(const engine::World& world) {
         for (const auto& item : box->SpawnedItems) claim(item.get(), ItemPlace::Box);
     if (kinds & kStack)
       if (const auto* stack = object.GetComponent<game::StackHandler>())
-        for (const game::ClotheData* item : stack->GetStackAsList()) claim(item, ItemPlace::Stack);
+        for (const game::ClotheData* item : stack->GetStackAsList())
+          claim(item, object.GetComponentInParent<game::WorkerAI>() ? ItemPlace::Worker : ItemPlace::Stack);
     if (kinds & kRack)
       if (const auto* rack = object.GetComponent<game::HangerContainer>())
         for (const game::ClotheData* item : rack->GetItemsAsList()) claim(item, ItemPlace::Rack);
@@ -85,6 +89,11 @@ void InvariantChecker::CollectItemsAndClaims(const engine::World& world) {
     if (kinds & kStates)
       if (const auto* states = object.GetComponent<game::CustomerStateManager>())
         if (states->currentState && states->currentState->CountsAsInside()) ++customersInside;
+    if (kinds & kWorker)
+      if (auto* worker = object.GetComponent<game::WorkerStateManager>(); worker && worker->IsStuck())
+        report_.failures.push_back(fmt::format("worker \"{}\" has stood in {} for {:.0f} s while work waits",
+                                               object.name, worker->currentState->Name(),
+                                               worker->StateSeconds()));
     if (kinds & kCounter)
       if (const auto* counter = object.GetComponent<game::CheckoutItem>()) {
         // A scanned item flies into the bag and is gone when it lands.

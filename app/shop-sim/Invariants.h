@@ -19,10 +19,11 @@ class ClotheData;
 
 namespace sim {
 
-// Where a product item is. An item that nothing holds lies on the floor.
-enum class ItemPlace { Box, Stack, Rack, StockBox, Floor, Customer, Counter, Bag };
-inline constexpr int kItemPlaces = 8;
-// "box", "stack", "rack", "stockBox", "floor", "customer", "counter", "bag".
+// Where a product item is. An item that nothing holds lies on the floor; a restocker's carried
+// pile is the worker's.
+enum class ItemPlace { Box, Stack, Rack, StockBox, Floor, Customer, Counter, Bag, Worker };
+inline constexpr int kItemPlaces = 9;
+// "box", "stack", "rack", "stockBox", "floor", "customer", "counter", "bag", "worker".
 std::string_view NameOf(ItemPlace place);
 
 struct InvariantReport {
@@ -51,7 +52,8 @@ class InvariantChecker {
     kPile = 16,
     kCustomer = 32,
     kStates = 64,
-    kCounter = 128
+    kCounter = 128,
+    kWorker = 256
   };
   // Which kinds a component is, worked out once per component type: a scene holds far more
   // components than the checks read, and testing each against every kind costs more than the

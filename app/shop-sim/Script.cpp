@@ -33,6 +33,7 @@ enum class Arg {
   CardAmount,     // digits and points, as typed on the card pad
   Distance,       // metres, more than 0
   CustomerState,  // a state class of the customers' state machine
+  WorkerState,    // a state class of the workers' state machines
   ProductType,    // a product of the catalogue by number or key name
   FileName,       // letters, digits, '-' and '_': a file name that cannot leave its folder
   Staging,        // a prepared moment of the shop
@@ -115,6 +116,8 @@ constexpr std::array kCommands{
     CommandSpec{"expect-fill", ScriptOp::ExpectFill, true, 2, {T, Arg::Fill}, 2, "expect-fill <image path> <amount>"},
     CommandSpec{"expect-customers", ScriptOp::ExpectCustomers, true, 2, {Arg::CustomerState, Arg::Count}, 2,
                 "expect-customers <state name> <n>"},
+    CommandSpec{"expect-worker-state", ScriptOp::ExpectWorkerState, true, 2, {T, Arg::WorkerState}, 2,
+                "expect-worker-state <worker name> <state name>"},
 };
 // clang-format on
 
@@ -211,6 +214,12 @@ bool ReadArg(Arg type, const std::string& text, ScriptCommand& command, std::str
     case Arg::CustomerState:
       if (!IsCustomerStateName(text)) {
         error = "no customer state \"" + shown() + "\" (known: " + CustomerStateNames() + ")";
+        return false;
+      }
+      return true;
+    case Arg::WorkerState:
+      if (!IsWorkerStateName(text)) {
+        error = "no worker state \"" + shown() + "\" (known: " + WorkerStateNames() + ")";
         return false;
       }
       return true;

@@ -40,6 +40,7 @@
 //   expect-fill <image> <amount>   how full a fill picture is (0 to 1, to two decimals)
 //   expect-customers <state> <n>   how many customers are in a state
 //   expect-customer-state <customer> <state class, e.g. C_ShoppingState>
+//   expect-worker-state <worker> <state class, e.g. WC_StartCheckout>
 // A script starts in the gameplay scene unless its first command loads another.
 //
 // A whole script is checked before anything runs: an unknown command, a missing or surplus
@@ -92,6 +93,7 @@ enum class ScriptOp {
   ExpectColor,
   ExpectFill,
   ExpectCustomers,
+  ExpectWorkerState,
 };
 
 // The stagings of `stage`.

@@ -69,6 +69,7 @@ constexpr std::pair<std::string_view, CountFunction> kKinds[] = {
     {"ItemOnCustomer", CountItemsIn<ItemPlace::Customer>},
     {"ItemOnCounter", CountItemsIn<ItemPlace::Counter>},
     {"ItemInBag", CountItemsIn<ItemPlace::Bag>},
+    {"ItemWithWorker", CountItemsIn<ItemPlace::Worker>},
 };
 
 }  // namespace

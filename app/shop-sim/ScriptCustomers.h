@@ -1,11 +1,12 @@
 #pragma once
-// Customers as a script names them: the customer by its object's name, its state by the game's
-// name of the state's class ("C_ShoppingState", "C_CheckoutWaitState", ...).
+// Customers and workers as a script names them: by their object's name, their state by the
+// game's name of the state's class ("C_ShoppingState", "WC_StartCheckout", ...).
 #include <string>
 #include <string_view>
 
 namespace game {
 class CustomerStateManager;
+class WorkerStateManager;
 }
 
 namespace sim {
@@ -15,5 +16,9 @@ bool IsCustomerStateName(std::string_view name);
 std::string CustomerStateNames();
 // The name of the customer's current state; "no state" before its state machine has started.
 std::string CurrentStateName(const game::CustomerStateManager& customer);
+
+bool IsWorkerStateName(std::string_view name);
+std::string WorkerStateNames();
+std::string CurrentStateName(const game::WorkerStateManager& worker);
 
 }  // namespace sim

@@ -32,6 +32,7 @@
 #include "game/localization/ChooseLanguage.h"
 #include "game/progression/InstructionPanel.h"
 #include "game/stock/ItemSpawner.h"
+#include "game/workers/WorkerStateManager.h"
 
 namespace sim {
 
@@ -244,6 +245,7 @@ class ScriptRun {
       case ScriptOp::ExpectColor: return ExpectColor(first, static_cast<unsigned>(c.number));
       case ScriptOp::ExpectFill: return ExpectFill(first, c.number);
       case ScriptOp::ExpectCustomers: return ExpectCustomers(c.args[0], static_cast<int>(c.number));
+      case ScriptOp::ExpectWorkerState: return ExpectWorkerState(first, c.args[1]);
     }
     return Refused("unknown command");
   }
@@ -484,6 +486,13 @@ class ScriptRun {
     auto* customer = object ? object->GetComponentInChildren<game::CustomerStateManager>() : nullptr;
     if (!customer) return Mismatch(state, Missing("no customer", name));
     return Compare(state, CurrentStateName(*customer));
+  }
+
+  Outcome ExpectWorkerState(const std::string& name, const std::string& state) {
+    engine::GameObject* object = Find(name, false);
+    auto* worker = object ? object->GetComponentInChildren<game::WorkerStateManager>() : nullptr;
+    if (!worker) return Mismatch(state, Missing("no worker", name));
+    return Compare(state, CurrentStateName(*worker));
   }
 
   // Sounds count from the start, or from the first action after the last sound check, so a row

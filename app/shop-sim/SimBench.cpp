@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "app/shop-sim/SimSession.h"
+#include "app/shop-sim/Stagings.h"
 #include "content/customers/CustomerTemplates.h"
 #include "content/layout/ShopLayout.h"
 #include "content/scenes/Scenes.h"
@@ -33,6 +34,8 @@ struct BusySize {
 constexpr BusySize kBusySizes[] = {{"busy", 1}, {"double", 2}, {"tenfold", 10}};
 constexpr int kBusyInside = 6;            // the most the entrance lets in at once
 constexpr float kMaxWarmUpSeconds = 600;  // simulated; a shop that never fills is measured as it is
+constexpr int kStaffedBoxes = 4;            // a delivery keeps the restocker busy while measured
+constexpr float kStaffWarmUpSeconds = 15;   // the cashier reaches the till, the restocker its first batch
 
 // The busy shop's stands besides the new game's rack, in world coordinates on the sales floor:
 // clear of the counter's queue, the entrance and each other's stand points.
@@ -198,6 +201,10 @@ bool RunBench(const SimOptions& options, BenchResult& result, std::string& error
     if (!SetUpBusyShop(world, step, factor, error)) return false;
     result.lines.push_back(Measure(scenario, world, step, frames));
   }
+  // The busy shop with a cashier at the till and a restocker shelving a delivery.
+  if (!SetUpBusyShop(world, step, 1, error) || !StageWorkers(world, kStaffedBoxes, error)) return false;
+  for (int warmUp = static_cast<int>(kStaffWarmUpSeconds / step); warmUp > 0; --warmUp) world.Step(step);
+  result.lines.push_back(Measure("busy+workers", world, step, frames));
   return true;
 }
 

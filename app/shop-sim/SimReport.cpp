@@ -66,7 +66,8 @@ nlohmann::ordered_json SimReport::Deterministic() const {
     refusals[kRefusalNames[why]] = customers.RefusedBecause(static_cast<game::EntranceRefusal>(why));
   j["customers"] = {{"admitted", customers.admitted},     {"served", customers.served},
                     {"paidByCard", customers.paidByCard}, {"paidInCash", customers.paidInCash},
-                    {"refused", customers.Refused()},     {"refusedBecause", refusals}};
+                    {"byCashier", customers.byCashier},   {"refused", customers.Refused()},
+                    {"refusedBecause", refusals}};
   j["autoplay"] = {{"boxesEmptied", boxesEmptied},
                    {"itemsRacked", itemsRacked},
                    {"shopOpened", shopOpened},
@@ -80,6 +81,8 @@ nlohmann::ordered_json SimReport::Deterministic() const {
   j["autoplay"]["energyForPrices"] = energyForPrices;
   j["autoplay"]["patchesCleaned"] = patchesCleaned;
   j["autoplay"]["mopsBought"] = mopsBought;
+  j["autoplay"]["hired"] = hired;
+  j["autoplay"]["itemsShelvedByRestocker"] = itemsShelvedByRestocker;
   if (!stuckGoal.empty()) j["autoplay"]["stuckGoal"] = stuckGoal;
   nlohmann::ordered_json days = nlohmann::ordered_json::array();
   for (const Day& day : dayReports) {

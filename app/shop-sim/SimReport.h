@@ -49,6 +49,8 @@ struct SimReport {
   int energyForPrices = 0;
   int patchesCleaned = 0;
   int mopsBought = 0;
+  std::vector<std::string> hired;  // the workers' kinds, in the order hired
+  int itemsShelvedByRestocker = 0;
   struct Day {
     int weekday = 0;
     game::DayFigures figures;

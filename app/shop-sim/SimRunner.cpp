@@ -37,6 +37,9 @@ void Autoplay(engine::World& world, const SimOptions& options, SimReport& report
   report.energyForPrices += bot.pricing().energyPaid;
   report.patchesCleaned += bot.cleaning().patchesCleaned;
   report.mopsBought += bot.cleaning().mopsBought;
+  const HiringStats hiring = bot.hiring();
+  report.hired.insert(report.hired.end(), hiring.hired.begin(), hiring.hired.end());
+  report.itemsShelvedByRestocker += hiring.itemsShelved;
   if (report.stuckGoal.empty()) report.stuckGoal = stats.stuckGoal;
 }
 

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "content/layout/ShopLayout.h"
+#include "content/workers/WorkerTemplates.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "game/core/DB.h"
 #include "game/core/EventsManager.h"
@@ -11,6 +13,8 @@
 #include "game/stock/ItemSpawner.h"
 #include "game/stock/MannequinSpot.h"
 #include "game/stock/Storage.h"
+#include "game/workers/WorkerAI.h"
+#include "game/workers/WorkersManager.h"
 
 namespace sim {
 
@@ -73,6 +77,33 @@ bool StageDressedMannequins(engine::World& world, float step, std::string& error
   world.Step(step);  // the new stands find their racks as they start
   for (const auto& stand : stands)
     if (stand) Dress(*spawner, *stand);
+  return true;
+}
+
+bool StageWorkers(engine::World& world, int boxes, std::string& error) {
+  auto* workers = world.FindObjectOfType<game::WorkersManager>();
+  game::ItemSpawner* spawner = game::EventsManager::DOFireGetItemSpawner();
+  if (!workers || !spawner || workers->spawnPoints.empty() || workers->walkEndPoints.empty()) {
+    error = "the gameplay scene has no workers manager or no item spawner";
+    return false;
+  }
+  for (const char* name : {content::kCashierTemplateName, content::kRestockerTemplateName}) {
+    const engine::Transform& spot = workers->walkEndPoints[0]->transform();
+    engine::GameObject* spawned =
+        engine::Instantiate(engine::Resources::Load(std::string(content::kWorkersFolder) + name), spot.position(),
+                            spot.rotation(), workers->AiContainer ? &workers->AiContainer->transform() : nullptr);
+    auto* worker = spawned ? spawned->GetComponent<game::WorkerAI>() : nullptr;
+    if (!worker) {
+      error = std::string("no worker template ") + name;
+      return false;
+    }
+    spawned->name = name;
+    worker->SetData(workers->spawnPoints[0].get(), workers->walkEndPoints[0].get(), workers->shopLookPoint.get(),
+                    *workers);
+    workers->currentWorker = worker;
+    workers->HireWorker();
+  }
+  for (int i = 0; i < boxes; ++i) spawner->SpawnItem(ClotheDataType::MensShirt1);
   return true;
 }
 

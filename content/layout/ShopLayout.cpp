@@ -185,8 +185,13 @@ ShopLayout MakeShop() {
              {"DoorRight", {{1.5f, 0, 0}, {}}, -1.5f, kLintelHeight, {0, -90, 0}, {0, 90, 0}}};
   s.openClosedSign = {{2.3f, 1.5f, 0.16f}, {0, 180, 0}};
   s.shopLookPoint = {{0, 1, 0}, {}};
-  s.workerSpawnPoints = {{{-42, 0, -8}, {0, 90, 0}}, {{42, 0, -8}, {0, -90, 0}}};
+  // Candidates come along the street from the right, the hiring spots' side, clear of the
+  // delivery boxes left of the entrance.
+  s.workerSpawnPoints = {{{42, 0, -8}, {0, -90, 0}}, {{42, 0, -7.2f}, {0, -90, 0}}};
   for (int i = 0; i < 6; ++i) s.hiringSpots.push_back({{3.5f + 1.4f * i, 0, -2.6f}, {}});
+  // Inside the entrance: the cashier in sight of the till, the restocker by the store room door.
+  s.cashierWaitSpots = {{{-5.5f, 0, 1.6f}, {0, -90, 0}}, {{-4.5f, 0, 2.4f}, {0, -90, 0}}};
+  s.restockerWaitSpots = {{{6.6f, 0, 1.4f}, {0, 90, 0}}, {{5.8f, 0, 2.2f}, {0, 90, 0}}};
 
   auto& b = s.blocks;
   b.push_back(Box("Sidewalk", {-48, -0.1f, -10}, {48, 0, 0}, kPavingColor, BlockKind::Ground));

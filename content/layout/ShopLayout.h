@@ -99,6 +99,9 @@ struct ShopLayout {
   Pose shopLookPoint;  // waiting job candidates face it
   std::vector<Pose> workerSpawnPoints;
   std::vector<Pose> hiringSpots;  // one per candidate of a day
+  // Where a hired worker waits for work: a cashier for the till, a restocker for clothes to shelve.
+  std::vector<Pose> cashierWaitSpots;
+  std::vector<Pose> restockerWaitSpots;
 
   // The building.
   std::vector<Block> blocks;  // ground, walls, windows, ceiling

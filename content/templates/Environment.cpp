@@ -12,6 +12,7 @@
 #include "content/stock/StockTemplates.h"
 #include "content/templates/Geometry.h"
 #include "content/templates/Templates.h"
+#include "content/workers/WorkerTemplates.h"
 #include "engine/core/Resources.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/Collider.h"
@@ -217,6 +218,7 @@ void BuildEnvironment(GameObject& root) {
     licences->licenses.push_back({entry.licenseID, entry.requiredStoreLevel, false, entry.products});
   AddStockFixtures(root);
   BuildShopCustomers(root);
+  BuildShopWorkers(root);
   BuildCleanliness(root);
   BuildShopFixtures(root);
 }

@@ -20,6 +20,7 @@ constexpr CauseNames kNames[kLedgerCauses] = {
     {"service", "service"},               {"salary", "salary"},
     {"tool", "tool"},                     {"price energy", "priceEnergy"},
     {"reward", "reward"},                 {"test grant", "testGrant"},
+    {"sale by cashier", "saleByCashier"},
 };
 
 bool Known(LedgerCause cause) { return static_cast<unsigned>(cause) < static_cast<unsigned>(kLedgerCauses); }

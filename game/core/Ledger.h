@@ -24,8 +24,9 @@ enum class LedgerCause : std::int32_t {
   PriceEnergy,  // energy spent raising a selling price
   Reward,
   TestGrant,  // a balance set outright: the test grant, test and staging set-ups
+  SaleByCashier,  // a bill a hired cashier booked straight into the balance
 };
-inline constexpr int kLedgerCauses = 14;
+inline constexpr int kLedgerCauses = 15;
 
 // "sale by card", "change handed back", ...: for messages.
 std::string_view NameOf(LedgerCause cause);

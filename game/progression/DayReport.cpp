@@ -19,6 +19,7 @@ void D::OnEnable() {
   E::OnProductTypeScanned.Add(this, &D::ScannedType);
   E::OnPaymentRecieved.Add(this, &D::PaymentTaken);
   E::OnPaymentComplete.Add(this, &D::PaymentComplete);
+  E::OnCashierPaymentComplete.Add(this, &D::CashierPaymentComplete);
   E::OnLedgerBooked.Add(this, &D::Booked);
   E::OnDayEnd.Add(this, &D::DayEnded);
 }
@@ -29,6 +30,7 @@ void D::OnDisable() {
   E::OnProductTypeScanned.Remove(this, &D::ScannedType);
   E::OnPaymentRecieved.Remove(this, &D::PaymentTaken);
   E::OnPaymentComplete.Remove(this, &D::PaymentComplete);
+  E::OnCashierPaymentComplete.Remove(this, &D::CashierPaymentComplete);
   E::OnLedgerBooked.Remove(this, &D::Booked);
   E::OnDayEnd.Remove(this, &D::DayEnded);
 }
@@ -40,9 +42,11 @@ void D::ScannedType(ClotheDataType type) {
 }
 
 // A sale counts once it is paid: what was scanned for it, at what it was billed.
-void D::PaymentComplete() {
+void D::PaymentComplete() { Sold(method_ == PaymentMethod::Cash ? figures_.inCash : figures_.byCard); }
+
+void D::Sold(float& takings) {
   ++figures_.served;
-  (method_ == PaymentMethod::Cash ? figures_.inCash : figures_.byCard) += bill_;
+  takings += bill_;
   figures_.itemsSold += itemsInBag_;
   auto& sold = figures_.soldByType;
   for (size_t type = 0; type < inBag_.size(); ++type) sold[type] += inBag_[type];
@@ -77,8 +81,10 @@ std::array<std::string, D::kLines> D::Describe(const DayFigures& f) {
   return {fmt::format("Customers served: {}", f.served),
           fmt::format("Turned away: {}", f.turnedAway),
           fmt::format("Items sold: {}", f.itemsSold),
-          fmt::format("Takings: {} (card {}, cash {})", FormatMoney(f.Takings()), FormatMoney(f.byCard),
-                      FormatMoney(f.inCash)),
+          f.byCashier > 0 ? fmt::format("Takings: {} (card {}, cash {}, cashier {})", FormatMoney(f.Takings()),
+                                        FormatMoney(f.byCard), FormatMoney(f.inCash), FormatMoney(f.byCashier))
+                          : fmt::format("Takings: {} (card {}, cash {})", FormatMoney(f.Takings()),
+                                        FormatMoney(f.byCard), FormatMoney(f.inCash)),
           fmt::format("Spent: {}", FormatMoney(f.spent)),
           fmt::format("Profit: {}", FormatMoney(f.Profit())),
           fmt::format("Best seller: {}", best)};

@@ -20,11 +20,12 @@ struct DayFigures {
   int itemsSold = 0;
   float byCard = 0;
   float inCash = 0;
+  float byCashier = 0;  // bills a hired cashier booked
   float spent = 0;  // cash paid for the shop: orders, licences, sections, services, salaries, tools
   ClotheDataType bestSeller = ClotheDataType::None;  // most items sold; the lower number on a tie
   std::array<int, kProductTypeCount> soldByType{};
 
-  float Takings() const { return byCard + inCash; }
+  float Takings() const { return byCard + inCash + byCashier; }
   float Profit() const { return Takings() - spent; }
 };
 
@@ -49,6 +50,9 @@ class DayReport : public engine::Component {
   void ScannedType(ClotheDataType type);
   void PaymentTaken(PaymentMethod method) { method_ = method; }
   void PaymentComplete();
+  void CashierPaymentComplete() { Sold(figures_.byCashier); }
+  // The customer being served has paid its bill, counted into `takings`.
+  void Sold(float& takings);
   void Booked(LedgerCause cause, float cash, int energy);
   void DayEnded();
   void Show();

@@ -12,6 +12,7 @@
 #include "game/saving/RecordStore.h"
 #include "game/stock/ClotheData.h"
 #include "game/stock/ItemSpawner.h"
+#include "game/workers/WorkerRestockerAI.h"
 
 namespace game {
 
@@ -33,8 +34,9 @@ engine::Routine ClotheSavingSystem::LoadItems() {
   MarkLoaded();
 }
 
-// Loose items below this object, the one the player holds alone, the carried pile, then what
-// customers have taken. Items inside a held box are the box's and are saved with it.
+// Loose items below this object, the one the player holds alone, the carried pile and the
+// restocker's, then what customers have taken. Items inside a held box are the box's and are
+// saved with it.
 void ClotheSavingSystem::CollectItems() {
   clothesList.clear();
   for (ClotheData* item : gameObject().GetComponentsInChildren<ClotheData>()) clothesList.emplace_back(item);
@@ -44,6 +46,9 @@ void ClotheSavingSystem::CollectItems() {
     if (hands->stack)
       for (ClotheData* item : hands->stack->GetStackAsList()) clothesList.emplace_back(item);
   }
+  if (const auto* restocker = dynamic_cast<const WorkerRestockerAI*>(EventsManager::GetRestockerWorkerAI()))
+    if (restocker->boxPickPoint)
+      for (ClotheData* item : restocker->boxPickPoint->GetStackAsList()) clothesList.emplace_back(item);
   shopItems_ = clothesList.size();
   if (customers)
     for (const auto& customer : customers->ai)

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "game/core/DB.h"
 #include "game/core/events/WorkerEvents.h"
+#include "game/localization/LanguageUpdater.h"
 #include "game/settings/SFX.h"
 
 namespace game {
@@ -42,8 +43,8 @@ void WorkerCanvas::SetData(WorkerTypes type) {
     return;
   }
   const WorkerData& offer = data[engine::Random::Range(0, static_cast<int>(data.size()))];
-  SetLabel(workerTypeText, ToString(type));
-  SetLabel(workingHoursText, std::to_string(offer.workingHours) + "hour");
+  SetTranslatedText(workerTypeText, ToString(type));
+  SetTranslatedText(workingHoursText, "{0}hour", {std::to_string(offer.workingHours)});
   minSalary = offer.minSalary;
   maxSalary = std::max(offer.minSalary, offer.maxSalary);
   if (dailySalarySlider) {

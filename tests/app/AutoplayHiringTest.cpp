@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "app/shop-sim/Autoplayer.h"
+#include "app/shop-sim/ScriptPlayer.h"
+#include "app/shop-sim/SimSession.h"
+#include "content/layout/ShopLayout.h"
+#include "content/scenes/Scenes.h"
+#include "engine/ui/UiDriver.h"
+#include "game/core/DB.h"
+#include "game/core/EventsManager.h"
+#include "game/stock/ItemSpawner.h"
+#include "game/workers/WorkerAI.h"
+#include "game/workers/WorkersManager.h"
+
+namespace {
+
+// A new shop that owns the hiring licence gets more shirts than its rack takes: while they
+// wait in their boxes the bot interviews the waiting restocker as a player would and hires it
+// with a reserve of cash left, and the restocker shelves what the second rail takes. The run
+// keeps every invariant, the stuck-worker check among them.
+TEST(AutoplayHiring, TheBotHiresARestockerWhenItemsPileUp) {
+  sim::SimOptions options;
+  options.check = true;
+  sim::SimSession session;
+  std::string error;
+  ASSERT_TRUE(session.Open(options, error)) << error;
+  engine::World& world = session.world();
+  game::DB::SetWorkerHiringLicence(1);
+  world.LoadScene(content::kGameplayScene);
+  engine::UiDriver driver(world, options.frameStep);
+  driver.Step(3);
+  game::DB::SetCash(1000, game::LedgerCause::TestGrant);
+  game::DB::SetEnergy(100, game::LedgerCause::TestGrant);
+  game::ItemSpawner* spawner = game::EventsManager::DOFireGetItemSpawner();
+  ASSERT_TRUE(spawner);
+  for (int box = 0; box < 2; ++box) spawner->SpawnItem(game::ClotheDataType::MensShirt1);
+  spawner->SpawnFurnitureInShop(game::ClotheDataType::ClothesRack3,
+                                engine::Vec3{3, 0, 7} - content::Shop().storageContainer.position, {0, 180, 0});
+
+  sim::ScriptPlayer player(world, driver, options.frameStep);
+  sim::Autoplayer bot(world, driver, player, options.frameStep);
+  bot.Play(90);
+
+  const sim::HiringStats hiring = bot.hiring();
+  ASSERT_EQ(hiring.hired, std::vector<std::string>{"Restocker"});
+  EXPECT_GT(hiring.itemsShelved, 0);
+  EXPECT_GE(game::DB::Cash(), sim::AutoplayHiring::kCashReserve) << "a reserve is kept";
+  EXPECT_TRUE(bot.stats().stuckGoal.empty()) << bot.stats().stuckGoal;
+}
+
+}  // namespace
