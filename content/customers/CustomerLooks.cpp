@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/models/ContactShadow.h"
 #include "content/models/Shapes.h"
 #include "engine/core/World.h"
 #include "engine/render/CharacterRig.h"
@@ -281,6 +282,7 @@ void AddCustomerBody(engine::GameObject& root, engine::GameObject& model, const 
     rig->SetLimb(left ? engine::Limb::UpperLegLeft : engine::Limb::UpperLegRight, &thigh);
     rig->SetLimb(left ? engine::Limb::LowerLegLeft : engine::Limb::LowerLegRight, &shin);
   }
+  AddContactShadow(root, {0.75f, 0.65f});
 }
 
 Vec3 RightPalm() { return {0, -(kLowerArm + kPalm), 0}; }

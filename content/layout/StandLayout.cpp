@@ -74,6 +74,7 @@ std::vector<StandLayout> MakeStands() {
       r.points.push_back(q);
     }
     r.label = Vec3{r.points[2].x * 1.1f, 0.9f, r.points[2].z * 1.1f};
+    if (side % 2 == 1) r.hangYaw = 90;  // the side rails run along z
     round.racks.push_back(r);
   }
   round.standPoints = {{0, 0, 1.3f}, {1.3f, 0, 0}, {0, 0, -1.3f}, {-1.3f, 0, 0}};

@@ -21,6 +21,7 @@ struct RackLayout {
   std::optional<engine::Vec3> label;        // the price label, if the rack has one
   std::optional<engine::Vec3> shoeDisplay;  // where a sample shoe is shown
   std::optional<MannequinSpotLayout> mannequin;
+  float hangYaw = 0;  // degrees hung garments turn from facing along x, the way of a rail along x
 };
 
 struct FittingRoomLayout {

@@ -178,8 +178,10 @@ Mesh Worn(const std::string& model, const Mesh& garment) {
   Mesh m;
   if (model == "hat")
     m.Append(garment, At({0, 0.47f, 0}, {}, {1.05f, 1, 1.05f}));
+  else if (IsTop(model))  // a top's hem lies over the waistband below it
+    m.Append(garment, At({}, {}, {1.08f, 1, 3.45f}));
   else
-    m.Append(garment, At({}, {}, {1.05f, 1, 3.2f}));
+    m.Append(garment, At({}, {}, {1.03f, 1, 3.1f}));
   m.RecalculateBounds();
   return m;
 }

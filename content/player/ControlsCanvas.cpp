@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "content/player/PlayerTemplates.h"
+#include "content/templates/Icons.h"
 #include "content/templates/UiBuilder.h"
 #include "content/templates/UiStyle.h"
 #include "engine/anim/Animator.h"
@@ -35,12 +36,15 @@ engine::Image& Round(GameObject& object) {
   return *image;
 }
 
-GameObject& Control(GameObject& parent, const char* name, const Place& place, const char* caption,
+// A round control: its icon with the caption small below it.
+GameObject& Control(GameObject& parent, const char* name, const Place& place, const char* caption, Icon icon,
                     Color color = kControl) {
   GameObject& panel = ui::Panel(parent, name, place, color);
   Round(panel);
-  ui::Label(panel, "Label", {{0.5f, 0.5f}, place.size}, caption,
-            std::max(ui::style::kSmallest, place.size.y * 0.24f));
+  const Vec2 size = place.size;
+  AddIcon(panel, icon, {{0.5f, 0.5f}, Vec2{size.y, size.y} * 0.42f, {0, size.y * 0.1f}});
+  ui::Label(panel, "Label", {{0.5f, 0}, {size.x * 0.9f, size.y * 0.3f}, {0, size.y * 0.08f}}, caption,
+            ui::style::kSmallest);
   panel.AddComponent<engine::TouchButton>(name);
   return panel;
 }
@@ -79,11 +83,11 @@ void BuildControlsCanvas(GameObject& root) {
   joystick->handle = knob.GetComponent<engine::RectTransform>();
   canvas->joystick = &stick;
 
-  Control(root, game::Pl_Controller::kSprintButton, {{0, 0}, {150, 150}, {480, 80}}, "Run");
-  Control(root, game::Pl_Controller::kJumpButton, {{1, 0}, {170, 170}, {-60, 60}}, "Jump");
-  Control(root, game::Pl_Controller::kCrouchButton, {{1, 0}, {150, 120}, {-70, 260}}, "Crouch");
+  Control(root, game::Pl_Controller::kSprintButton, {{0, 0}, {150, 150}, {480, 80}}, "Run", Icon::Run);
+  Control(root, game::Pl_Controller::kJumpButton, {{1, 0}, {170, 170}, {-60, 60}}, "Jump", Icon::Jump);
+  Control(root, game::Pl_Controller::kCrouchButton, {{1, 0}, {150, 150}, {-70, 250}}, "Crouch", Icon::Crouch);
   canvas->interactButton = &Control(root, game::Pl_InteractionsDetector::kInteractButton,
-                                    {{1, 0.5f}, {200, 200}, {-60, 40}}, "Use", kAction);
+                                    {{1, 0.5f}, {200, 200}, {-60, 40}}, "Use", Icon::Use, kAction);
   canvas->interactButton->SetActive(false);
   GameObject& throwBtn =
       ui::Button(root, "ThrowBtn", {{1, 0.5f}, {160, 160}, {-80, 260}}, "Throw", Color::Hex(0xEF6C00, 0.85f))

@@ -3,6 +3,7 @@
 // top right. The speed offer and the bank's advert buttons earn their rewards from adverts, which
 // the game cannot show yet, so the bar carries none of them.
 #include "content/progression/ProgressionTemplates.h"
+#include "content/templates/Icons.h"
 #include "content/templates/UiBuilder.h"
 #include "content/templates/UiStyle.h"
 #include "engine/core/Resources.h"
@@ -21,21 +22,26 @@ const Color kStripColor = Color::Hex(0x263238, 0.85f);
 constexpr int kSortingOrder = 6;  // over the touch controls, so its button takes taps
 const Color kSettingsColor = Color::Hex(0x455A64);
 
-// A button with a caption over its value.
+constexpr float kIconSize = 46;
+
+// A button with a caption over its value, its icon before the value.
 engine::Text& AddCounter(GameObject& root, const char* name, const ui::Place& place, const char* caption,
-                         engine::Handle<engine::Button>& button) {
+                         Icon icon, engine::Color iconColor, engine::Handle<engine::Button>& button) {
   GameObject& box = ui::Panel(root, name, place, kStripColor);
   button.Reset(box.AddComponent<engine::Button>());
   ui::Label(box, "Caption", {{0.5f, 1}, {place.size.x, 34}, {0, -6}}, caption, 26).color = ui::style::kTextDim;
-  return ui::Label(box, "Value", {{0.5f, 0}, {place.size.x - 20, 60}, {0, 6}}, "", 44);
+  AddIcon(box, icon, {{0, 0}, {kIconSize, kIconSize}, {14, 13}}, iconColor);
+  return ui::Label(box, "Value", {{0.5f, 0}, {place.size.x - 40 - kIconSize, 60}, {kIconSize * 0.5f + 6, 6}}, "",
+                   44);
 }
 
 void BuildTopBar(GameObject& root) {
   ui::MakeCanvas(root, kSortingOrder);
   auto* bar = root.AddComponent<game::TopBarCanvas>();
-  bar->cashText.Reset(&AddCounter(root, "Cash", {{0, 1}, {300, 100}, {20, -15}}, "Cash", bar->cashButton));
-  bar->energyText.Reset(
-      &AddCounter(root, "Energy", {{0, 1}, {220, 100}, {340, -15}}, "Energy", bar->energyButton));
+  bar->cashText.Reset(&AddCounter(root, "Cash", {{0, 1}, {300, 100}, {20, -15}}, "Cash", Icon::Cash,
+                                  Color::Hex(0x81C784), bar->cashButton));
+  bar->energyText.Reset(&AddCounter(root, "Energy", {{0, 1}, {220, 100}, {340, -15}}, "Energy", Icon::Energy,
+                                    Color::Hex(0xFFD54F), bar->energyButton));
   bar->cartButton.Reset(
       &ui::Button(root, "CartBtn", {{0, 1}, {200, 100}, {580, -15}}, "Shop", Color::Hex(0xF57C00)));
 
@@ -51,7 +57,9 @@ void BuildTopBar(GameObject& root) {
 
   GameObject& level = ui::Panel(root, "StoreLevel", {{1, 1}, {520, 100}, {-20, -15}}, kStripColor);
   ui::Label(level, "Caption", {{0, 1}, {120, 34}, {15, -6}}, "Level", 26).color = ui::style::kTextDim;
-  bar->storeLevelText.Reset(&ui::Label(level, "Value", {{0, 0}, {120, 60}, {15, 6}}, "", 44));
+  AddIcon(level, Icon::Star, {{0, 0}, {kIconSize, kIconSize}, {14, 13}},
+          Color::Hex(0xFFD447));
+  bar->storeLevelText.Reset(&ui::Label(level, "Value", {{0, 0}, {70, 60}, {70, 6}}, "", 44));
   GameObject& track = ui::Panel(level, "Bar", {{1, 0.5f}, {360, 36}, {-20, 0}}, Color::Hex(0x37474F));
   GameObject& fill = ui::Panel(track, "Fill", {}, Color::Hex(0x66BB6A));
   fill.GetComponent<engine::RectTransform>()->Stretch();

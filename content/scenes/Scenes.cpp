@@ -3,6 +3,7 @@
 #include "content/Content.h"
 #include "content/audio/SoundBank.h"
 #include "content/layout/ShopLayout.h"
+#include "content/scenes/TitleBackdrop.h"
 #include "content/templates/Templates.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -24,15 +25,6 @@ void AddSurvivors(engine::World& world) {
   world.CreateObject("Testing")->AddComponent<game::Testing>();
 }
 
-void BuildMenu(engine::World& world) {
-  AddSurvivors(world);
-  BuildSoundPlayer(*world.CreateObject("SFX"), engine::AudioClips::Find(kMenuMusic));
-  BuildMenuCanvas(*world.CreateObject("MenuCanvas"));
-  // Play needs a loading manager; one that survived an earlier scene answers first.
-  if (!game::EventsManager::DoFireGetLoadingManager())
-    engine::Instantiate(engine::Resources::Load(kLoadingManagerPath));
-}
-
 // Daylight outside; inside, the warm floor bounces the lamps' light up onto walls and ceiling.
 void SetShopLook(engine::RenderSettings& look) {
   look.ambientSky = engine::Color::Hex(0xC9D6E8);
@@ -40,6 +32,17 @@ void SetShopLook(engine::RenderSettings& look) {
   look.ambientIntensity = 0.55f;
   look.skyZenith = engine::Color::Hex(0x5B8FD6);
   look.skyHorizon = engine::Color::Hex(0xD4E6F5);
+}
+
+void BuildMenu(engine::World& world) {
+  AddSurvivors(world);
+  SetShopLook(engine::RenderScene::Of(world).settings);
+  BuildTitleBackdrop(world);
+  BuildSoundPlayer(*world.CreateObject("SFX"), engine::AudioClips::Find(kMenuMusic));
+  BuildMenuCanvas(*world.CreateObject("MenuCanvas"));
+  // Play needs a loading manager; one that survived an earlier scene answers first.
+  if (!game::EventsManager::DoFireGetLoadingManager())
+    engine::Instantiate(engine::Resources::Load(kLoadingManagerPath));
 }
 
 void BuildGameplay(engine::World& world) {

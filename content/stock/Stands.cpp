@@ -7,6 +7,7 @@
 
 #include "content/Content.h"
 #include "content/layout/StandLayout.h"
+#include "content/models/ContactShadow.h"
 #include "content/models/ProductModels.h"
 #include "content/stock/StandModels.h"
 #include "content/stock/StockParts.h"
@@ -136,6 +137,7 @@ game::HangerContainer* AddRack(GameObject& stand, const RackLayout& layout, size
   auto* rack = object.AddComponent<game::HangerContainer>();
   rack->infoName = std::string(game::DisplayName(f.type));
   rack->foldClothe = layout.foldClothe;
+  rack->hangYaw = layout.hangYaw;
   rack->highlighter = AddOutline(object);
   for (size_t i = 0; i < layout.points.size(); ++i)
     rack->Points.emplace_back(&Child(object, "Point_" + std::to_string(i), layout.points[i]));
@@ -273,6 +275,7 @@ void BuildStand(GameObject& root, const StandLayout& s, const FurnitureEntry& f)
     storage->standPoints.emplace_back(&Child(root, "StandPoint_" + std::to_string(i), s.standPoints[i]));
   for (size_t i = 0; i < s.racks.size(); ++i)
     storage->HangerContainers.emplace_back(AddRack(root, s.racks[i], i, f));
+  AddContactShadow(root, {s.footprint.x + 0.3f, s.footprint.z + 0.3f}, 0.35f);
 }
 
 }  // namespace

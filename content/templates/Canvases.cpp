@@ -127,7 +127,9 @@ void BuildMenuCanvas(GameObject& root) {
   ui::MakeCanvas(root, 0);
   auto* menu = root.AddComponent<game::MainMenu>();
   menu->quit = Options().quit;
-  ui::FullScreen(root, "Background", Color::Hex(0xEFE6DA));
+  // The shop shows through, dimmed a little so that the title and the buttons stand out.
+  ui::FullScreen(root, "Background", Color::Hex(0x1B1410, 0.3f));
+  ui::Panel(root, "TitleBand", {{0.5f, 0.75f}, {1400, 220}}, Color::Hex(0xEFE6DA, 0.92f));
   ui::Label(root, "Title", {{0.5f, 0.75f}, {1500, 200}}, kGameTitle, 130).color = Color::Hex(0x3E2723);
   menu->playBtn.Reset(&ui::Button(root, "PlayBtn", {{0.5f, 0.5f}, {520, 130}}, "Play"));
   menu->playLabel.Reset(

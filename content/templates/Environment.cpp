@@ -7,6 +7,7 @@
 #include "content/checkout/CheckoutTemplates.h"
 #include "content/customers/CustomerTemplates.h"
 #include "content/layout/ShopLayout.h"
+#include "content/models/ContactShadow.h"
 #include "content/premises/Cleanliness.h"
 #include "content/purchasing/PurchasingTemplates.h"
 #include "content/stock/StockTemplates.h"
@@ -108,6 +109,8 @@ engine::Light& BuildLights(GameObject& root, const ShopLayout& shop) {
 void BuildCounter(GameObject& root, const CounterLayout& c) {
   GameObject& counter = AddPoint(root, "Counter", Vec3{});
   AddBlock(counter, c.body);
+  AddContactShadow(AddPoint(counter, "Footing", Vec3{c.body.center.x, 0, c.body.center.z}),
+                   {c.body.size.x + 0.3f, c.body.size.z + 0.3f}, 0.35f);
   AddBlock(counter, c.backGate);
   AddPoint(counter, "TouchTarget", c.touchTarget);
   AddPoint(counter, "StartPoint", c.startPoint);
@@ -194,6 +197,15 @@ void BuildTruck(GameObject& root, const TruckLayout& t) {
   AddPoint(root, "TruckBoxPoint", t.boxPoint);
 }
 
+}  // namespace
+
+engine::Light& BuildShopShell(GameObject& root) {
+  BuildBuilding(root, Shop());
+  return BuildLights(root, Shop());
+}
+
+namespace {
+
 void BuildEnvironment(GameObject& root) {
   const ShopLayout& shop = Shop();
   // Customers and workers walk on the floors and around the walls and fixed fixtures below.
@@ -201,8 +213,7 @@ void BuildEnvironment(GameObject& root) {
   surface->settings.agentRadius = kAgentRadius;
   surface->settings.agentHeight = 1.8f;
   BuildStreet(root, shop);
-  BuildBuilding(root, shop);
-  engine::Light& sun = BuildLights(root, shop);
+  engine::Light& sun = BuildShopShell(root);
   BuildCounter(root, shop.counter);
   BuildFloorFixtures(root, shop);
   BuildStoreRoom(root, shop);

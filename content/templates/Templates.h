@@ -8,7 +8,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Light;
+}  // namespace engine
 
 namespace content {
 
@@ -37,6 +38,9 @@ void RegisterProps();
 
 // The title screen of the menu scene.
 void BuildMenuCanvas(engine::GameObject& root);
+// The building, its street scenery and its lights, as the shop and the title screen show them;
+// returns the sun.
+engine::Light& BuildShopShell(engine::GameObject& root);
 // A screen with one message and a Quit button, shown instead of the game when it cannot start.
 void BuildNoticeCanvas(engine::GameObject& root, std::string_view message, std::function<void()> quit);
 

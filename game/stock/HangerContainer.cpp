@@ -137,6 +137,7 @@ void HangerContainer::SpawnToRack(ClotheData& product, bool isloaded, engine::Ve
   }
   engine::Transform& trans = product.transform();
   trans.SetParent(&point->transform(), true);
+  TurnOnHanger(product);
   if (isloaded) {
     trans.SetLocalPosition({});
     trans.SetLocalRotation({});
@@ -159,6 +160,12 @@ void HangerContainer::SpawnToRack(ClotheData& product, bool isloaded, engine::Ve
   if (mannequin && isloaded) mannequin->SetClothe(product);
   SetInfoLabel(product);
   if (storage) storage->AddToStorage(product);
+}
+
+// Only the hanging model turns, about its hook: the item, its colliders and its point keep their pose.
+void HangerContainer::TurnOnHanger(ClotheData& product) const {
+  if (product.IsShoes() || !product.hangerMesh || product.hangerMesh->transform().childCount() == 0) return;
+  product.hangerMesh->transform().GetChild(0)->SetLocalEulerAngles({0, hangYaw, 0});
 }
 
 void HangerContainer::ShowShoeSample(ClotheData& product) {

@@ -25,6 +25,7 @@ class HangerContainer : public Item {
   ClotheDataType clotheType = ClotheDataType::None;
   engine::Handle<InfoLabel> infoLabel;
   bool foldClothe = false;  // items keep their packed model; no hanger animation or dressing
+  float hangYaw = 0;        // degrees a hung garment's model turns about its hook (a rail along z: 90)
   std::vector<engine::Handle<engine::GameObject>> Points;
   engine::Handle<Storage> storage;
   engine::Handle<MannequinSpot> mannequin;
@@ -68,6 +69,7 @@ class HangerContainer : public Item {
   void SetInfoLabel(ClotheData& product);
   void AnimateHanger(engine::GameObject* hanger, ClotheData& clothe);
   void ShowShoeSample(ClotheData& product);
+  void TurnOnHanger(ClotheData& product) const;
 };
 
 }  // namespace game

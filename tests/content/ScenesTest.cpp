@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/DB.h"
 #include "game/core/EventsManager.h"
@@ -66,6 +67,23 @@ TEST_F(Scenes, TheBuildingIsSolidWhereItShouldBeAndOpenAtTheEntrance) {
   auto window = Physics::Raycast({-5, 1.6f, -3}, {0, 0, 1}, 5);
   ASSERT_TRUE(window);
   EXPECT_EQ(window->collider->gameObject().name.rfind("FrontWallLeft_Window", 0), 0u);
+}
+
+// The title screen shows the shop behind it: its own camera looks at a hung rack and shoppers,
+// and all of it goes with the menu.
+TEST_F(Scenes, TheTitleScreenLooksIntoTheShop) {
+  world().LoadScene("Menu");
+  StepFrames(2);
+  ASSERT_NE(engine::Camera::main(), nullptr);
+  engine::Transform* rack = world().Find("TitleBackdrop")->transform().Find("Stands/Rack");
+  ASSERT_NE(rack, nullptr);
+  EXPECT_GE(rack->gameObject().GetComponentsInChildren<engine::MeshRenderer>().size(), 10u) << "hung garments";
+  const engine::Vec3 toRack = rack->position() - engine::Camera::main()->transform().position();
+  EXPECT_GT(engine::Dot(toRack.Normalized(), engine::Camera::main()->transform().forward()), 0.7f)
+      << "the rack is in view";
+  world().LoadScene("Gameplay");
+  StepFrames(2);
+  EXPECT_EQ(world().Find("TitleBackdrop"), nullptr);
 }
 
 TEST_F(Scenes, TheLoadingManagerOfTheMenuServesTheGameplay) {

@@ -108,6 +108,34 @@ TEST_F(StandTemplates, TheStartingRackTakesAGarmentAndShowsItsPrice) {
   EXPECT_EQ(stand->GetItemsCountInShelf(), 1);
 }
 
+// On every rail of the round rack the garments hang side by side along the rail, as shops hang
+// them: the hanging model turns on the side rails, the item itself keeps its point's pose.
+TEST_F(StandTemplates, GarmentsOnTheRoundRackFaceAlongEachRail) {
+  game::Storage* stand = MakeStand(ClotheDataType::ClothesRack2);
+  StepFrames(1);
+  ASSERT_EQ(stand->HangerContainers.size(), 4u);
+  std::vector<game::ClotheData*> shirts;
+  for (const auto& rack : stand->HangerContainers) {
+    auto* shirt =
+        engine::Instantiate(engine::Resources::Load(content::ProductTemplatePath(ClotheDataType::MensShirt1)))
+            ->GetComponent<game::ClotheData>();
+    rack->SpawnToRack(*shirt, true, {1, 1, 1});
+    shirts.push_back(shirt);
+  }
+  for (size_t i = 0; i < shirts.size(); ++i) {
+    const game::HangerContainer& rack = *stand->HangerContainers[i];
+    const engine::Vec3 rail = rack.Points.back()->transform().position() - rack.Points.front()->transform().position();
+    // The hanging mesh's front faces +x in its model: that way must run along the rail.
+    const engine::Vec3 front = shirts[i]->hangerMesh->transform().GetChild(0)->TransformDirection({1, 0, 0});
+    EXPECT_GT(std::abs(engine::Dot(front, rail.Normalized())), 0.99f) << "rail " << i;
+    EXPECT_EQ(shirts[i]->transform().localRotation(), engine::Quat{}) << "rail " << i;
+  }
+  // Moved to a straight rack, a garment turns back.
+  game::HangerContainer& straight = *MakeStand(ClotheDataType::ClothesRack1)->HangerContainers[0];
+  straight.SpawnToRack(*shirts[1], true, {1, 1, 1});
+  EXPECT_EQ(shirts[1]->hangerMesh->transform().GetChild(0)->localRotation(), engine::Quat::Euler({0, 0, 0}));
+}
+
 TEST_F(StandTemplates, AMannequinShowsItsOwnDressWhenOneIsPlaced) {
   game::Storage* stand = MakeStand(ClotheDataType::FemaleMannequin1);
   game::HangerContainer& upper = *stand->HangerContainers[0];
