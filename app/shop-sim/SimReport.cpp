@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/Content.h"
 #include "engine/core/World.h"
 #include "game/core/DB.h"
 
@@ -38,6 +39,10 @@ void SimReport::CaptureEnd(const engine::World& world, const CustomerCounts& cou
   energyEnd = game::DB::Energy();
   booked = game::Ledger::Totals() - ledgerAtStart;
   storeLevel = game::DB::StoreLevel();
+  licencesOwned = 0;
+  for (const content::LicenceEntry& licence : content::Data().licences)
+    if (game::DB::IsLicensePurchased(licence.licenseID)) ++licencesOwned;
+  sectionsOwned = game::DB::SectionLevel();
   weekdayEnd = game::DB::Day();
   frames = world.clock().frameCount;
   simulatedSeconds = world.clock().time;
@@ -54,6 +59,8 @@ nlohmann::ordered_json SimReport::Deterministic() const {
   j["energy"] = {{"start", energyStart}, {"end", energyEnd}};
   j["ledger"] = Booked(booked);
   j["storeLevel"] = storeLevel;
+  j["licencesOwned"] = licencesOwned;
+  j["sectionsOwned"] = sectionsOwned;
   j["frames"] = frames;
   j["simulatedSeconds"] = simulatedSeconds;
   j["objects"] = objects;

@@ -29,6 +29,7 @@ struct SimReport {
   int energyStart = 0, energyEnd = 0;
   game::LedgerTotals ledgerAtStart, booked;  // the books before the run, and what the run booked
   int storeLevel = 0;
+  int licencesOwned = 0, sectionsOwned = 0;
   std::uint64_t frames = 0;
   double simulatedSeconds = 0;
   double wallSeconds = 0;

@@ -105,6 +105,8 @@ TEST_F(SimRunner, AutoplayedNewGameSellsItsFirstBox) {
   ASSERT_EQ(report->dayReports.size(), 1u);
   EXPECT_EQ(report->dayReports[0].booked.CashCents(), booked.CashCents()) << "the run was its one day";
   EXPECT_EQ(report->dayReports[0].cash, report->cashEnd);
+  EXPECT_EQ(report->licencesOwned, 1) << "the first run's licence 0";
+  EXPECT_EQ(report->sectionsOwned, 0);
   EXPECT_EQ(report->invariantFailures, 0);
   EXPECT_EQ(report->failedActions, 0);
 }
