@@ -25,7 +25,12 @@ target_link_libraries(shop_recast INTERFACE ${DETOUR_TILECACHE_LIB} ${DETOUR_CRO
                       ${RECAST_LIB} ${LZ4_LIB})
 
 find_package(SDL2 REQUIRED)
-pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+# GL: epoxy loads it on the desktop; the browser's WebGL 2 needs no loader.
+add_library(shop_gl INTERFACE)
+if(NOT EMSCRIPTEN)
+  pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+  target_link_libraries(shop_gl INTERFACE PkgConfig::EPOXY)
+endif()
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
 pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)

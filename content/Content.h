@@ -24,7 +24,8 @@ struct ContentOptions {
 bool RegisterAll(const ContentOptions& options, std::string& error);
 
 // Builds, in an empty world, a screen that shows the message instead of the game, with a Quit
-// button (the game cannot start: its saved game is open elsewhere or cannot be opened).
+// button when `quit` is given (the game cannot start: its saved game is open elsewhere or cannot
+// be opened).
 void ShowNotice(engine::World& world, std::string_view message, std::function<void()> quit);
 
 // The data loaded by the last successful RegisterAll.

@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
-#include <thread>
+#include <memory>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -15,7 +15,9 @@
 #include "engine/ui/UiSystem.h"
 #include "frontend/audio/AudioBridge.h"
 #include "frontend/audio/AudioDevice.h"
+#include "frontend/platform/FrameLoop.h"
 #include "frontend/platform/InputMapper.h"
+#include "frontend/platform/PersistentSaves.h"
 #include "frontend/platform/Screenshot.h"
 #include "frontend/text/FontStack.h"
 
@@ -66,25 +68,23 @@ void RequestQuit() {
   SDL_PushEvent(&quit);
 }
 
-int RunGameLoop(engine::World& world, const LoopOptions& options) {
-  std::unique_ptr<Window> window = Window::Open(options.window);
-  if (!window) return 1;
-  FontStack fonts(FontStack::DebianSlots());
-  std::unique_ptr<Renderer> renderer = Renderer::Create(fonts, options.renderer);
-  if (!renderer) return 1;
-  Mixer mixer;
-  AudioDevice audio(mixer);
-  AudioBridge sounds(mixer);
-  InputMapper input;
+namespace {
 
-  const bool screenshot = !options.screenshotPath.empty();
-  const int frameLimit = options.frames > 0 ? options.frames : (screenshot ? 1 : 0);
-  StatsWindow total, recent;
-  const Clock::time_point start = Clock::now();
-  Clock::time_point last = start, recentStart = start;
-  bool running = true, ok = true, focused = true;
-  for (int frame = 1; running; ++frame) {
+// Everything a running loop holds, on the heap: the browser calls the frames after this call's
+// stack is gone.
+struct GameLoop {
+  GameLoop(engine::World& w, const LoopOptions& o) : world(w), options(o) {}
+
+  bool Open() {
+    window = Window::Open(options.window);
+    if (!window) return false;
+    renderer = Renderer::Create(fonts, options.renderer);
+    return renderer != nullptr;
+  }
+
+  FrameResult Frame() {
     const Clock::time_point frameStart = Clock::now();
+    ++frame;
     engine::UiSystem& ui = world.System<engine::UiSystem>();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -111,6 +111,7 @@ int RunGameLoop(engine::World& world, const LoopOptions& options) {
     world.Step(screenshot ? 1.0f / 60.0f : static_cast<float>(realDelta));
     input.FollowTextFocus(ui);
     sounds.Sync(world.System<engine::AudioSystem>());
+    PersistSaves(engine::Prefs().saveStatus().writtenCommits);
 
     const bool drawable = !window->minimized() && width > 0 && height > 0;
     if (drawable) renderer->Render(world, width, height);
@@ -130,13 +131,40 @@ int RunGameLoop(engine::World& world, const LoopOptions& options) {
       recentStart = Clock::now();
     }
     // A minimised window draws nothing; slow the loop down instead of spinning.
-    const int target = drawable ? engine::Application::targetFrameRate : 10;
-    if (!screenshot && target > 0)
-      std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1000000 / target));
+    return {running, screenshot ? 0 : drawable ? engine::Application::targetFrameRate : 10};
   }
-  if (options.stats) total.Print("total", std::chrono::duration<double>(Clock::now() - start).count());
-  world.NotifyApplicationQuit();
-  return ok ? 0 : 1;
+
+  int Finish() {
+    if (options.stats) total.Print("total", std::chrono::duration<double>(Clock::now() - start).count());
+    world.NotifyApplicationQuit();
+    return ok ? 0 : 1;
+  }
+
+  engine::World& world;
+  const LoopOptions options;
+  FontStack fonts{FontStack::DebianSlots()};
+  std::unique_ptr<Window> window;
+  std::unique_ptr<Renderer> renderer;
+  Mixer mixer;
+  AudioDevice audio{mixer};
+  AudioBridge sounds{mixer};
+  InputMapper input;
+
+  const bool screenshot = !options.screenshotPath.empty();
+  const int frameLimit = options.frames > 0 ? options.frames : (screenshot ? 1 : 0);
+  StatsWindow total, recent;
+  const Clock::time_point start = Clock::now();
+  Clock::time_point last = start, recentStart = start;
+  int frame = 0;
+  bool running = true, ok = true, focused = true;
+};
+
+}  // namespace
+
+int RunGameLoop(engine::World& world, const LoopOptions& options) {
+  auto loop = std::make_shared<GameLoop>(world, options);
+  if (!loop->Open()) return 1;
+  return RunFrames([loop] { return loop->Frame(); }, [loop] { return loop->Finish(); });
 }
 
 }  // namespace frontend

@@ -24,6 +24,8 @@ struct LoopOptions {
 void RequestQuit();
 
 // Returns the process exit code: 0, or 1 when the window, the renderer or the screenshot failed.
+// In a browser it returns only that failure to open: the page's frames run on after main, and the
+// program ends with the code when they stop.
 int RunGameLoop(engine::World& world, const LoopOptions& options);
 
 }  // namespace frontend

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/shop-sim/AutoplayTill.h"
 #include "app/shop-sim/ScriptPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -17,6 +18,7 @@
 #include "game/checkout/MonitorUI.h"
 #include "game/checkout/PaymentItem.h"
 #include "game/core/DB.h"
+#include "game/core/GameplayCanvasManager.h"
 #include "game/customers/CustomerAI.h"
 #include "game/player/ButtonsInteractionManager.h"
 #include "game/player/Pl_InteractionsDetector.h"
@@ -81,6 +83,7 @@ void Autoplayer::Play(float seconds) {
 bool Autoplayer::Act() {
   game::Pl_InteractionsManager* hands = Hands(world_);
   if (!hands) return false;
+  if (CloseTheLevelPopup()) return true;
   if (Pursue(5, [&] {
         std::string error;
         const bool hired = hiring_.HireAWorker(error);
@@ -99,16 +102,24 @@ bool Autoplayer::Act() {
     return true;
   if (!hiring_.Hired(game::WorkerTypes::Restocker) && Pursue(3, [&] { return UnpackABox(); })) return true;
   if (!stats_.shopOpened) return Pursue(4, [&] { return OpenTheShop(); });
-  return false;
+  return Pursue(6, [&] {
+    std::string error;
+    const bool bought = buying_.BuyWhatIsDue(error);
+    if (!error.empty()) Failed(error);
+    return bought;
+  });
 }
 
 template <class Step>
 bool Autoplayer::Pursue(int goal, Step step) {
+  // After closing time the day-end panel covers the view (the clock may stop during a goal):
+  // the last customers leave by themselves.
+  if (clock_ && !clock_->isTimerActive) return false;
   const int failuresBefore = stats_.failedActions;
   const bool done = step();
   double& since = failingSince_[goal];
-  if (stats_.failedActions == failuresBefore) {
-    if (done) since = -1;
+  if (stats_.failedActions == failuresBefore) {  // done, or nothing to do: not failing
+    since = -1;
     return done;
   }
   const double now = engine::Time::time();
@@ -118,6 +129,18 @@ bool Autoplayer::Pursue(int goal, Step step) {
     engine::Log::Error("autoplay: failed to {} for {:.0f} s of game time", stats_.stuckGoal, now - since);
   }
   return done;
+}
+
+// A store level reached shows its popup over the whole view until Continue is tapped.
+bool Autoplayer::CloseTheLevelPopup() {
+  auto* canvas = world_.FindObjectOfType<game::GameplayCanvasManager>();
+  if (!canvas || !canvas->storeLevelPopup || !canvas->storeLevelPopup->activeInHierarchy()) return false;
+  if (!canvas->storeLevelContBtn || !driver_.Tap(ObjectPath(*canvas->storeLevelContBtn))) {
+    Failed("cannot close the store-level popup");
+    return false;
+  }
+  driver_.Step(2);
+  return true;
 }
 
 bool Autoplayer::RackTheStack() {
@@ -173,7 +196,8 @@ bool Autoplayer::UnpackABox() {
     if (!RackFor(world_, box->productType, shoes)) continue;
     engine::Handle<game::ClothBox> target(box);
     std::string error;
-    if (!player_.WalkTo(box->gameObject(), kReach, error) || !target ||
+    if (!LeaveTheTill(world_, driver_, frame_, error) || !target ||
+        !player_.WalkTo(target->gameObject(), kReach, error) || !target ||
         !player_.Aim(target->gameObject(), error)) {
       Failed(error);
       return false;

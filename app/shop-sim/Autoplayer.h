@@ -1,11 +1,13 @@
 #pragma once
 // A player bot that plays the shop through the same inputs a person uses: it looks and walks
 // with the touch controls, aims the crosshair, presses "Interact" and taps the context buttons.
-// It unpacks delivery boxes onto racks, prices what it stocked and opens the shop.
+// It unpacks delivery boxes onto racks, prices what it stocked, opens the shop, serves at the
+// till, cleans, and orders stock and grows the shop on the shop screen.
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "app/shop-sim/AutoplayBuying.h"
 #include "app/shop-sim/AutoplayCleaning.h"
 #include "app/shop-sim/AutoplayHiring.h"
 #include "app/shop-sim/AutoplayPrices.h"
@@ -52,7 +54,8 @@ class Autoplayer {
         frame_(frame),
         prices_(world, driver, player),
         cleaning_(world, driver, player, frame),
-        hiring_(world, driver, player, frame) {}
+        hiring_(world, driver, player, frame),
+        buying_(world, driver, player, frame) {}
 
   // Plays until the day is over, or the game clock has run the given seconds further.
   void Play(float seconds);
@@ -60,15 +63,17 @@ class Autoplayer {
   const PricingStats& pricing() const { return prices_.stats(); }
   const CleaningStats& cleaning() const { return cleaning_.stats(); }
   HiringStats hiring() const { return hiring_.Tally(); }
+  const BuyingStats& buying() const { return buying_.stats(); }
 
  private:
   bool DayOver() const;
   // One decision and its action; false when there was nothing to do.
   bool Act();
   // Runs one goal's step; a step that failed starts (or goes on with) the goal's failing time,
-  // one that did its work ends it.
+  // one that did its work or had none to do ends it.
   template <class Step>
   bool Pursue(int goal, Step step);
+  bool CloseTheLevelPopup();
   bool RackTheStack();
   bool UnpackABox();
   bool OpenTheShop();
@@ -91,9 +96,10 @@ class Autoplayer {
   AutoplayPrices prices_;
   AutoplayCleaning cleaning_;
   AutoplayHiring hiring_;
+  AutoplayBuying buying_;
   static constexpr const char* kGoals[] = {"serve at the till", "rack the carried stack", "clean a patch of dirt",
-                                          "unpack a box", "open the shop", "hire a worker"};
-  double failingSince_[std::size(kGoals)] = {-1, -1, -1, -1, -1, -1};
+                                          "unpack a box", "open the shop", "hire a worker", "buy at the laptop"};
+  double failingSince_[std::size(kGoals)] = {-1, -1, -1, -1, -1, -1, -1};
   int cardSales_ = 0;                          // card payments accepted, to time the deliberate wrong amounts
   engine::Handle<engine::GameObject> marker_;  // an empty object where the bot walks to
   engine::Handle<game::DayNightManager> clock_;

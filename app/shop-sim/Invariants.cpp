@@ -7,12 +7,16 @@
 #include <functional>
 #include <typeinfo>
 
+#include "content/Content.h"
 #include "engine/core/World.h"
 #include "game/checkout/CheckoutItem.h"
 #include "game/core/DB.h"
 #include "game/customers/CustomerAI.h"
 #include "game/customers/CustomerStateManager.h"
 #include "game/player/StackHandler.h"
+#include "game/purchasing/Delivery.h"
+#include "game/purchasing/DeliveryManager.h"
+#include "game/purchasing/TruckDelivery.h"
 #include "game/stock/ClothSpawner.h"
 #include "game/stock/ClotheData.h"
 #include "game/stock/HangerContainer.h"
@@ -24,8 +28,14 @@ namespace sim {
 
 namespace {
 
-constexpr std::string_view kPlaceNames[kItemPlaces] = {"box",      "stack",   "rack", "stockBox", "floor",
-                                                       "customer", "counter", "bag",  "worker"};
+constexpr std::string_view kPlaceNames[kItemPlaces] = {"box",   "truck",    "onTheWay", "stack", "rack",  "stockBox",
+                                                       "floor", "customer", "counter",  "bag",   "worker"};
+
+// The items a delivery card brings: its boxes' worth of a product, none for furniture.
+int ItemsOf(const game::Delivery& card) {
+  const content::ProductEntry* product = content::Data().Product(card.productType);
+  return product ? card.count * product->totalInBox : 0;
+}
 
 // The head customer's items lie on the counter once it has been set up there.
 bool LaidOnTheCounter(const game::CustomerAI& customer) {
@@ -49,7 +59,9 @@ unsigned InvariantChecker::KindsOf(const engine::Component& component) {
                          is(static_cast<const game::CustomerAI*>(nullptr), kCustomer) |
                          is(static_cast<const game::CustomerStateManager*>(nullptr), kStates) |
                          is(static_cast<const game::CheckoutItem*>(nullptr), kCounter) |
-                         is(static_cast<const game::WorkerStateManager*>(nullptr), kWorker);
+                         is(static_cast<const game::WorkerStateManager*>(nullptr), kWorker) |
+                         is(static_cast<const game::TruckDelivery*>(nullptr), kTruck) |
+                         is(static_cast<const game::DeliveryManager*>(nullptr), kDeliveries);
   kinds_.emplace(type, kinds);
   return kinds;
 }
@@ -57,8 +69,9 @@ unsigned InvariantChecker::KindsOf(const engine::Component& component) {
 void InvariantChecker::CollectItemsAndClaims(const engine::World& world) {
   items_.clear();
   claims_.clear();
-  auto claim = [this](const game::ClotheData* item, ItemPlace place) {
-    if (item) claims_.push_back({item, place});
+  truckBoxes_.clear();
+  auto claim = [this](const game::ClotheData* item, ItemPlace place, const engine::GameObject* holder = nullptr) {
+    if (item) claims_.push_back({item, place, holder});
   };
   int customersInside = 0;
   world.ForEachObject([&](const engine::GameObject& object) {
@@ -70,7 +83,15 @@ void InvariantChecker::CollectItemsAndClaims(const engine::World& world) {
       if (const auto* item = object.GetComponent<game::ClotheData>()) items_.push_back(item);
     if (kinds & kBox)
       if (const auto* box = object.GetComponent<game::ClothSpawner>())
-        for (const auto& item : box->SpawnedItems) claim(item.get(), ItemPlace::Box);
+        for (const auto& item : box->SpawnedItems) claim(item.get(), ItemPlace::Box, &object);
+    if (kinds & kTruck)
+      if (const auto* truck = object.GetComponent<game::TruckDelivery>())
+        for (const auto& box : truck->boxes)
+          if (box) truckBoxes_.push_back(box.get());
+    if (kinds & kDeliveries)
+      if (const auto* deliveries = object.GetComponent<game::DeliveryManager>())
+        for (const auto& card : deliveries->deliveries)
+          if (card) report_.itemsByPlace[static_cast<int>(ItemPlace::OnTheWay)] += ItemsOf(*card);
     if (kinds & kStack)
       if (const auto* stack = object.GetComponent<game::StackHandler>())
         for (const game::ClotheData* item : stack->GetStackAsList())
@@ -114,6 +135,20 @@ void InvariantChecker::CollectItemsAndClaims(const engine::World& world) {
                                            game::DB::CustomersInShop, customersInside));
 }
 
+// A box's items are on the truck while the box (its spawner is a part of it) is loaded on it.
+void InvariantChecker::MoveTruckBoxClaims() {
+  if (truckBoxes_.empty()) return;
+  for (Claim& claim : claims_) {
+    if (claim.place != ItemPlace::Box) continue;
+    const engine::Transform& spawner = claim.holder->transform();
+    for (const engine::GameObject* box : truckBoxes_)
+      if (claim.holder == box || spawner.IsChildOf(box->transform())) {
+        claim.place = ItemPlace::Truck;
+        break;
+      }
+  }
+}
+
 void InvariantChecker::SortItemsByPlace() {
   const std::less<const game::ClotheData*> before;
   std::sort(items_.begin(), items_.end(), before);
@@ -146,6 +181,7 @@ const InvariantReport& InvariantChecker::Check(const engine::World& world) {
   report_.itemsByPlace.fill(0);
   report_.failures.clear();
   CollectItemsAndClaims(world);
+  MoveTruckBoxClaims();
   SortItemsByPlace();
   if (const float cash = game::DB::Cash(); !std::isfinite(cash) || cash < 0)
     report_.failures.push_back(fmt::format("cash is not a finite amount of 0 or more: {:.2f}", cash));

@@ -21,10 +21,12 @@ class ClotheData;
 namespace sim {
 
 // Where a product item is. An item that nothing holds lies on the floor; a restocker's carried
-// pile is the worker's.
-enum class ItemPlace { Box, Stack, Rack, StockBox, Floor, Customer, Counter, Bag, Worker };
-inline constexpr int kItemPlaces = 9;
-// "box", "stack", "rack", "stockBox", "floor", "customer", "counter", "bag", "worker".
+// pile is the worker's. Items in a box still on the truck are on the truck; those of a delivery
+// still on its way are counted, not objects.
+enum class ItemPlace { Box, Truck, OnTheWay, Stack, Rack, StockBox, Floor, Customer, Counter, Bag, Worker };
+inline constexpr int kItemPlaces = 11;
+// "box", "truck", "onTheWay", "stack", "rack", "stockBox", "floor", "customer", "counter", "bag",
+// "worker".
 std::string_view NameOf(ItemPlace place);
 
 struct InvariantReport {
@@ -43,6 +45,7 @@ class InvariantChecker {
   struct Claim {
     const game::ClotheData* item;
     ItemPlace place;
+    const engine::GameObject* holder;  // the box, for those on the truck
   };
   // The kinds of component the checks read, as bits.
   enum Kind : unsigned {
@@ -54,18 +57,22 @@ class InvariantChecker {
     kCustomer = 32,
     kStates = 64,
     kCounter = 128,
-    kWorker = 256
+    kWorker = 256,
+    kTruck = 512,
+    kDeliveries = 1024
   };
   // Which kinds a component is, worked out once per component type: a scene holds far more
   // components than the checks read, and testing each against every kind costs more than the
   // rest of the check.
   unsigned KindsOf(const engine::Component& component);
   void CollectItemsAndClaims(const engine::World& world);
+  void MoveTruckBoxClaims();
   void SortItemsByPlace();
 
   std::unordered_map<const std::type_info*, unsigned> kinds_;
   std::vector<const game::ClotheData*> items_;
   std::vector<Claim> claims_;
+  std::vector<const engine::GameObject*> truckBoxes_;
   InvariantReport report_;
 };
 

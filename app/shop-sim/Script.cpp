@@ -14,6 +14,7 @@
 
 #include "app/shop-sim/ScriptCounts.h"
 #include "app/shop-sim/ScriptCustomers.h"
+#include "engine/core/ParseFloat.h"
 #include "game/core/ClotheDataType.h"
 #include "game/core/Languages.h"
 
@@ -77,6 +78,7 @@ constexpr std::array kCommands{
                 "tap-object <object path> [times]"},
     CommandSpec{"type-card", ScriptOp::TypeCard, false, 1, {Arg::CardAmount}, 1, "type-card <digits>"},
     CommandSpec{"slide", ScriptOp::Slide, false, 2, {T, Arg::Float}, 2, "slide <slider path> <value>"},
+    CommandSpec{"scroll-to", ScriptOp::ScrollTo, false, 1, {T}, 1, "scroll-to <widget path>"},
     CommandSpec{"set-int", ScriptOp::SetInt, false, 2, {T, Arg::Int}, 2, "set-int <key> <value>"},
     CommandSpec{"set-float", ScriptOp::SetFloat, false, 2, {T, Arg::Float}, 2, "set-float <key> <value>"},
     CommandSpec{"set-string", ScriptOp::SetString, false, 2, {T, T}, 2, "set-string <key> <value>"},
@@ -129,9 +131,13 @@ const CommandSpec* FindCommand(std::string_view name) {
 
 template <class N>
 bool ParseWhole(std::string_view text, N& value) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  return ec == std::errc{} && ptr == end;
+  if constexpr (std::is_floating_point_v<N>) {
+    return engine::ParseFloat(text, value);
+  } else {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc{} && ptr == end;
+  }
 }
 
 // "None" (0) is no product: nothing can be delivered of it.

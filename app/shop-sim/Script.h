@@ -16,6 +16,7 @@
 //   press <control> [times]        hold <control> [seconds]    release <control>
 //   tap <widget> [times]           tap-object <object> [times] type-card <digits>
 //   slide <slider> <value>         (a finger drags the slider's handle to the value)
+//   scroll-to <widget>             a finger drags the widget's scroll list until it shows whole
 //   hold-object <object> <seconds> press and hold on a scene object (a stand, to pick it up)
 //   end-day                        the clock runs out, the end-day button is tapped, the next
 //                                  morning's scene loads
@@ -66,6 +67,7 @@ enum class ScriptOp {
   TapObject,
   TypeCard,
   Slide,
+  ScrollTo,
   SetInt,
   SetFloat,
   SetString,

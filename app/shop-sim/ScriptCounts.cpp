@@ -62,6 +62,8 @@ constexpr std::pair<std::string_view, CountFunction> kKinds[] = {
     {"Storage", CountObjectsWith<game::Storage>},
     {"TinCanOnFloor", CountActiveObjectsWith<game::TincanRemover>},
     {"ItemInBox", CountItemsIn<ItemPlace::Box>},
+    {"ItemOnTruck", CountItemsIn<ItemPlace::Truck>},
+    {"ItemOnTheWay", CountItemsIn<ItemPlace::OnTheWay>},
     {"ItemInStack", CountItemsIn<ItemPlace::Stack>},
     {"ItemOnRack", CountItemsIn<ItemPlace::Rack>},
     {"ItemInStockBox", CountItemsIn<ItemPlace::StockBox>},

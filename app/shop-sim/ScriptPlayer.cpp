@@ -133,7 +133,11 @@ bool ScriptPlayer::LookAt(engine::GameObject& target, std::string& error) {
     const Angles after = AnglesOf(player.view().forward());
     const float turned = engine::DeltaAngle(now.yaw, after.yaw), pitched = after.pitch - now.pitch;
     if (std::abs(turned) < 1e-3f && std::abs(pitched) < 1e-3f) {
-      error = "the view did not turn when the touchpad was swiped (the player is not controllable)";
+      Vec2 pad;
+      const engine::GameObject* cover =
+          driver_.CenterOf(game::Pl_Controller::kTouchpad, pad) ? driver_.ui().SceneBlockerAt(pad) : nullptr;
+      error = cover ? "the view did not turn when the touchpad was swiped (" + ObjectPath(*cover) + " covers it)"
+                    : "the view did not turn when the touchpad was swiped (the player is not controllable)";
       return false;
     }
     if (pixels.x != 0 && std::abs(turned) > 1e-3f) yawGain = turned / pixels.x;

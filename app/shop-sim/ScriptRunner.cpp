@@ -16,6 +16,7 @@
 #include "app/shop-sim/SimBench.h"
 #include "app/shop-sim/SimSession.h"
 #include "app/shop-sim/Stagings.h"
+#include "app/shop-sim/UiScroll.h"
 #include "content/scenes/Scenes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
@@ -200,6 +201,7 @@ class ScriptRun {
       case ScriptOp::Tap: return Repeated(c, [&] { return Tap(first); });
       case ScriptOp::TypeCard: return TypeCard(first);
       case ScriptOp::Slide: return Slide(first, static_cast<float>(c.number));
+      case ScriptOp::ScrollTo: return ScrollTo(first);
       case ScriptOp::SetInt: engine::Prefs().SetInt(first, static_cast<int>(c.number)); return WroteByHand();
       case ScriptOp::SetFloat: engine::Prefs().SetFloat(first, static_cast<float>(c.number)); return WroteByHand();
       case ScriptOp::SetString: engine::Prefs().SetString(first, c.args[1]); return WroteByHand();
@@ -394,6 +396,13 @@ class ScriptRun {
     return driver_.DragSlider(path, value)
                ? Pass()
                : Refused(fmt::format("the slider {} did not reach {:.2f}", Quoted(path), value));
+  }
+
+  Outcome ScrollTo(const std::string& path) {
+    engine::GameObject* widget = FindByPath(world_, path, false);
+    if (!widget) return Refused(Quoted(path) + " does not exist or is hidden");
+    std::string error;
+    return ScrollIntoView(driver_, *widget, error) ? Pass() : Refused(error);
   }
 
   Outcome ExpectPosition(const std::string& path, engine::Vec3 expected, double tolerance) {

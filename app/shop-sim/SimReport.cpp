@@ -90,6 +90,12 @@ nlohmann::ordered_json SimReport::Deterministic() const {
   j["autoplay"]["mopsBought"] = mopsBought;
   j["autoplay"]["hired"] = hired;
   j["autoplay"]["itemsShelvedByRestocker"] = itemsShelvedByRestocker;
+  j["autoplay"]["buying"] = {{"cartsBought", buying.cartsBought},
+                             {"boxesOrdered", buying.boxesOrdered},
+                             {"licencesBought", buying.licencesBought},
+                             {"sectionsBought", buying.sectionsBought},
+                             {"spentOnStock", Cents(buying.spentOnStock)},
+                             {"spentOnGrowth", Cents(buying.spentOnGrowth)}};
   if (!stuckGoal.empty()) j["autoplay"]["stuckGoal"] = stuckGoal;
   nlohmann::ordered_json days = nlohmann::ordered_json::array();
   for (const Day& day : dayReports) {

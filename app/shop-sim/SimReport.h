@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shop-sim/AutoplayBuying.h"
 #include "app/shop-sim/CustomerTally.h"
 #include "app/shop-sim/Invariants.h"
 #include "game/core/Ledger.h"
@@ -52,6 +53,7 @@ struct SimReport {
   int mopsBought = 0;
   std::vector<std::string> hired;  // the workers' kinds, in the order hired
   int itemsShelvedByRestocker = 0;
+  BuyingStats buying;
   struct Day {
     int weekday = 0;
     game::DayFigures figures;

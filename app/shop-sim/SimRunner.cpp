@@ -40,6 +40,7 @@ void Autoplay(engine::World& world, const SimOptions& options, SimReport& report
   const HiringStats hiring = bot.hiring();
   report.hired.insert(report.hired.end(), hiring.hired.begin(), hiring.hired.end());
   report.itemsShelvedByRestocker += hiring.itemsShelved;
+  report.buying += bot.buying();
   if (report.stuckGoal.empty()) report.stuckGoal = stats.stuckGoal;
 }
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <epoxy/gl.h>
 #include <vector>
 #include <thread>
 
@@ -13,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiSystem.h"
+#include "frontend/platform/Gl.h"
 #include "frontend/platform/Screenshot.h"
 
 namespace shop {

@@ -6,14 +6,17 @@
 
 #include "app/shop-sim/Script.h"
 #include "app/shop/ScriptWindow.h"
+#include "app/shop/WebProbe.h"
 
 #include "content/Content.h"
+#include "content/templates/Templates.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "frontend/GameLoop.h"
 #include "frontend/RenderDemo.h"
+#include "frontend/platform/FrameLoop.h"
 #include "game/saving/SaveFailureNotice.h"
 
 namespace {
@@ -76,6 +79,7 @@ int main(int argc, char** argv) {
     engine::Log::Error("--size wants WIDTHxHEIGHT, such as 1280x720, not '{}'", size);
     return 2;
   }
+  options.window.title = content::kGameTitle;  // the browser shows it as the page's title
   options.window.vsync = !noVsync;
   options.renderer.shadows = !noShadows;
   if (!scriptFile.empty()) {
@@ -87,19 +91,21 @@ int main(int argc, char** argv) {
                       {options.window, options.renderer, fast, options.stats, shotsFolder});
   }
 
+  // A page cannot close its tab: there is no Quit on the web.
+  const std::function<void()> quit = frontend::CanQuit() ? frontend::RequestQuit : std::function<void()>{};
   std::string refusal;
   std::unique_ptr<engine::SqlitePrefsStore> store = engine::SqlitePrefsStore::Open(dataFolder, &refusal);
   if (!store) {
     // Logged by the store; the window says it too, in place of a shop.
     engine::World world;
-    content::ShowNotice(world, refusal, frontend::RequestQuit);
+    content::ShowNotice(world, refusal, quit);
     frontend::RunGameLoop(world, options);
     return 1;
   }
   engine::SetPrefs(std::move(store));
 
   content::ContentOptions contentOptions;
-  contentOptions.quit = frontend::RequestQuit;
+  contentOptions.quit = quit;
   std::string error;
   if (!content::RegisterAll(contentOptions, error)) {
     engine::Log::Error("the game's data could not be loaded: {}", error);
@@ -114,13 +120,14 @@ int main(int argc, char** argv) {
   {
     engine::World world;
     world.LoadScene(scene);
+    shop::ExposeProbe(world);
     result = frontend::RunGameLoop(world, options);
   }
   engine::Prefs().Flush();
   if (const engine::SaveStatus& saving = engine::Prefs().saveStatus(); saving.failing) {
     // The store logs the loss as it closes; the player reads it in the window before it goes.
     engine::World world;
-    content::ShowNotice(world, game::SaveFailureNotice::LossMessage(saving), frontend::RequestQuit);
+    content::ShowNotice(world, game::SaveFailureNotice::LossMessage(saving), quit);
     frontend::RunGameLoop(world, options);
     return 1;
   }

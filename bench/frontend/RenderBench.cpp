@@ -1,9 +1,9 @@
 // What a drawn frame costs on this machine's GL (offscreen Mesa when there is no display): the
 // renderer's showroom at shop size and the game's own shop scene, with draw calls, instances and
 // triangles as counters. Frame time here is CPU time for the World step plus the draw, read back
-// with glFinish so the GPU's (llvmpipe's) work is counted too.
+// with glFinish so the GPU's (llvmpipe's) work is counted too. Also what opening the shop screen on
+// its store tab costs.
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
 #include <cstdlib>
 #include <memory>
@@ -14,9 +14,11 @@
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/render/Screen.h"
 #include "frontend/RenderDemo.h"
+#include "frontend/platform/Gl.h"
 #include "frontend/platform/Window.h"
 #include "frontend/render/Renderer.h"
 #include "frontend/text/FontStack.h"
+#include "game/purchasing/ShopCanvas.h"
 
 namespace {
 
@@ -84,5 +86,39 @@ void BM_ShopSceneFrame(benchmark::State& state) {
   engine::SetPrefs(std::move(previous));
 }
 BENCHMARK(BM_ShopSceneFrame)->Unit(benchmark::kMillisecond);
+
+// Opening the shop screen on the store tab: its 96 product tiles filled from the licences, laid
+// out and drawn for the first time since it was shown. Each iteration also steps the shop (see
+// BM_ShopSceneFrame for a frame without the screen); closing it again is not measured.
+void BM_StoreTabOpen(benchmark::State& state) {
+  bench_support::RegisterContentOnce();
+  auto previous = engine::SetPrefs(std::make_unique<engine::MemoryPrefsStore>());
+  {
+    engine::World world;
+    world.LoadScene("Gameplay");
+    Gl& gl = TheGl();
+    for (int i = 0; i < 3; ++i) world.Step(1.0f / 60);
+    game::ShopCanvas* shop = world.FindObjectOfType<game::ShopCanvas>(true);
+    if (!shop) {
+      state.SkipWithError("the shop scene has no shop screen");
+      return;
+    }
+    auto frame = [&] {
+      world.Step(1.0f / 60);
+      gl.renderer->Render(world, kWidth, kHeight);
+      glFinish();
+    };
+    for (auto _ : state) {
+      shop->ActivePanel(game::ShopCanvas::kStoreTab, game::ShopCanvas::kProductsSubTab);
+      frame();
+      state.PauseTiming();
+      shop->CloseShop();
+      frame();
+      state.ResumeTiming();
+    }
+  }
+  engine::SetPrefs(std::move(previous));
+}
+BENCHMARK(BM_StoreTabOpen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -55,10 +55,13 @@ std::optional<game::LevelsTransData> ReadEntry(const json& entry, const std::str
   game::LevelsTransData data;
   data.TransNum = entry.at("TransNum").get<int>();
   const std::string numbered = fmt::format("{} (number {})", where, data.TransNum);
-  for (const auto& [member, value] : entry.items())
+  // A named key, not a structured binding: the web build's compiler cannot capture those yet.
+  for (const auto& item : entry.items()) {
+    const std::string& member = item.key();
     if (member != "TransNum" && std::none_of(kLanguageInfo.begin(), kLanguageInfo.end(),
                                              [&](const game::LanguageInfo& l) { return l.member == member; }))
       engine::Log::Error("{} has the unknown member \"{}\"", numbered, member);
+  }
   const auto text = [&](const game::LanguageInfo& language) -> std::string {
     auto it = entry.find(language.member);
     if (it == entry.end() || !it->is_string() || it->get<std::string>().empty()) return {};

@@ -1,5 +1,5 @@
 // The delivery manager and its card: a strip under the store level at the top right with what
-// is coming, the time left and the energy speed-up. The advert speed-up needs an advert
+// is coming, the time left and the energy speed-up (in the shop screen's header while it is open). The advert speed-up needs an advert
 // service, which the game does not have yet, so the card carries no button for it.
 #include "content/purchasing/PurchasingTemplates.h"
 #include "content/templates/UiBuilder.h"
@@ -18,10 +18,18 @@ namespace {
 const Color kCardColor = Color::Hex(0x263238, 0.85f);
 const Color kEnergyColor = Color::Hex(0xF9A825);
 
+// Under the store level; over the shop screen (sorted 20) between its tabs and its close button.
+constexpr engine::Vec2 kStripPosition{-20, -130}, kStripPositionOverShop{-290, -145};
+constexpr float kStripScaleOverShop = 0.8f;
+
 void BuildDeliveryCard(GameObject& root) {
-  ui::MakeCanvas(root, 6);
+  ui::MakeCanvas(root, 21);
   auto* card = root.AddComponent<game::Delivery>();
-  GameObject& panel = ui::Panel(root, "Card", {{1, 1}, {520, 120}, {-20, -130}}, kCardColor);
+  GameObject& panel = ui::Panel(root, "Card", {{1, 1}, {520, 120}, kStripPosition}, kCardColor);
+  card->strip.Reset(panel.GetComponent<engine::RectTransform>());
+  card->stripPosition = kStripPosition;
+  card->stripPositionOverShop = kStripPositionOverShop;
+  card->stripScaleOverShop = kStripScaleOverShop;
   ui::Label(panel, "Caption", {{0, 1}, {300, 34}, {15, -6}}, "Delivery on its way", 26,
             engine::TextAnchor::MiddleLeft)
       .color = ui::style::kTextDim;

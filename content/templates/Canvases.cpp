@@ -155,7 +155,8 @@ void BuildNoticeCanvas(GameObject& root, std::string_view message, std::function
   GameObject& box = ui::Panel(root, "Box", {{0.5f, 0.48f}, {1500, 300}}, ui::style::kSurface);
   // Why the game cannot start, as the application words it.
   ui::Label(box, "Message", {{0.5f, 0.5f}, {1400, 260}}, "", 46).SetText(message);
-  ui::Button(root, "QuitBtn", {{0.5f, 0.18f}, {520, 130}}, "Quit", kNeutralButton).onClick.AddListener(std::move(quit));
+  if (quit)
+    ui::Button(root, "QuitBtn", {{0.5f, 0.18f}, {520, 130}}, "Quit", kNeutralButton).onClick.AddListener(std::move(quit));
 }
 
 void RegisterCanvases() {

@@ -13,7 +13,6 @@
 #include <memory>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 namespace engine {
 
@@ -81,7 +80,7 @@ class HandlerList {
   struct RaiseScope {
     explicit RaiseScope(HandlerList& l) : list(l) { ++list.raiseDepth_; }
     ~RaiseScope() {
-      if (--list.raiseDepth_ == 0 && !list.retired_.empty()) list.retired_.clear();
+      if (--list.raiseDepth_ == 0) list.retired_.reset();
     }
     HandlerList& list;
   };
@@ -124,7 +123,7 @@ class HandlerList {
   }
 
   void Publish(std::unique_ptr<Entry[]> next, int count) {
-    if (raiseDepth_ > 0 && entries_) retired_.push_back(std::move(entries_));
+    if (raiseDepth_ > 0 && entries_) retired_.reset(new Retired{std::move(entries_), std::move(retired_)});
     entries_ = std::move(next);
     count_ = count;
   }
@@ -132,7 +131,13 @@ class HandlerList {
   std::unique_ptr<Entry[]> entries_;
   int count_ = 0;
   int raiseDepth_ = 0;
-  std::vector<std::unique_ptr<Entry[]>> retired_;
+  // A chain rather than a vector: every hub event is constinit, and not every standard library
+  // has a constexpr vector yet.
+  struct Retired {
+    std::unique_ptr<Entry[]> entries;
+    std::unique_ptr<Retired> older;
+  };
+  std::unique_ptr<Retired> retired_;
 };
 
 }  // namespace detail

@@ -1,11 +1,23 @@
 #pragma once
 // Timed routines: C++20 coroutines owned by a component and resumed by the World once per
 // frame, after Update. A routine runs at once up to its first co_await.
-#include <coroutine>
 #include <cstdint>
 #include <functional>
+#if __has_include(<coroutine>)
+#include <coroutine>
+#else
+// The web toolchain's standard library still keeps coroutines in std::experimental, where its
+// compiler also looks for them.
+#include <experimental/coroutine>
+#endif
 
 namespace engine {
+
+#if __has_include(<coroutine>)
+namespace coro = std;
+#else
+namespace coro = std::experimental;
+#endif
 
 class Component;
 
@@ -24,13 +36,13 @@ class Routine {
  public:
   struct promise_type {
     RoutineWait wait;
-    Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    Routine get_return_object() { return Routine{coro::coroutine_handle<promise_type>::from_promise(*this)}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine() = default;
   explicit Routine(Handle h) : handle_(h) {}

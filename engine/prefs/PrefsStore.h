@@ -13,6 +13,7 @@ struct SaveStatus {
   bool failing = false;   // the latest commit failed: changes are waiting for the next
   int failedCommits = 0;  // since the store was opened
   std::string reason;     // why the latest commit failed
+  int writtenCommits = 0; // commits that wrote changes, since the store was opened
 };
 
 class PrefsStore {

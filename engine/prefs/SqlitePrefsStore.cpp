@@ -457,6 +457,7 @@ void SqlitePrefsStore::Commit() {
     if (auto it = values_.find(changed_[i]); it != values_.end()) it->second.pending = false;
   changedCount_ = 0;
   clearPending_ = false;
+  ++saveStatus_.writtenCommits;
   if (saveStatus_.failing) Log::Info("Preference store {}: commits succeed again", path_.string());
   saveStatus_.failing = false;
   saveStatus_.reason.clear();

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <optional>
+
+#include "engine/core/ParseFloat.h"
 
 namespace engine {
 
@@ -116,8 +117,7 @@ std::optional<Tag> ParseTag(std::string_view body) {
   }
   if (name == "size") {
     float size = 0;
-    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), size);
-    if (ec != std::errc() || end != value.data() + value.size() || size <= 0) return std::nullopt;
+    if (!ParseFloat(value, size) || size <= 0) return std::nullopt;
     tag.kind = TagKind::Size;
     tag.size = size;
     return tag;

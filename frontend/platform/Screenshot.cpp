@@ -1,12 +1,12 @@
 #include "frontend/platform/Screenshot.h"
 
-#include <epoxy/gl.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "frontend/platform/Gl.h"
 
 namespace frontend {
 

@@ -1,7 +1,6 @@
 #include "frontend/platform/Window.h"
 
 #include <SDL2/SDL.h>
-#include <epoxy/gl.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
@@ -9,6 +8,7 @@
 #endif
 
 #include "engine/core/Log.h"
+#include "frontend/platform/Gl.h"
 
 namespace frontend {
 

@@ -1,13 +1,13 @@
 #pragma once
 // Instanced drawing: every visible mesh renderer becomes one instance record, and records
 // sharing a mesh, a picture and a winding are drawn with a single instanced call.
-#include <epoxy/gl.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
+#include "frontend/platform/Gl.h"
 #include "frontend/render/GpuCache.h"
 
 namespace frontend {

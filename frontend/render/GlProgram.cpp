@@ -9,7 +9,7 @@ namespace frontend {
 namespace {
 
 const char* VersionLine() {
-  return epoxy_is_desktop_gl()
+  return IsDesktopGl()
              ? "#version 330 core\n"
              : "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n";
 }

@@ -1,9 +1,10 @@
 #pragma once
 // A linked GL shader program. Sources are written for GLSL ES 3.00; the version line is chosen
 // at run time so the same sources run on a desktop GL 3.3 core context.
-#include <epoxy/gl.h>
 
 #include <string>
+
+#include "frontend/platform/Gl.h"
 
 namespace frontend {
 

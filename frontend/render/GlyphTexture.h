@@ -1,11 +1,11 @@
 #pragma once
 // The glyph atlas on the GPU, shared by world text and the UI: one shaper, one atlas, one
 // texture, uploaded once per frame when new glyphs were rasterised.
-#include <epoxy/gl.h>
 
 #include <string_view>
 #include <unordered_map>
 
+#include "frontend/platform/Gl.h"
 #include "frontend/text/GlyphAtlas.h"
 #include "frontend/text/TextShaper.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 // GPU copies of the shared meshes and pictures, made on first use and kept while the engine's
 // object lives. Entries whose object has gone are dropped by Sweep.
-#include <epoxy/gl.h>
 
 #include <cstdint>
 #include <memory>
@@ -9,6 +8,7 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Picture.h"
+#include "frontend/platform/Gl.h"
 
 namespace frontend {
 

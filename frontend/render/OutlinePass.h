@@ -2,11 +2,11 @@
 // Outlines of highlighted objects: their silhouettes are drawn into a mask in the highlight's
 // colour, then every pixel just outside a silhouette takes that colour. Silhouette fills (the
 // free/blocked tint of a carried stand) are drawn over the lit surfaces.
-#include <epoxy/gl.h>
 
 #include <vector>
 
 #include "engine/render/RenderScene.h"
+#include "frontend/platform/Gl.h"
 #include "frontend/render/DrawList.h"
 #include "frontend/render/GlProgram.h"
 #include "frontend/render/GpuCache.h"

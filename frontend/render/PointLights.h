@@ -1,12 +1,12 @@
 #pragma once
 // The lamps for the lit shader: a table of them in uniforms and the grid of which ones reach
 // where, in a 3D texture. Gathered every camera pass, but uploaded only when a lamp changed.
-#include <epoxy/gl.h>
 
 #include <utility>
 #include <vector>
 
 #include "engine/render/RenderScene.h"
+#include "frontend/platform/Gl.h"
 #include "frontend/render/GlProgram.h"
 #include "frontend/render/LightGrid.h"
 #include "frontend/render/ViewMath.h"

@@ -2,12 +2,12 @@
 // Textured, coloured triangles drawn with blending: glyphs and plain quads from the glyph atlas
 // (its solid block), and pictures. Consecutive triangles on one texture go in one call; world
 // text and the UI both build on it.
-#include <epoxy/gl.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "frontend/platform/Gl.h"
 #include "frontend/render/DrawList.h"
 #include "frontend/render/GlProgram.h"
 

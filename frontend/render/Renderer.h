@@ -1,12 +1,12 @@
 #pragma once
 // Draws the World with the current GL context: for each enabled camera (by depth), the sun's
 // shadow map, lit instanced meshes, the sky, world text and highlight outlines; then the UI.
-#include <epoxy/gl.h>
 
 #include <memory>
 #include <vector>
 
 #include "engine/core/World.h"
+#include "frontend/platform/Gl.h"
 #include "frontend/render/DrawList.h"
 #include "frontend/render/GlProgram.h"
 #include "frontend/render/GpuCache.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The sun's shadow map: a depth texture seen from the sun, fitted around the part of the main
 // camera's view nearest to it and snapped to whole texels so that edges do not crawl.
-#include <epoxy/gl.h>
 
 #include "engine/core/Math.h"
+#include "frontend/platform/Gl.h"
 
 namespace frontend {
 

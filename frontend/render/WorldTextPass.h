@@ -1,7 +1,6 @@
 #pragma once
 // Draws every WorldText as glyph quads from the atlas, in one call. Each text's layout (shaped
 // once, in units of its line height) is kept until its text or alignment changes.
-#include <epoxy/gl.h>
 
 #include <cstdint>
 #include <unordered_map>
@@ -9,6 +8,7 @@
 
 #include "engine/render/RenderScene.h"
 #include "engine/render/WorldText.h"
+#include "frontend/platform/Gl.h"
 #include "frontend/render/DrawList.h"
 #include "frontend/render/GlyphTexture.h"
 #include "frontend/render/QuadBatch.h"

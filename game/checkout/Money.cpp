@@ -3,9 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
+
+#include "engine/core/ParseFloat.h"
 
 namespace game {
 
@@ -33,13 +34,11 @@ bool ParseAmount(std::string_view text, float& value) {
     negative = text.front() == '-';
     text.remove_prefix(1);
   }
-  // from_chars would take these as words; an amount is digits only.
+  // The parser would take these as words; an amount is digits only.
   if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.'))
     return false;
   float parsed = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, parsed, std::chars_format::general);
-  if (ec != std::errc() || ptr != end || !std::isfinite(parsed)) return false;
+  if (!engine::ParseFloat(text, parsed) || !std::isfinite(parsed)) return false;
   value = negative ? -parsed : parsed;
   return true;
 }

@@ -11,6 +11,7 @@
 #include "game/core/events/PurchasingEvents.h"
 #include "game/core/events/StockEvents.h"
 #include "game/purchasing/Refusal.h"
+#include "game/purchasing/ShopCanvas.h"
 #include "game/settings/SFX.h"
 
 namespace game {
@@ -24,11 +25,21 @@ constexpr int kTutorialWaitStep = 15;  // the tutorial waits for the first deliv
 void Delivery::OnEnable() {
   if (speedUpEnergyBtn)
     energyListener_ = speedUpEnergyBtn->onClick.AddListener([this] { SpeedUpWithEnergy(); });
+  EventsManager::OnShopScreenShown.Add(this, &Delivery::PlaceStrip);
+  PlaceStrip(ShopCanvas::Shown());
 }
 
 void Delivery::OnDisable() {
   if (speedUpEnergyBtn) speedUpEnergyBtn->onClick.RemoveListener(energyListener_);
   energyListener_ = 0;
+  EventsManager::OnShopScreenShown.Remove(this, &Delivery::PlaceStrip);
+}
+
+void Delivery::PlaceStrip(bool overShopScreen) {
+  if (!strip) return;
+  strip->anchoredPosition = overShopScreen ? stripPositionOverShop : stripPosition;
+  const float scale = overShopScreen ? stripScaleOverShop : 1;
+  strip->SetScale({scale, scale});
 }
 
 void Delivery::SetData(ClotheDataType type, int units) {

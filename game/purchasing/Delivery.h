@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEvent.h"
 #include "game/core/ClotheDataType.h"
@@ -33,6 +34,11 @@ class Delivery : public engine::Component {
 
   engine::Handle<engine::Text> nameText, timerText, energyText;
   engine::Handle<engine::Button> speedUpEnergyBtn;
+  // The card's strip: under the store level, or while the shop screen is open in the free middle
+  // of the screen's header, smaller, so it neither hides under the screen nor covers its buttons.
+  engine::Handle<engine::RectTransform> strip;
+  engine::Vec2 stripPosition, stripPositionOverShop;
+  float stripScaleOverShop = 1;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -51,6 +57,7 @@ class Delivery : public engine::Component {
  private:
   void SetTimer();
   void ShowTimer();
+  void PlaceStrip(bool overShopScreen);
   void DeliveryComplete();
 
   engine::ListenerId energyListener_ = 0;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/core/GameplayManager.h"
 #include "game/core/GameplayUIManager.h"
+#include "game/core/events/PurchasingEvents.h"
 #include "game/purchasing/ButtonsToggle.h"
 #include "game/settings/SFX.h"
 
@@ -16,12 +17,16 @@ ShopCanvas* ShopCanvas::Of(const GameplayManager* gameplay) {
 
 void ShopCanvas::OnEnable() {
   if (closeBtn) closeListener_ = closeBtn->onClick.AddListener([this] { CloseShop(); });
+  EventsManager::DOFireOnShopScreenShown(true);
 }
 
 void ShopCanvas::OnDisable() {
   if (closeBtn) closeBtn->onClick.RemoveListener(closeListener_);
   closeListener_ = 0;
+  EventsManager::DOFireOnShopScreenShown(false);
 }
+
+bool ShopCanvas::Shown() { return ins && ins->gameObject().activeInHierarchy(); }
 
 void ShopCanvas::Start() { ins = this; }
 

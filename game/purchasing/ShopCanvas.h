@@ -28,6 +28,8 @@ class ShopCanvas : public engine::Component {
 
   // The scene's shop screen, reached through the gameplay manager's canvases; null without one.
   static ShopCanvas* Of(const GameplayManager* gameplay);
+  // Whether the scene's shop screen is open.
+  static bool Shown();
 
   void OnEnable() override;
   void Start() override;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <variant>
@@ -28,10 +29,32 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 constexpr int kKills = 200;  // SHOP_CRASH_KILLS sets more for a soak run by hand
-constexpr float kPlayBetweenKills = 0.45f;  // game seconds: the kills spread over half a first day
+// Game seconds at least: an action the bot has begun runs on, so the kills reach past the first
+// day's first sales into its deliveries.
+constexpr float kPlayBetweenKills = 0.45f;
 constexpr int kFirstBoxItems = 10;
 constexpr float kStartCash = 50;
 constexpr auto kFirstProduct = game::ClotheDataType::MensShirt1;
+
+// What the saved cash says was traded: the first product sells at one price, and the bot buys
+// more of it only, in boxes of one price.
+struct Trade {
+  int sold = 0;
+  int boxesBought = 0;
+};
+
+std::optional<Trade> TradeFrom(float cash, float price) {
+  constexpr int kMostBoxes = 20;
+  const content::ProductEntry* product = content::Data().Product(kFirstProduct);
+  const long change = std::lround((cash - kStartCash) * 100), each = std::lround(price * 100);
+  const long box = std::lround(product->unitPrice * static_cast<float>(product->totalInBox) * 100);
+  for (int boxes = 0; boxes <= kMostBoxes; ++boxes) {
+    const long takings = change + boxes * box;
+    if (takings == 0) return Trade{0, boxes};
+    if (takings > 0 && each > 0 && takings % each == 0) return Trade{static_cast<int>(takings / each), boxes};
+  }
+  return std::nullopt;
+}
 
 // The shop as its saved records have it.
 struct SavedShop {
@@ -138,11 +161,13 @@ TEST(ShopCrash, AShopKilledAtAnyMomentReopensWhole) {
       ASSERT_TRUE(reopened);
       const SavedShop shop = ReadSavedShop(*reopened);
       EXPECT_EQ(shop.faults, 0) << "every record reads";
-      // The one product of the first box sells at one price: the cash says how many went.
       const float price = reopened->GetFloat("SellingPrice_" + std::string(game::KeyName(kFirstProduct)), 0);
       const float cash = reopened->GetFloat("CashCurrency", kStartCash);
-      const int sold = price > 0 ? static_cast<int>(std::lround((cash - kStartCash) / price)) : 0;
-      EXPECT_LE(shop.items + sold, kFirstBoxItems) << "an item sold is not in the shop as well";
+      const std::optional<Trade> trade = TradeFrom(cash, price);
+      ASSERT_TRUE(trade) << "cash " << cash << " is the start, sales at " << price << " and boxes bought";
+      const int sold = trade->sold;
+      EXPECT_LE(shop.items + sold, kFirstBoxItems * (1 + trade->boxesBought))
+          << "an item sold is not in the shop as well";
       if (reopened->HasKey(game::DB::kFreeCurrencyKey)) {
         EXPECT_GT(shop.items + sold, 0) << "the first delivery is in the shop or sold";
       }
@@ -155,8 +180,7 @@ TEST(ShopCrash, AShopKilledAtAnyMomentReopensWhole) {
   std::filesystem::remove_all(base);
   engine::SetPrefs(std::move(previous));
   EXPECT_GT(soldAtLastKill, 0) << "the kills reached the day's sales";
-  std::printf("%d kills; fewest items accounted for after a kill: %d of %d\n", kills, fewestAccounted,
-              kFirstBoxItems);
+  std::printf("%d kills; fewest items accounted for after a kill: %d\n", kills, fewestAccounted);
 }
 
 }  // namespace

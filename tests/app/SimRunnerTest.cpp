@@ -72,35 +72,44 @@ namespace {
 
 // A new game played by the bot through the touch controls: the first box of the first-run
 // grant comes off the truck onto the starting rack, the shop opens, customers buy, and the bot
-// serves them at the till by card and in cash, with a wrong card amount refused on the way.
-TEST_F(SimRunner, AutoplayedNewGameSellsItsFirstBox) {
+// serves them at the till by card and in cash, with a wrong card amount refused on the way. As
+// the rack runs low it orders more on the laptop, and racks what the truck brings.
+TEST_F(SimRunner, AutoplayedNewGameSellsAndRestocks) {
   sim::SimOptions options;
   options.dataDir = NewFolder("autoplay");
   options.autoplay = true;
   options.check = true;
-  options.secondsPerDay = 300;
+  options.secondsPerDay = 180;
   std::string error;
   auto report = sim::RunDays(options, error);
   ASSERT_TRUE(report) << error;
-  EXPECT_EQ(report->boxesEmptied, 1);
-  EXPECT_EQ(report->itemsRacked, 10);
   EXPECT_TRUE(report->shopOpened);
   const sim::CustomerCounts& customers = report->customers;
   EXPECT_GE(customers.paidByCard, 1);
   EXPECT_GE(customers.paidInCash, 1);
   EXPECT_EQ(customers.served, customers.paidByCard + customers.paidInCash) << "the bot served every sale";
   EXPECT_GE(customers.admitted, customers.served);
-  EXPECT_EQ(report->itemsScanned, 10) << "the whole first box sold";
-  for (int place = 0; place < sim::kItemPlaces; ++place)
-    EXPECT_EQ(report->itemsByPlace[place], 0) << sim::NameOf(static_cast<sim::ItemPlace>(place));
+  const sim::BuyingStats& buying = report->buying;
+  EXPECT_GE(buying.cartsBought, 1);
+  EXPECT_GE(buying.boxesOrdered, buying.cartsBought);
+  EXPECT_GT(buying.spentOnStock, 0);
+  EXPECT_GE(report->boxesEmptied, 2) << "the first box and one ordered";
+  EXPECT_EQ(report->itemsRacked, 10 * report->boxesEmptied);
+  int itemsLeft = 0;
+  for (int place = 0; place < sim::kItemPlaces; ++place) itemsLeft += report->itemsByPlace[place];
+  EXPECT_GT(report->itemsScanned, 10) << "more than the first box sold";
+  EXPECT_LE(report->itemsScanned + itemsLeft, 10 * (1 + buying.boxesOrdered)) << "no more items than came";
   EXPECT_GE(report->wrongAmountsRefused, 1);
   EXPECT_GT(report->credited, 0);
-  EXPECT_NEAR(report->cashEnd, 50.0f + report->credited, 0.005f) << "the grant plus what the sales credited";
+  EXPECT_EQ(report->mopsBought, 0);
+  EXPECT_NEAR(report->cashEnd, 50.0f + report->credited - buying.spentOnStock - buying.spentOnGrowth, 0.005f)
+      << "the grant plus what the sales credited, less what the bot bought";
   // The books hold every change of the balance, from the empty one of a new game.
   const game::LedgerTotals& booked = report->booked;
   EXPECT_EQ(booked.CashCents(game::LedgerCause::FirstRunGrant), 5000);
   EXPECT_GT(booked.CashCents(game::LedgerCause::SaleByCard), 0);
   EXPECT_GT(booked.CashCents(game::LedgerCause::SaleInCash), 0);
+  EXPECT_EQ(booked.CashCents(game::LedgerCause::Order), -game::ToCents(buying.spentOnStock));
   EXPECT_EQ(booked.CashCents(), game::ToCents(report->cashEnd));
   ASSERT_EQ(report->dayReports.size(), 1u);
   EXPECT_EQ(report->dayReports[0].booked.CashCents(), booked.CashCents()) << "the run was its one day";
@@ -108,7 +117,7 @@ TEST_F(SimRunner, AutoplayedNewGameSellsItsFirstBox) {
   EXPECT_EQ(report->licencesOwned, 1) << "the first run's licence 0";
   EXPECT_EQ(report->sectionsOwned, 0);
   EXPECT_EQ(report->invariantFailures, 0);
-  EXPECT_EQ(report->failedActions, 0);
+  EXPECT_EQ(report->stuckGoal, "");
 }
 
 }  // namespace

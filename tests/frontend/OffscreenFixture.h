@@ -1,7 +1,6 @@
 #pragma once
 // A small offscreen window with the renderer over a fresh test world (SDL_VIDEODRIVER=offscreen:
 // Mesa renders without a display).
-#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Screen.h"
+#include "frontend/platform/Gl.h"
 #include "frontend/platform/Screenshot.h"
 #include "frontend/platform/Window.h"
 #include "frontend/render/Renderer.h"

@@ -15,6 +15,8 @@ HUB_EVENT(OnAddToCart, DOFireOnAddToCart, ClotheDataType, int, float);
 // The list is the caller's and is valid during the call only.
 HUB_EVENT(OnStartDelivery, DOFireOnStartDelivery, const std::vector<CartData>&);
 HUB_EVENT(OnStartSavedDelivery, DOFireOnStartSavedDelivery, const std::vector<CartData>&);
+// The shop screen was opened (true) or closed.
+HUB_EVENT(OnShopScreenShown, DOFireOnShopScreenShown, bool);
 // The deliveries on their way, in queue order: what the delivery save writes. Empty while no
 // queue answers.
 HUB_QUERY(GetDeliveries, OnGetPendingDeliveries, DoFireGetPendingDeliveries, std::vector<CartData>());

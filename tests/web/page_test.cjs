@@ -1,0 +1,204 @@
+// The page in a real browser, as a phone shows it: headless Chromium (Debian's) driven by
+// puppeteer-core, on a touch screen of 2340x1080 pixels held in landscape. It loads the page from
+// a server of its own on 127.0.0.1, starts a game, looks round with the touchpad while walking
+// with the joystick (two fingers at once), taps the sign, takes screenshots, reloads and checks
+// that the saved game is still there.
+//
+//   node page_test.cjs SITE_DIR SHOTS_DIR
+// Exits 0 on success, 1 on a failure (with the reason), 77 when no browser is installed.
+'use strict';
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+
+const [site, shots] = process.argv.slice(2);
+const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+if (!site || !shots) { console.error('usage: node page_test.cjs SITE_DIR SHOTS_DIR'); process.exit(2); }
+if (!fs.existsSync(chromium)) { console.log(`no browser at ${chromium}: skipped`); process.exit(77); }
+const puppeteer = require('puppeteer-core');
+
+// A landscape phone: 851x393 CSS pixels at 2.75 device pixels each.
+const phone = { width: 851, height: 393, deviceScaleFactor: 2.75, isMobile: true, hasTouch: true, isLandscape: true };
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.svg': 'image/svg+xml' };
+
+function serve(dir) {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+    const file = path.join(dir, path.normalize(name));
+    if (!file.startsWith(path.resolve(dir)) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+function check(condition, message) { if (!condition) throw new Error(message); }
+
+async function main() {
+  fs.mkdirSync(shots, { recursive: true });
+  const server = await serve(path.resolve(site));
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'shop-browser-'));
+  const browser = await puppeteer.launch({
+    executablePath: chromium, headless: true, userDataDir: profile,
+    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'],
+  });
+  const errors = [];
+  try {
+    const page = await browser.newPage();
+    page.on('pageerror', (e) => errors.push(e.message));
+    // The browser's own note on a touch it would not let the page cancel is no fault of the page.
+    page.on('console', (m) => {
+      if (m.type() === 'error' && !m.text().startsWith('Ignored attempt to cancel a touch')) errors.push(m.text());
+    });
+    await page.emulate({ viewport: phone, userAgent: 'Mozilla/5.0 (Linux; Android 13; Pixel 5) Mobile' });
+    const touch = await page.createCDPSession();
+
+    const probe = (question) => page.evaluate((q) => JSON.parse(Module.ccall('shop_probe', 'string', ['string'], [q])), question);
+    // Waits until the probe's answer passes the test, polling between frames.
+    async function until(question, test, what, seconds = 30) {
+      const end = Date.now() + seconds * 1000;
+      for (;;) {
+        const answer = await page.evaluate((q) => typeof Module !== 'undefined' && Module.calledRun
+          ? JSON.parse(Module.ccall('shop_probe', 'string', ['string'], [q])) : undefined, question);
+        if (answer !== undefined && test(answer)) return answer;
+        check(Date.now() < end, `timed out waiting for ${what} (last answer: ${JSON.stringify(answer)})`);
+        await sleep(100);
+      }
+    }
+    const at = (where) => ({ x: where.x * phone.width, y: where.y * phone.height });
+    // Each finger is [id, x, y]; one event carries every finger on the screen.
+    const fingers = (type, points) => touch.send('Input.dispatchTouchEvent', {
+      type, touchPoints: points.map(([id, x, y]) => ({ id, x, y, radiusX: 5, radiusY: 5, force: 1 })),
+    });
+    async function tapWidget(widget) {
+      const where = await until(`where ${widget}`, (w) => w !== null, `${widget} on screen`);
+      const p = at(where);
+      await page.touchscreen.tap(p.x, p.y);
+    }
+    async function startGame() {
+      await tapWidget('MenuCanvas/PlayBtn');
+      return until('state', (s) => s.player !== null && s.stands > 0, 'the shop with its player and stands', 90);
+    }
+
+    const loadStart = Date.now();
+    await page.goto(url);
+    await until('where MenuCanvas/PlayBtn', (w) => w !== null, 'the title screen');
+    const firstFrame = Date.now() - loadStart;
+    await page.screenshot({ path: path.join(shots, 'menu.png') });
+    check(await page.title() === 'Thread & Till', `the page's title is "${await page.title()}"`);
+    check(await probe('text MenuCanvas/PlayBtn') === 'Play', 'a new browser offers a new game');
+    check(await page.$eval('#loading', (e) => getComputedStyle(e).display) === 'none', 'the loading bar went away');
+    // Held upright, the phone is asked to turn (the same touch screen: changing it reloads the page).
+    await page.setViewport({ ...phone, width: phone.height, height: phone.width, isLandscape: false });
+    check(await page.$eval('#turn', (e) => getComputedStyle(e).display) !== 'none', 'an upright phone is not asked to turn');
+    await page.screenshot({ path: path.join(shots, 'upright.png') });
+    await page.setViewport(phone);
+    check(await page.$eval('#turn', (e) => getComputedStyle(e).display) === 'none', 'a phone in landscape is asked to turn');
+
+    const before = await startGame();
+    const ready = Date.now() - loadStart;
+    await sleep(1000);  // the loading screen's fade and the first steps of the scene
+
+    // The sign by the door: the touchpad turns the view until the sign is under the crosshair and
+    // the joystick walks up to it until the open-shop button shows; a tap on it opens the shop.
+    const pad = { x: phone.width * 0.75, y: phone.height * 0.5 };
+    const stick = at(await until('where ControlsCanvas/Joystick', (w) => w !== null, 'the joystick'));
+    async function swipe(dx, dy) {
+      await fingers('touchStart', [[3, pad.x, pad.y]]);
+      for (let step = 1; step <= 4; ++step) {
+        await fingers('touchMove', [[3, pad.x + dx * step / 4, pad.y + dy * step / 4]]);
+        await sleep(30);
+      }
+      await fingers('touchEnd', []);
+      await sleep(100);
+    }
+    async function walk(ms) {
+      await fingers('touchStart', [[1, stick.x, stick.y]]);
+      await fingers('touchMove', [[1, stick.x, stick.y - 50]]);
+      await sleep(ms);
+      await fingers('touchEnd', []);
+    }
+    // How far the sign moves on screen per pixel of swipe is learnt from the swipes themselves.
+    const clamp = (v) => Math.max(-200, Math.min(200, v));
+    let gainX = 0, gainY = 0;
+    async function aimAtSign() {
+      for (let tries = 0; tries < 20; ++tries) {
+        const sign = await probe('where Environment/OpenClosedSign');
+        if (sign && Math.abs(sign.x - 0.5) < 0.02 && Math.abs(sign.y - 0.5) < 0.04) return;
+        if (!sign) {  // behind the player: keep turning one way
+          await swipe(-150, 0);
+          continue;
+        }
+        const dx = Math.abs(sign.x - 0.5) < 0.02 ? 0 : gainX ? clamp(-(sign.x - 0.5) / gainX) : 40;
+        const dy = Math.abs(sign.y - 0.5) < 0.04 ? 0 : gainY ? clamp(-(sign.y - 0.5) / gainY) : 40;
+        await swipe(dx, dy);
+        const now = await probe('where Environment/OpenClosedSign');
+        if (now && dx && Math.abs(now.x - sign.x) > 1e-3) gainX = (now.x - sign.x) / dx;
+        if (now && dy && Math.abs(now.y - sign.y) > 1e-3) gainY = (now.y - sign.y) / dy;
+      }
+      throw new Error('the touchpad could not turn the view to the sign');
+    }
+    check(!before.shopOpen, 'a new shop starts closed');
+    let button = null;
+    for (let steps = 0; steps < 20 && !button; ++steps) {
+      await aimAtSign();
+      await sleep(300);
+      button = await probe('where GenericCanvas/OpenShopBtn');
+      if (!button) await walk(400);
+    }
+    check(button !== null, 'walking up to the sign never offered to open the shop');
+    await page.touchscreen.tap(at(button).x, at(button).y);
+    await until('state', (s) => s.shopOpen, 'the open-shop button to open the shop', 10);
+
+    // Two fingers at once: the left thumb pushes the joystick forward while the right one swipes
+    // the touchpad sideways.
+    const start = await probe('state');
+    await fingers('touchStart', [[1, stick.x, stick.y]]);
+    await fingers('touchStart', [[1, stick.x, stick.y], [2, pad.x, pad.y]]);
+    for (let step = 1; step <= 40; ++step) {
+      await fingers('touchMove', [[1, stick.x, stick.y - Math.min(60, step * 6)], [2, pad.x - step * 4, pad.y]]);
+      await sleep(40);
+    }
+    await fingers('touchEnd', [[1, stick.x, stick.y - 60]]);
+    await fingers('touchEnd', []);
+    const moved = await probe('state');
+    const walked = Math.hypot(moved.player[0] - start.player[0], moved.player[2] - start.player[2]);
+    const turned = Math.abs(((moved.view[0] - start.view[0] + 540) % 360) - 180);
+    check(walked > 0.3, `the joystick moved the player ${walked.toFixed(2)} m`);
+    check(turned > 2, `the touchpad turned the view ${turned.toFixed(1)} degrees`);
+    await page.screenshot({ path: path.join(shots, 'shop-2340x1080.png') });
+
+    // The save reaches the browser's storage within a second of the last change; the reload
+    // then opens the same shop.
+    await sleep(1500);
+    const saved = await probe('state');
+    await page.reload();
+    await until('where MenuCanvas/PlayBtn', (w) => w !== null, 'the title screen after the reload');
+    check(await probe('text MenuCanvas/PlayBtn') === 'Continue', 'the reloaded page offers to continue the saved game');
+    const after = await startGame();
+    check(after.cash === saved.cash, `the cash was ${saved.cash} before the reload and ${after.cash} after`);
+    // A stand picked up on the way is carried, not counted, and goes back to its place on loading.
+    check(after.stands === before.stands, `the shop had ${before.stands} stands and has ${after.stands}`);
+    check(after.itemsOnRacks === saved.itemsOnRacks, `the racks held ${saved.itemsOnRacks} items and hold ${after.itemsOnRacks}`);
+    // A larger window, the same touch screen (changing that would reload the page): the canvas
+    // follows the page.
+    await page.setViewport({ ...phone, width: 1280, height: 720, deviceScaleFactor: 1 });
+    await sleep(1000);
+    await page.screenshot({ path: path.join(shots, 'shop-1280x720.png') });
+    check(errors.length === 0, `the page reported errors:\n  ${errors.join('\n  ')}`);
+    console.log(`first frame ${firstFrame} ms after the page began loading, the shop playable after ${ready} ms;` +
+                ` walked ${walked.toFixed(2)} m, turned ${turned.toFixed(1)} degrees; screenshots in ${shots}`);
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+main().then(() => process.exit(0), (error) => { console.error(`FAILED: ${error.message}`); process.exit(1); });
