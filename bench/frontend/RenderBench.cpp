@@ -18,7 +18,10 @@
 #include "frontend/platform/Window.h"
 #include "frontend/render/Renderer.h"
 #include "frontend/text/FontStack.h"
+#include "game/core/Languages.h"
+#include "game/localization/ChooseLanguage.h"
 #include "game/purchasing/ShopCanvas.h"
+#include "game/settings/SettingsUI.h"
 
 namespace {
 
@@ -120,5 +123,45 @@ void BM_StoreTabOpen(benchmark::State& state) {
   engine::SetPrefs(std::move(previous));
 }
 BENCHMARK(BM_StoreTabOpen)->Unit(benchmark::kMillisecond);
+
+// Switching the language with every canvas of the gameplay scene alive: the switch and the frame
+// that draws it, every label re-read, refitted and reshaped. Each pass goes to the next language.
+void BM_LanguageSwitch(benchmark::State& state) {
+  bench_support::RegisterContentOnce();
+  auto previous = engine::SetPrefs(std::make_unique<engine::MemoryPrefsStore>());
+  {
+    engine::World world;
+    world.LoadScene("Gameplay");
+    for (int i = 0; i < 3; ++i) world.Step(1.0f / 60);
+    auto* settings = world.FindObjectOfType<game::SettingsUI>(true);
+    auto* shop = world.FindObjectOfType<game::ShopCanvas>(true);
+    if (!settings || !shop) {
+      state.SkipWithError("the gameplay scene has no settings or shop canvas");
+      return;
+    }
+    settings->gameObject().SetActive(true);
+    if (settings->langPanel) settings->langPanel->SetActive(true);
+    shop->gameObject().SetActive(true);
+    Gl& gl = TheGl();
+    // Every language drawn once, so that the glyphs are in the atlas as in a running game.
+    for (int l = 0; l < game::kLanguageCount; ++l) {
+      game::ChooseLanguage(static_cast<game::Languages>(l));
+      world.Step(1.0f / 60);
+      gl.renderer->Render(world, kWidth, kHeight);
+    }
+    glFinish();
+    int language = 0;
+    for (auto _ : state) {
+      language = (language + 1) % game::kLanguageCount;
+      game::ChooseLanguage(static_cast<game::Languages>(language));
+      world.Step(1.0f / 60);
+      gl.renderer->Render(world, kWidth, kHeight);
+      glFinish();
+    }
+    state.counters["texts"] = gl.renderer->stats().texts;
+  }
+  engine::SetPrefs(std::move(previous));
+}
+BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

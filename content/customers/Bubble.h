@@ -2,7 +2,7 @@
 // The thought and chat bubble above a customer's head.
 #include <memory>
 
-#include "game/customers/NumberedTexts.h"
+#include "game/core/TextTables.h"
 
 namespace engine {
 class GameObject;
@@ -11,8 +11,8 @@ class GameObject;
 namespace content {
 
 struct BubbleTexts {
-  std::shared_ptr<const game::NumberedTexts> thoughts;
-  std::shared_ptr<const game::NumberedTexts> chat;
+  std::shared_ptr<const game::LanguageDataSO> thoughts;
+  std::shared_ptr<const game::LanguageDataSO> chat;
   int chatSentences = 0;
 };
 

@@ -4,7 +4,6 @@
 // manager with the shop trigger, the doors and the open/closed sign.
 #include <filesystem>
 
-#include "game/customers/NumberedTexts.h"
 
 namespace engine {
 class GameObject;
@@ -24,6 +23,5 @@ void BuildShopCustomers(engine::GameObject& environment);
 
 // A numbered English text table of content/data/texts; a missing or malformed file or entry is
 // logged and leaves out what it could not read.
-game::NumberedTexts LoadTextTable(const std::filesystem::path& file);
 
 }  // namespace content

@@ -212,15 +212,13 @@ void BuildThiefBag(GameObject& root) {
 }  // namespace
 
 void RegisterCustomers() {
-  const std::filesystem::path texts = Options().dataDir / "texts";
+  // The installed tables, shared so that they live as long as the bubbles reading them.
+  const std::shared_ptr<const game::RuntimeLanguageUpdater>& tables = game::RuntimeLanguageUpdater::instance();
   BubbleTexts bubble;
-  bubble.thoughts =
-      std::make_shared<const game::NumberedTexts>(LoadTextTable(texts / "customer_thoughts.json"));
-  auto chat = std::make_shared<const game::NumberedTexts>(LoadTextTable(texts / "customer_chat.json"));
+  bubble.thoughts = std::shared_ptr<const game::LanguageDataSO>(tables, &tables->thoughtBoxDialogueDataSO);
+  bubble.chat = std::shared_ptr<const game::LanguageDataSO>(tables, &tables->chatBoxDialogueDataSO);
   // Lines 1 to the count; the last one remarks on dirt.
-  for (const auto& [number, text] : chat->entries)
-    bubble.chatSentences = std::max(bubble.chatSentences, number);
-  bubble.chat = std::move(chat);
+  bubble.chatSentences = tables->chatBoxDialogueDataSO.HighestNumber();
 
   engine::Resources::Register(kThiefBagPath, BuildThiefBag);
   for (int n = 1; n <= kCustomerCount; ++n)

@@ -264,7 +264,7 @@ void LoadShop(const std::filesystem::path& file, GameData& data) {
       throw DataFault(fmt::format("{}: product {} is not furniture", where, static_cast<int>(type)));
     if (!offered.insert(type).second)
       throw DataFault(fmt::format("{}: product {} is offered twice", where, static_cast<int>(type)));
-    shop.furniture.push_back({type, Text(furniture[i], "name", where)});
+    shop.furniture.push_back({type});
   }
   const json& tools = List(root, "tools", "the file");
   for (size_t i = 0; i < tools.size(); ++i) {

@@ -50,8 +50,7 @@ struct LicenceEntry {
 
 // What the shop screen sells besides products, and at what price and gate.
 struct FurnitureOffer {
-  game::ClotheDataType type = game::ClotheDataType::None;
-  std::string name;  // on its tile; the price is the catalogue's
+  game::ClotheDataType type = game::ClotheDataType::None;  // named on its tile from the product names
 };
 
 struct ToolOffer {

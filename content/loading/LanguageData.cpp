@@ -117,6 +117,13 @@ game::LanguageDataSO LoadLanguageTable(const std::filesystem::path& file, TableK
 std::shared_ptr<game::RuntimeLanguageUpdater> LoadLanguageTables(const std::filesystem::path& textsDir) {
   auto tables = std::make_shared<game::RuntimeLanguageUpdater>();
   tables->languageDataSO = LoadLanguageTable(textsDir / "labels.json", TableKey::EnglishText);
+  tables->chatBoxDialogueDataSO = LoadLanguageTable(textsDir / "customer_chat.json", TableKey::Number);
+  tables->thoughtBoxDialogueDataSO = LoadLanguageTable(textsDir / "customer_thoughts.json", TableKey::Number);
+  tables->productNamesDataSO = LoadLanguageTable(textsDir / "products.json", TableKey::Number);
+  for (int n = 1; n < game::kProductTypeCount; ++n)
+    if (!tables->productNamesDataSO.ById(n))
+      engine::Log::Error("Text table products.json has no name for product {} ({}); its catalogue name is shown", n,
+                         game::KeyName(static_cast<game::ClotheDataType>(n)));
   return tables;
 }
 

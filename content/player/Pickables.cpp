@@ -36,7 +36,7 @@ void AddPickableParts(GameObject& root, game::ClotheData& data) {
   body->SetKinematic(true);
 
   auto* pickable = root.AddComponent<game::PickableItem>();
-  pickable->infoName = data.Name;
+  pickable->infoProduct = data.ClotheDataType;
   pickable->instruction = "Tap to pick up";
   pickable->fistCloseWeight = 1;
   pickable->meshContainer = data.IsShoes() ? data.hangerMesh : data.packMesh;

@@ -2,6 +2,7 @@
 // close button. The store tab holds the product, furniture and tool lists beside the cart; the
 // grow tab the licences, the sections and the services; the bank the balances. Every button is
 // at least 70 units tall, a thumb's width at a phone's scale.
+#include "game/core/LanguageUpdater.h"
 #include "game/purchasing/ShopCanvas.h"
 
 #include <string>
@@ -163,7 +164,7 @@ void BuildFurnitureTile(GameObject& content, const FurnitureOffer& offer) {
   auto* ui = tile.AddComponent<game::FurnitureUI>();
   ui->productType = offer.type;
   ui->unitPrice = entry->price;
-  ui::Label(tile, "Name", {{0.5f, 1}, {264, 80}, {0, -6}}, offer.name, 30);
+  game::SetProductName(ui::Label(tile, "Name", {{0.5f, 1}, {264, 80}, {0, -6}}, "", 30), offer.type);
   ValueRow(tile, "UnitPrice", "Each", -102, game::FormatPrice(entry->price));
   AddCartControls(tile, *ui);
 }

@@ -18,6 +18,18 @@ constexpr int kSortingOrder = 20;  // over the gameplay canvases, under the load
 constexpr float kMinSensitivity = 0.2f;
 constexpr float kMaxSensitivity = 3;
 
+// The game's own privacy page, a paragraph a label.
+constexpr const char* kPrivacyStored =
+    "Your shop, your progress and your settings are kept on this device only, in the game's own save file.";
+constexpr const char* kPrivacyNothingLeaves =
+    "The game has no account and sends nothing over the internet: nothing leaves this device unless you "
+    "agree first.";
+constexpr const char* kPrivacyConsent =
+    "Should adverts or analytics be offered, the game asks for your consent first; saying no keeps the game "
+    "fully playable.";
+constexpr const char* kPrivacyDeleting =
+    "A new game from the menu deletes the saved shop; removing the game removes everything it stored.";
+
 struct Row {
   engine::Slider* slider;
   engine::Text* value;
@@ -52,7 +64,7 @@ void BuildSettingCanvas(GameObject& root) {
   auto* settings = root.AddComponent<game::SettingsUI>();
   ui::FullScreen(root, "SettingsBlocker", engine::Color::Hex(0x000000, 0.55f));
   GameObject& panel =
-      ui::Panel(root, "SettingsPanel", {{0.5f, 0.5f}, {1000, 900}, {0, -50}}, style::kSurface);
+      ui::Panel(root, "SettingsPanel", {{0.5f, 0.5f}, {1000, 1000}, {0, -30}}, style::kSurface);
   ui::Label(panel, "Title", {{0.5f, 1}, {600, 100}, {0, -70}}, "Settings", style::kHeading);
   settings->crossbutton.Reset(
       &ui::Button(panel, "CloseBtn", {{1, 1}, {90, 90}, {-65, -65}}, "×", style::kNeutral));
@@ -76,7 +88,30 @@ void BuildSettingCanvas(GameObject& root) {
   settings->frameRateBtn.Reset(&frameRate);
   settings->frameRateTxt.Reset(LabelOf(frameRate));
 
-  settings->buttonSave.Reset(&ui::Button(panel, "SaveBtn", {{0.5f, 0}, {360, 110}, {0, 40}}, "Save"));
+  AddCaption(panel, "Language", "Language", -740);
+  engine::Button& language =
+      ui::Button(panel, "LanguageBtn", {{0.5f, 1}, {420, 90}, {190, -740}}, "", style::kNeutral);
+  settings->languagesBtn.Reset(&language);
+  settings->languageTxt.Reset(LabelOf(language));
+
+  settings->buttonSave.Reset(&ui::Button(panel, "SaveBtn", {{0.5f, 0}, {360, 110}, {-200, 40}}, "Save"));
+  settings->buttonPrivacyPolicy.Reset(&ui::Button(panel, "PrivacyBtn", {{0.5f, 0}, {360, 110}, {200, 40}},
+                                                  "Privacy policy", style::kNeutral));
+
+  GameObject& privacy = ui::FullScreen(root, "PrivacyPanel", engine::Color::Hex(0x000000, 0.6f));
+  GameObject& page = ui::Panel(privacy, "Page", {{0.5f, 0.5f}, {1500, 900}}, style::kSurface);
+  ui::Label(page, "Title", {{0.5f, 1}, {1000, 100}, {0, -70}}, "Privacy policy", style::kHeading);
+  const char* paragraphs[] = {kPrivacyStored, kPrivacyNothingLeaves, kPrivacyConsent, kPrivacyDeleting};
+  for (int i = 0; i < 4; ++i)
+    ui::Label(page, "Paragraph_" + std::to_string(i), {{0.5f, 1}, {1340, 140}, {0, -210 - 150.0f * i}},
+              paragraphs[i], style::kBody, engine::TextAnchor::MiddleLeft);
+  settings->privacyCloseBtn.Reset(&ui::Button(page, "CloseBtn", {{0.5f, 0}, {360, 100}, {0, 30}}, "Close"));
+  settings->privacyPanel.Reset(&privacy);
+  privacy.SetActive(false);
+
+  // Last, so that it lies over the rest; its manager starts when the language button first opens it.
+  GameObject& languages = AddLanguagePanel(root, nullptr);
+  settings->langPanel.Reset(&languages);
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ game::HangerContainer* AddRack(GameObject& stand, const RackLayout& layout, size
   GameObject& object = Child(stand, "Rack_" + std::to_string(index));
   object.layer = engine::Layers::NameToLayer("Interactable");
   auto* rack = object.AddComponent<game::HangerContainer>();
-  rack->infoName = std::string(game::DisplayName(f.type));
+  rack->infoProduct = f.type;
   rack->foldClothe = layout.foldClothe;
   rack->hangYaw = layout.hangYaw;
   rack->highlighter = AddOutline(object);
@@ -199,7 +199,7 @@ void AddCarrying(GameObject& root, const StandLayout& s) {
   auto* detector = root.AddComponent<game::StoragePlaceDetector>();
   detector->boundaryLine = &AddBoundaryLine(root, f);
   auto* item = root.AddComponent<game::StorageItem>();
-  item->infoName = std::string(game::DisplayName(s.type));
+  item->infoProduct = s.type;
   item->instruction = "Hold to move";
   item->highlighter = AddOutline(root);
   item->placeDetector = detector;

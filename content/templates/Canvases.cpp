@@ -3,6 +3,7 @@
 #include "content/checkout/CheckoutTemplates.h"
 #include "content/player/PlayerTemplates.h"
 #include "content/purchasing/PricePanel.h"
+#include "content/settings/SettingsTemplates.h"
 #include "content/stock/StockTemplates.h"
 #include "content/templates/Templates.h"
 #include "content/templates/UiBuilder.h"
@@ -146,6 +147,7 @@ void BuildMenuCanvas(GameObject& root) {
   menu->confirmYesBtn.Reset(&ui::Button(box, "YesBtn", {{0.3f, 0.2f}, {300, 110}}, "Yes", kAlertColor));
   menu->confirmNoBtn.Reset(&ui::Button(box, "NoBtn", {{0.7f, 0.2f}, {300, 110}}, "No", kNeutralButton));
   menu->confirmPanel.Reset(&blocker);
+  AddLanguagePanel(root, &root);  // over everything, opened at the very first start
 }
 
 void BuildNoticeCanvas(GameObject& root, std::string_view message, std::function<void()> quit) {

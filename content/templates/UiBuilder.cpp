@@ -4,10 +4,9 @@
 #include <cctype>
 
 #include "content/templates/UiStyle.h"
-
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/localization/LanguageUpdater.h"
+#include "game/core/LanguageUpdater.h"
 
 namespace content::ui {
 
@@ -73,7 +72,8 @@ engine::Text& Label(GameObject& parent, std::string name, const Place& place, st
 }
 
 void FillIn(engine::Text& label, std::vector<std::string> values) {
-  if (auto* updater = label.gameObject().GetComponent<game::LanguageUpdater>()) updater->SetArgs(std::move(values));
+  if (auto* updater = label.gameObject().GetComponent<game::LanguageUpdater>())
+    updater->SetArgs(std::move(values));
 }
 
 engine::Button& Button(GameObject& parent, std::string name, const Place& place, std::string_view caption,

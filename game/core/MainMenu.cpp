@@ -2,8 +2,8 @@
 
 #include "engine/prefs/PrefsStore.h"
 #include "game/core/DB.h"
+#include "game/core/LanguageUpdater.h"
 #include "game/core/LoadingManager.h"
-#include "game/core/TextTables.h"
 #include "game/core/events/GameFlowEvents.h"
 
 namespace game {
@@ -29,7 +29,7 @@ void MainMenu::ClearProgress() {
 }
 
 void MainMenu::Start() {
-  if (playLabel) playLabel->SetText(Tr(HasSave() ? "Continue" : "Play"));
+  if (playLabel) SetTranslatedText(*playLabel, HasSave() ? "Continue" : "Play");
   if (quitBtn) quitBtn->gameObject().SetActive(static_cast<bool>(quit));
   if (confirmPanel) confirmPanel->SetActive(false);
   auto wire = [](const engine::Handle<engine::Button>& button, std::function<void()> action) {

@@ -59,11 +59,17 @@ void RuntimeLanguageUpdater::Install(std::shared_ptr<const RuntimeLanguageUpdate
 }
 
 std::string_view Tr(std::string_view english) {
+  if (english.empty()) return english;
   const LanguageDataSO& labels = Installed()->languageDataSO;
   if (const LevelsTransData* entry = labels.ByEnglish(english)) return entry->In(CurrentLanguage());
   if (!labels.levelsTransData().empty() && Reported().emplace(english).second)
     engine::Log::Error("\"{}\" has no entry in the labels table (content/data/texts/labels.json)", english);
   return english;
+}
+
+std::string_view ProductName(ClotheDataType type) {
+  const LevelsTransData* entry = Installed()->productNamesDataSO.ById(static_cast<int>(type));
+  return entry ? entry->In(CurrentLanguage()) : DisplayName(type);
 }
 
 std::string VFormatTr(std::string_view english, fmt::format_args args) {

@@ -60,6 +60,9 @@ struct RuntimeLanguageUpdater {
 // (while a table is installed) and answered as it is.
 std::string_view Tr(std::string_view english);
 
+// The product's name in the stored language; before the tables are installed, the catalogue's own.
+std::string_view ProductName(ClotheDataType type);
+
 // Tr of a text with fmt placeholders ("Day {0}"), filled with the arguments. The tables check at
 // load that every translation has the English text's placeholders; should one still not format,
 // the English text is used.

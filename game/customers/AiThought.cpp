@@ -11,7 +11,7 @@ void AiThought::SetThought(std::string_view text, int index) {
   if (thoughtTexts) {
     type = std::string(text);
     type += ' ';
-    type += thoughtTexts->Get(index);
+    type += thoughtTexts->GetLanguageByIds(index);
   }
   EnableText(thoughtText.get(), type, thoughtEmojiImg.get(), thoughtEmojis, kThinkState, 0);
 }
@@ -19,7 +19,7 @@ void AiThought::SetThought(std::string_view text, int index) {
 void AiThought::SetChat() {
   int id = engine::Random::Range(1, chatSentences + 1);
   if (Utilities::RandomnessIsInFavor() && EventsManager::DOFireIsThereTrashDirt()) id = chatSentences;
-  const std::string_view text = chatTexts ? chatTexts->Get(id) : std::string_view{};
+  const std::string_view text = chatTexts ? chatTexts->GetLanguageByIds(id) : std::string_view{};
   EnableText(chatText.get(), text, chatEmojiImg.get(), chatEmojis, kChatState, 1);
 }
 

@@ -13,7 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Picture.h"
 #include "engine/render/WorldText.h"
-#include "game/customers/NumberedTexts.h"
+#include "game/core/TextTables.h"
 
 namespace game {
 
@@ -36,8 +36,8 @@ class AiThought : public engine::Component {
   std::string type;  // the last thought shown
 
   // The thought and chat texts in the player's language.
-  std::shared_ptr<const NumberedTexts> thoughtTexts;
-  std::shared_ptr<const NumberedTexts> chatTexts;
+  std::shared_ptr<const LanguageDataSO> thoughtTexts;
+  std::shared_ptr<const LanguageDataSO> chatTexts;
 
   // `text` followed by thought text number `index`; without a thought table the previous
   // thought shows again.

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/core/DB.h"
+#include "game/core/TextTables.h"
 #include "game/core/Utilities.h"
 #include "game/core/events/StockEvents.h"
 #include "game/customers/CustomerAI.h"
@@ -137,7 +138,7 @@ void C_ShoppingState::SetStand(CustomerStateManager& m) {
   clotheTypeToShop = ai.clotheTypesToBuy.front();
   if (!Search()) {
     MoveOn(m, false);
-    ai.SetThought(DisplayName(notFoundClotheType), 0);
+    ai.SetThought(ProductName(notFoundClotheType), 0);
     return;
   }
   if (storage.get() != ai.currentGoToStorage.get()) {
@@ -185,7 +186,7 @@ void C_ShoppingState::ReachForProduct(CustomerStateManager& m) {
       DB::GetSellingPrice(item->ClotheDataType) >= kTooDearShare * item->maximum_price) {
     const ClotheDataType refused = item->ClotheDataType;
     MoveOn(m, false);
-    ai.SetThought(DisplayName(refused), 1);
+    ai.SetThought(ProductName(refused), 1);
     return;
   }
   container->RemoveFromStorage(*item);

@@ -5,9 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/LanguageUpdater.h"
+#include "game/core/TextTables.h"
 #include "game/core/events/PlayerEvents.h"
 #include "game/core/events/StockEvents.h"
-#include "game/localization/LanguageUpdater.h"
 #include "game/player/MannequinRule.h"
 #include "game/player/PickableItem.h"
 #include "game/player/Pl_InteractionsManager.h"
@@ -166,15 +167,15 @@ void ButtonsInteractionManager::OnPlaceBtnTapped() {
   const Storage* stand = target->storage.get();
   const StorageType kind = stand ? stand->storageType : StorageType::Decor;
   if (!top)
-    ShowPlayerMessage("You got nothing to Hang");
+    ShowPlayerMessage(Tr("You got nothing to Hang"));
   else if (kind == StorageType::ShoeStand && !top->IsShoes())
-    ShowPlayerMessage("Cannot place cloths in Shoe Stand");
+    ShowPlayerMessage(Tr("Cannot place cloths in Shoe Stand"));
   else if (kind == StorageType::ClothStand && top->IsShoes())
-    ShowPlayerMessage("Cannot place shoes in Cloth Stand");
+    ShowPlayerMessage(Tr("Cannot place shoes in Cloth Stand"));
   else if (target->mannequin)
-    ShowPlayerMessage("Cannot Place Here");
+    ShowPlayerMessage(Tr("Cannot Place Here"));
   else
-    ShowPlayerMessage("This Stand is Full");
+    ShowPlayerMessage(Tr("This Stand is Full"));
 }
 
 void ButtonsInteractionManager::PlaceInRack(HangerContainer& target) {
@@ -182,23 +183,23 @@ void ButtonsInteractionManager::PlaceInRack(HangerContainer& target) {
   const Storage* stand = target.storage.get();
   const StorageType kind = stand ? stand->storageType : StorageType::Decor;
   if (kind == StorageType::ShoeStand && !top.IsShoes()) {
-    ShowPlayerMessage("This Stand can only be used for Shoes");
+    ShowPlayerMessage(Tr("This Stand can only be used for Shoes"));
     return;
   }
   if (kind == StorageType::ClothStand && top.IsShoes()) {
-    ShowPlayerMessage("This Stand can only be used for Cloths");
+    ShowPlayerMessage(Tr("This Stand can only be used for Cloths"));
     return;
   }
   if (target.clotheType != ClotheDataType::None && top.ClotheDataType != target.clotheType) {
     EnablePlaceBtn(false);
-    ShowPlayerMessage(fmt::format("This Stand can only be used for {}", DisplayName(target.clotheType)));
+    ShowPlayerMessage(TrFormat("This Stand can only be used for {0}", ProductName(target.clotheType)));
     return;
   }
   if (target.mannequin && stand) {
     const MannequinVerdict verdict = MannequinSpotIsNotAvailable(*stand, top, target);
     if (verdict.refused) {
       EnablePlaceBtn(false);
-      if (!verdict.message.empty()) ShowPlayerMessage(verdict.message);
+      if (!verdict.message.empty()) ShowPlayerMessage(Tr(verdict.message));
       return;
     }
   }
@@ -223,13 +224,13 @@ void ButtonsInteractionManager::OnTakeBtnTapped() {
   if (!target || !hands || !hands->stack) return;
   if (hands->IsStackFull()) {
     EnableTakeBtn(false);
-    ShowPlayerMessage("Stack is Full!");
+    ShowPlayerMessage(Tr("Stack is Full!"));
     return;
   }
   ClotheData* candidate = target->TryGetClothe();
   if (!candidate) {
     EnableTakeBtn(false);
-    ShowPlayerMessage("All Products Taken");
+    ShowPlayerMessage(Tr("All Products Taken"));
     return;
   }
   if (!PickOntoStack(*candidate)) return;  // refused: the pick told the player why

@@ -29,7 +29,8 @@ MannequinVerdict MannequinSpotIsNotAvailable(const Storage& mannequin, const Clo
   const ClotheWearType s = place->wearType;
   using enum ClotheWearType;
 
-  if (place->genderType != g) return Refuse(fmt::format("Place on {} Mannequin", ToString(g)));
+  if (place->genderType != g)
+    return Refuse(g == Gender::Male ? "Place on a male mannequin" : "Place on a female mannequin");
   if (w == s && s != Bottom) return Allow();
   if (w == s) {
     const HangerContainer* upper = Rack(mannequin, 0);

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/DB.h"
+#include "game/core/TextTables.h"
 #include "game/core/Utilities.h"
 #include "game/core/events/PlayerEvents.h"
 #include "game/player/Pl_InteractionsManager.h"
@@ -65,7 +66,7 @@ void PickableItem::AddToStack() {
   if (!hands || !hands->stack) return;
   const StackHandler& stack = *hands->stack;
   if (stack.IsStackFull()) {
-    ShowPlayerMessage("Stack is Full!");
+    ShowPlayerMessage(Tr("Stack is Full!"));
     return;
   }
   const ClotheData* top = stack.GetClotheData();
@@ -74,7 +75,7 @@ void PickableItem::AddToStack() {
     PickUpItem();
     return;
   }
-  ShowPlayerMessage(top->IsShoes() ? "Can only pick Shoes" : "Can only pick Clothes");
+  ShowPlayerMessage(Tr(top->IsShoes() ? "Can only pick Shoes" : "Can only pick Clothes"));
 }
 
 void PickableItem::PlayPickSound() { PlaySfx(&SFX::pickBox_clip); }

@@ -54,7 +54,7 @@ void Pl_ControlsCanvas::UpdateInteractionUI(Item* item) {
   SetInteractBtn(item);
   SetInstruction(item);
   if (crosshairAnim) crosshairAnim->Play(item ? "Aim" : "NoAim");
-  if (interactionInfoTxt) interactionInfoTxt->SetText(item ? item->infoName : std::string_view{});
+  if (interactionInfoTxt) interactionInfoTxt->SetText(item ? item->InfoText() : std::string_view{});
 }
 
 void Pl_ControlsCanvas::SetInteractBtn(Item* item) {
@@ -65,7 +65,7 @@ void Pl_ControlsCanvas::SetInstruction(Item* item) {
   // An object with nothing to say shows no empty strip.
   const bool shown = InstructionShown(item, Hands()) && !item->instruction.empty();
   if (instruction) instruction->SetActive(shown);
-  if (instructionText) instructionText->SetText(shown ? item->instruction : std::string_view{});
+  if (instructionText) instructionText->SetText(shown ? Tr(item->instruction) : std::string_view{});
 }
 
 void Pl_ControlsCanvas::ItemPick(PickableItem* item) {

@@ -12,7 +12,7 @@
 #include "game/core/EventsManager.h"
 #include "game/core/GameplayManager.h"
 #include "game/core/GameplayUIManager.h"
-#include "game/localization/LanguageUpdater.h"
+#include "game/core/LanguageUpdater.h"
 #include "game/progression/TopBarCanvas.h"
 
 namespace game {

@@ -6,7 +6,9 @@
 
 #include "game/checkout/Money.h"
 #include "game/core/DB.h"
+#include "game/core/EventManager.h"
 #include "game/core/EventsManager.h"
+#include "game/core/TextTables.h"
 
 namespace game {
 
@@ -22,6 +24,11 @@ void D::OnEnable() {
   E::OnCashierPaymentComplete.Add(this, &D::CashierPaymentComplete);
   E::OnLedgerBooked.Add(this, &D::Booked);
   E::OnDayEnd.Add(this, &D::DayEnded);
+  EventManager::UpdateText.Add(this, &D::Relabel);
+}
+
+void D::Relabel() {
+  if (dayEnded_) Show();
 }
 
 void D::OnDisable() {
@@ -33,6 +40,7 @@ void D::OnDisable() {
   E::OnCashierPaymentComplete.Remove(this, &D::CashierPaymentComplete);
   E::OnLedgerBooked.Remove(this, &D::Booked);
   E::OnDayEnd.Remove(this, &D::DayEnded);
+  EventManager::UpdateText.Remove(this, &D::Relabel);
 }
 
 void D::ScannedType(ClotheDataType type) {
@@ -77,17 +85,17 @@ void D::Show() {
 }
 
 std::array<std::string, D::kLines> D::Describe(const DayFigures& f) {
-  const std::string_view best = f.bestSeller == ClotheDataType::None ? "none" : DisplayName(f.bestSeller);
-  return {fmt::format("Customers served: {}", f.served),
-          fmt::format("Turned away: {}", f.turnedAway),
-          fmt::format("Items sold: {}", f.itemsSold),
-          f.byCashier > 0 ? fmt::format("Takings: {} (card {}, cash {}, cashier {})", FormatMoney(f.Takings()),
-                                        FormatMoney(f.byCard), FormatMoney(f.inCash), FormatMoney(f.byCashier))
-                          : fmt::format("Takings: {} (card {}, cash {})", FormatMoney(f.Takings()),
-                                        FormatMoney(f.byCard), FormatMoney(f.inCash)),
-          fmt::format("Spent: {}", FormatMoney(f.spent)),
-          fmt::format("Profit: {}", FormatMoney(f.Profit())),
-          fmt::format("Best seller: {}", best)};
+  const std::string_view best = f.bestSeller == ClotheDataType::None ? Tr("none") : ProductName(f.bestSeller);
+  return {TrFormat("Customers served: {0}", f.served),
+          TrFormat("Turned away: {0}", f.turnedAway),
+          TrFormat("Items sold: {0}", f.itemsSold),
+          f.byCashier > 0 ? TrFormat("Takings: {0} (card {1}, cash {2}, cashier {3})", FormatMoney(f.Takings()),
+                                     FormatMoney(f.byCard), FormatMoney(f.inCash), FormatMoney(f.byCashier))
+                          : TrFormat("Takings: {0} (card {1}, cash {2})", FormatMoney(f.Takings()),
+                                     FormatMoney(f.byCard), FormatMoney(f.inCash)),
+          TrFormat("Spent: {0}", FormatMoney(f.spent)),
+          TrFormat("Profit: {0}", FormatMoney(f.Profit())),
+          TrFormat("Best seller: {0}", best)};
 }
 
 }  // namespace game

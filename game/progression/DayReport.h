@@ -56,6 +56,7 @@ class DayReport : public engine::Component {
   void Booked(LedgerCause cause, float cash, int energy);
   void DayEnded();
   void Show();
+  void Relabel();  // the figures again, in the language just chosen
 
   DayFigures figures_;
   std::array<int, kProductTypeCount> inBag_{};  // scanned for the customer being served

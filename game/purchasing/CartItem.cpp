@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/checkout/Money.h"
+#include "game/core/LanguageUpdater.h"
 #include "game/core/events/PurchasingEvents.h"
 #include "game/settings/SFX.h"
 
@@ -33,7 +34,7 @@ void CartItem::UpdateData(ClotheDataType productType, int count, float price) {
   priceCents_ += ToCents(price);
   amount += count;
   if (count != 0) unitPrice = price / static_cast<float>(count);
-  if (nameText) nameText->SetText(DisplayName(type));
+  SetProductName(nameText, type);
   if (priceText) priceText->SetText(FormatMoney(GetItemPrice()));
   if (amountText) amountText->SetText(std::to_string(amount));
 }

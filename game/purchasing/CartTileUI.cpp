@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/DB.h"
+#include "game/core/TextTables.h"
 #include "game/core/events/PurchasingEvents.h"
 #include "game/purchasing/PriceText.h"
 #include "game/purchasing/Refusal.h"
@@ -46,7 +47,7 @@ void CartTileUI::Minus() {
 
 void CartTileUI::AddToCart() {
   if (amountToBuy <= 0) {
-    RefusePurchase("Choose how many to buy first");
+    RefusePurchase(Tr("Choose how many to buy first"));
     return;
   }
   EventsManager::DOFireOnAddToCart(productType, amountToBuy, totalPrice);

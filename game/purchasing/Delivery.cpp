@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/core/DB.h"
+#include "game/core/TextTables.h"
 #include "game/core/events/PurchasingEvents.h"
 #include "game/core/events/StockEvents.h"
 #include "game/purchasing/Refusal.h"
@@ -46,7 +47,7 @@ void Delivery::SetData(ClotheDataType type, int units) {
   productType = type;
   count = units;
   SetTimer();
-  if (nameText) nameText->SetText(fmt::format("{} x{}", DisplayName(type), units));
+  if (nameText) nameText->SetText(fmt::format("{} x{}", ProductName(type), units));
   if (energyText) energyText->SetText(std::to_string(reqEnergy));
   ShowTimer();
 }
@@ -94,7 +95,7 @@ void Delivery::Update() {
 void Delivery::SpeedUpWithEnergy() {
   if (!isTimerActive) return;  // a tap in the frame it completed by itself
   if (DB::Energy() < reqEnergy) {
-    RefusePurchase(fmt::format("Not enough energy: speeding up needs {}", reqEnergy));
+    RefusePurchase(TrFormat("Not enough energy: speeding up needs {0}", reqEnergy));
     return;
   }
   DB::AddEnergy(-reqEnergy, LedgerCause::DeliverySpeedUp);

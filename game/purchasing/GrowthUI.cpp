@@ -3,8 +3,9 @@
 #include <fmt/format.h>
 
 #include "game/core/DB.h"
+#include "game/core/LanguageUpdater.h"
+#include "game/core/TextTables.h"
 #include "game/core/events/PurchasingEvents.h"
-#include "game/localization/LanguageUpdater.h"
 #include "game/purchasing/Refusal.h"
 #include "game/purchasing/StoreLevelGate.h"
 #include "game/settings/SFX.h"
@@ -40,15 +41,15 @@ void GrowthUI::Refresh() {
 void GrowthUI::Purchase() {
   if (DB::IsSectionPurchased(sectionId)) return;
   if (DB::SectionLevel() < sectionId) {
-    RefusePurchase(fmt::format("Open section {} first", sectionId));
+    RefusePurchase(TrFormat("Open section {0} first", sectionId));
     return;
   }
   if (DB::StoreLevel() < storeLevel) {
-    RefusePurchase(fmt::format("This section needs store level {}", storeLevel));
+    RefusePurchase(TrFormat("This section needs store level {0}", storeLevel));
     return;
   }
   if (DB::Cash() < static_cast<float>(price)) {
-    RefusePurchase(fmt::format("Not enough cash: this section costs {}", price));
+    RefusePurchase(TrFormat("Not enough cash: this section costs {0}", price));
     return;
   }
   DB::AddCash(-static_cast<float>(price), LedgerCause::Section);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/core/DB.h"
+#include "game/core/TextTables.h"
 #include "game/core/events/PremisesEvents.h"
 #include "game/purchasing/Refusal.h"
 #include "game/settings/SFX.h"
@@ -30,7 +31,7 @@ void ItemUI::Refresh() {
 
 bool BuyShopTool(ItemType type, int cost) {
   if (DB::Cash() < static_cast<float>(cost)) {
-    RefusePurchase(fmt::format("Not enough cash: it costs {}", cost));
+    RefusePurchase(TrFormat("Not enough cash: it costs {0}", cost));
     return false;
   }
   DB::AddCash(-static_cast<float>(cost), LedgerCause::Tool);

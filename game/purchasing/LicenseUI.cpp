@@ -4,9 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "game/core/DB.h"
+#include "game/core/LanguageUpdater.h"
+#include "game/core/TextTables.h"
 #include "game/core/events/PurchasingEvents.h"
 #include "game/core/events/StockEvents.h"
-#include "game/localization/LanguageUpdater.h"
 #include "game/purchasing/License.h"
 #include "game/purchasing/Refusal.h"
 #include "game/purchasing/StoreLevelGate.h"
@@ -54,7 +55,7 @@ void LicenseUI::Start() {
       brandImg->gameObject().SetActive(product->data.brand != nullptr);
     }
     if (productsNames[i]) {
-      productsNames[i]->SetText(product->data.Name);
+      SetProductName(*productsNames[i], product->data.ClotheDataType);
       productsNames[i]->gameObject().SetActive(true);
     }
     if (genderImgs[i]) {
@@ -75,11 +76,11 @@ void LicenseUI::Refresh() {
 void LicenseUI::Purchase() {
   if (DB::IsLicensePurchased(id)) return;
   if (DB::StoreLevel() < storeLevel) {
-    RefusePurchase(fmt::format("Licence {} needs store level {}", id, storeLevel));
+    RefusePurchase(TrFormat("Licence {0} needs store level {1}", id, storeLevel));
     return;
   }
   if (!(DB::Cash() > static_cast<float>(price))) {
-    RefusePurchase(fmt::format("Not enough cash: licence {} costs {}", id, price));
+    RefusePurchase(TrFormat("Not enough cash: licence {0} costs {1}", id, price));
     return;
   }
   DB::AddCash(-static_cast<float>(price), LedgerCause::Licence);

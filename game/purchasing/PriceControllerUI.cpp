@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "game/checkout/Money.h"
 #include "game/core/DB.h"
+#include "game/core/LanguageUpdater.h"
+#include "game/core/TextTables.h"
 #include "game/core/events/StockEvents.h"
 #include "game/settings/SFX.h"
 #include "game/stock/PlayerMessage.h"
@@ -67,7 +69,7 @@ void P::OnEditPrice(ClotheData* product) {
   currentProduct = *product;
   const ClotheDataType type = currentProduct.ClotheDataType;
   if (productIcon) productIcon->sprite = currentProduct.icon;
-  SetLabel(productName, currentProduct.Name);
+  SetProductName(productName, type);
   unitPriceValue = currentProduct.unit_Price;
   SetLabel(productUnitPrice, FormatMoney(unitPriceValue));
   SetLabel(productMarketPrice, FormatMoney(currentProduct.market_price));
@@ -124,7 +126,7 @@ void P::Step(float by) {
 
 void P::OnOkBtnTapped() {
   if (consumEnergies > DB::Energy()) {
-    ShowPlayerMessage(kNotEnoughEnergy);
+    ShowPlayerMessage(Tr(kNotEnoughEnergy));
     PlaySfx(&SFX::warn_clip);
     return;
   }

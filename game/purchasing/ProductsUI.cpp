@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/core/DB.h"
-#include "game/localization/LanguageUpdater.h"
+#include "game/core/LanguageUpdater.h"
 #include "game/purchasing/PriceText.h"
 
 namespace game {
@@ -21,7 +21,7 @@ void ProductsUI::UpdateData(const ProductData& product, int lic) {
   if (!dataSet) {
     productType = product.ClotheDataType;
     gameObject().name = fmt::format("Tile_{}", KeyName(productType));  // scripts find a tile by its product
-    if (productsName) productsName->SetText(product.Name);
+    SetProductName(productsName, productType);
     ShowPicture(productImage, product.icon);
     ShowPicture(brandImg, product.brand);
     ShowPicture(genderImg, product.gender);

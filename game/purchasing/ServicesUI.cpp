@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/core/DB.h"
+#include "game/core/TextTables.h"
 #include "game/core/events/PremisesEvents.h"
 #include "game/core/events/StockEvents.h"
 #include "game/purchasing/Refusal.h"
@@ -45,12 +46,13 @@ bool ServicesUI::Pay() {
 void ServicesUI::Purchase() {
   if (Owned()) return;
   if (DB::StoreLevel() < requiredStoreLevel) {
-    RefusePurchase(fmt::format("This service needs store level {}", requiredStoreLevel));
+    RefusePurchase(TrFormat("This service needs store level {0}", requiredStoreLevel));
     return;
   }
   if (!Pay()) {
-    RefusePurchase(fmt::format("Not enough {}: it costs {}",
-                               currencyType == CurrencyType::Energy ? "energy" : "cash", Cost));
+    RefusePurchase(TrFormat(currencyType == CurrencyType::Energy ? "Not enough energy: it costs {0}"
+                                                                 : "Not enough cash: it costs {0}",
+                            Cost));
     return;
   }
   PlaySfx(&SFX::addToCartClick_clip);

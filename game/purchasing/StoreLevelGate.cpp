@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/core/DB.h"
-#include "game/localization/LanguageUpdater.h"
+#include "game/core/LanguageUpdater.h"
 
 namespace game {
 

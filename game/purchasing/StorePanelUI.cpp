@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "game/checkout/Money.h"
 #include "game/core/DB.h"
+#include "game/core/TextTables.h"
 #include "game/core/events/PurchasingEvents.h"
 #include "game/purchasing/CartData.h"
 #include "game/purchasing/CartItem.h"
@@ -88,12 +89,12 @@ void StorePanelUI::OnBuyBtn() {
   // A cart of nothing but free or negative lines would be paid for with nothing.
   if (totalCents_ <= 0 || !std::isfinite(totalPrice)) {
     engine::Log::Warning("Cart refused: its total {} is not an amount to pay", totalPrice);
-    RefusePurchase("This cart has nothing to pay for");
+    RefusePurchase(Tr("This cart has nothing to pay for"));
     return;
   }
   const float cash = DB::Cash();
   if (CartItem::ToCents(cash) < totalCents_) {
-    RefusePurchase(fmt::format("Not enough cash: the cart costs {}", FormatMoney(totalPrice)));
+    RefusePurchase(TrFormat("Not enough cash: the cart costs {0}", FormatMoney(totalPrice)));
     return;
   }
   std::vector<CartData> lines;

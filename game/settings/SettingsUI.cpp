@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/core/DB.h"
+#include "game/core/EventManager.h"
+#include "game/core/LanguageUpdater.h"
 #include "game/settings/SFX.h"
 
 namespace game {
@@ -43,11 +45,22 @@ void SettingsUI::Start() {
   wire(crossbutton, &SettingsUI::OnSaveBtn);
   wire(shadowsBtn, &SettingsUI::ToggleShadows);
   wire(frameRateBtn, &SettingsUI::ToggleFrameRate);
+  wire(languagesBtn, &SettingsUI::OpenLangPanel);
+  wire(buttonPrivacyPolicy, &SettingsUI::OnPrivacyPolicy);
+  wire(privacyCloseBtn, &SettingsUI::ClosePrivacyPolicy);
   ShowGraphics();
+  ShowLanguage();
   Restore(*this, musicSlider.get(), DB::MusicVolume(), &SettingsUI::SetMusic);
   Restore(*this, sfxSlider.get(), DB::SfxVolume(), &SettingsUI::SetSFX);
   Restore(*this, sensitivitySlider.get(), DB::Sensitivity(), &SettingsUI::SetSensitivity);
 }
+
+void SettingsUI::OnEnable() {
+  EventManager::UpdateText.Add(this, &SettingsUI::ShowLanguage);
+  ShowLanguage();  // chosen while the canvas was closed
+}
+
+void SettingsUI::OnDisable() { EventManager::UpdateText.Remove(this, &SettingsUI::ShowLanguage); }
 
 void SettingsUI::SetMusic() {
   if (!musicSlider) return;
@@ -81,8 +94,27 @@ void SettingsUI::ToggleFrameRate() {
 }
 
 void SettingsUI::ShowGraphics() {
-  Show(shadowsTxt, DB::Shadows() ? "On" : "Off");
-  Show(frameRateTxt, fmt::format("{} FPS", DB::FrameRateCap()));
+  SetTranslatedText(shadowsTxt, DB::Shadows() ? "On" : "Off");
+  SetTranslatedText(frameRateTxt, "{0} FPS", {std::to_string(DB::FrameRateCap())});
+}
+
+void SettingsUI::ShowLanguage() { Show(languageTxt, std::string(Info(CurrentLanguage()).name)); }
+
+void SettingsUI::OpenLangPanel() {
+  if (!langPanel) return;
+  langPanel->SetActive(true);
+  PlaySfx(&SFX::click_clip);
+}
+
+void SettingsUI::OnPrivacyPolicy() {
+  if (!privacyPanel) return;
+  privacyPanel->SetActive(true);
+  PlaySfx(&SFX::click_clip);
+}
+
+void SettingsUI::ClosePrivacyPolicy() {
+  if (privacyPanel) privacyPanel->SetActive(false);
+  PlaySfx(&SFX::click_clip);
 }
 
 void SettingsUI::OnSaveBtn() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -22,9 +23,18 @@ class SettingsUI : public engine::Component {
   // Each shows its current state on its label.
   engine::Handle<engine::Button> shadowsBtn, frameRateBtn;
   engine::Handle<engine::Text> shadowsTxt, frameRateTxt;
+  // The language panel opened by the language button, which shows the current language's name.
+  engine::Handle<engine::GameObject> langPanel;
+  engine::Handle<engine::Button> languagesBtn;
+  engine::Handle<engine::Text> languageTxt;
+  // The game's own privacy page, shown in the game in the player's language.
+  engine::Handle<engine::Button> buttonPrivacyPolicy, privacyCloseBtn;
+  engine::Handle<engine::GameObject> privacyPanel;
 
   // Wires the buttons and sliders, then shows and re-applies the stored values.
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   void SetMusic();
   void SetSFX();
@@ -32,6 +42,9 @@ class SettingsUI : public engine::Component {
   void ToggleShadows();
   void ToggleFrameRate();  // between the full and the low cap
   void OnSaveBtn();        // closes with a click; the values are stored already
+  void OnPrivacyPolicy();
+  void ClosePrivacyPolicy();
+  void OpenLangPanel();
   void Close();
 
   static std::string VolumeText(float volume);            // 0.35 reads "35%"
@@ -39,6 +52,7 @@ class SettingsUI : public engine::Component {
 
  private:
   void ShowGraphics();
+  void ShowLanguage();
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/DB.h"
+#include "game/core/TextTables.h"
 #include "game/core/events/PlayerEvents.h"
 #include "game/core/events/StockEvents.h"
 #include "game/player/PickableItem.h"
@@ -43,7 +44,7 @@ void ClothBox::Interact() {
   Pl_InteractionsManager* hands = Hands();
   if (!hands || !spawner || removing_) return;
   if (hands->IsStackFull()) {
-    ShowPlayerMessage(kStackFullMessage);
+    ShowPlayerMessage(Tr(kStackFullMessage));
     return;
   }
   if (auto* lid = gameObject().GetComponent<OpenCloseAnimation>();

@@ -54,7 +54,7 @@ void HangerContainer::OnItemCrosshair(Item* item) {
 void HangerContainer::SetData() {
   if (isDataSet) return;
   isDataSet = true;
-  oldName = infoName;
+  oldProduct = infoProduct;
   storage = gameObject().GetComponentInParent<Storage>();
   mannequin = gameObject().GetComponent<MannequinSpot>();
 }
@@ -186,7 +186,7 @@ void HangerContainer::SetProductOnLerpStart(ClotheData& product) {
 
 void HangerContainer::SetProductType(ClotheDataType type) {
   clotheType = type;
-  infoName = std::string(DisplayName(type));
+  infoProduct = type;
 }
 
 void HangerContainer::SetInfoLabel(ClotheData& product) {
@@ -224,7 +224,7 @@ void HangerContainer::SetPriceLabelActiveState() {
   if (!IsRackEmpty()) return;
   if (ShoeDisplay* display = shoeDisplay()) display->DestroyShoe();
   clotheType = ClotheDataType::None;
-  infoName = oldName;
+  infoProduct = oldProduct;
   if (infoLabel) infoLabel->gameObject().SetActive(false);
 }
 

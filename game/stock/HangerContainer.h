@@ -29,7 +29,7 @@ class HangerContainer : public Item {
   std::vector<engine::Handle<engine::GameObject>> Points;
   engine::Handle<Storage> storage;
   engine::Handle<MannequinSpot> mannequin;
-  std::string oldName;  // the rack's own name while it shows a product type's name
+  ClotheDataType oldProduct = ClotheDataType::None;  // the rack's own name while it shows a product's
   bool isDataSet = false;
 
   void Start() override { SetData(); }

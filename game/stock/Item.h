@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Highlight.h"
+#include "game/core/ClotheDataType.h"
+#include "game/core/TextTables.h"
 
 namespace game {
 
@@ -19,8 +21,11 @@ class IInteractable {
 
 class Item : public engine::Component, public IInteractable {
  public:
-  std::string infoName;                           // shown under the crosshair while aimed at
-  std::string instruction;                        // instruction line while aimed at
+  // Shown under the crosshair while aimed at, in the player's language: the product's name when
+  // the item stands for a product, else infoName (English, looked up in the labels table).
+  std::string infoName;
+  ClotheDataType infoProduct = ClotheDataType::None;
+  std::string instruction;  // instruction line while aimed at (English, looked up)
   engine::Handle<engine::Highlight> highlighter;  // the outline; shown while enabled
   engine::Handle<engine::GameObject> hudElement;  // waypoint indicator switched by the tutorial
 
@@ -28,6 +33,9 @@ class Item : public engine::Component, public IInteractable {
   void Interact() override = 0;
 
   void SetHud(bool activeStatus) { SetObjectActive(hudElement, activeStatus); }
+  std::string_view InfoText() const {
+    return infoProduct != ClotheDataType::None ? ProductName(infoProduct) : Tr(infoName);
+  }
 
  protected:
   void SwitchOutline(bool on) {

@@ -24,7 +24,7 @@ void StockBox::SetData(const ProductTemplate& template_) {
   ClotheData::AssignIcon(genderIcon.get(), data.gender);
   UpdateAmountInBox();
   if (auto* stockItem = gameObject().GetComponentInChildren<StockItem>(true))
-    stockItem->UpdateName(std::string(DisplayName(type)));
+    stockItem->UpdateName(type);
   SpawnItems(template_);
 }
 

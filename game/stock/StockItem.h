@@ -16,7 +16,7 @@ class StockItem : public Item {
 
   void OnItemCrosshair(Item* item);
   void Interact() override {}
-  void UpdateName(std::string name) { infoName = std::move(name); }
+  void UpdateName(ClotheDataType product) { infoProduct = product; }
   void SetTouchInput(bool activeStatus) { SetObjectActive(touchInputObject, activeStatus); }
   void SetHighlighter(bool activeStatus) override { SwitchOutline(activeStatus); }
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/core/TextTables.h"
 #include "game/core/events/PlayerEvents.h"
 #include "game/player/PickableItem.h"
 #include "game/player/Pl_InteractionsManager.h"
@@ -67,7 +68,7 @@ void StoreRoomInteraction::OnPlaceTapped() {
       EventsManager::DoFireOnItemThrow(top->pickable->throwable.get());
     stockBox->AddToBox(*top);
   } else {
-    ShowPlayerMessage(fmt::format(fmt::runtime(kWrongBoxMessage), DisplayName(pile.GetClotheType())));
+    ShowPlayerMessage(TrFormat(kWrongBoxMessage, ProductName(pile.GetClotheType())));
   }
   RefreshButtons();
 }
@@ -76,9 +77,9 @@ void StoreRoomInteraction::OnTakeTapped() {
   Pl_InteractionsManager* hands = Hands();
   if (!stockBox || !hands) return;
   if (hands->IsStackFull()) {
-    ShowPlayerMessage(kStackFullMessage);
+    ShowPlayerMessage(Tr(kStackFullMessage));
   } else if (!stockBox->items || stockBox->items->IsStackEmpty()) {
-    ShowPlayerMessage(kBoxEmptyMessage);
+    ShowPlayerMessage(Tr(kBoxEmptyMessage));
   } else {
     stockBox->RemoveFromBox(true);
   }

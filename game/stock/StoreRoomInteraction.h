@@ -17,7 +17,7 @@ class StoreRoomInteraction : public engine::Component {
  public:
   static constexpr std::string_view kStackFullMessage = "Stack is full";
   static constexpr std::string_view kBoxEmptyMessage = "All Products Taken";
-  static constexpr std::string_view kWrongBoxMessage = "Can't Place Here, Use {} Box";
+  static constexpr std::string_view kWrongBoxMessage = "Can't Place Here, Use {0} Box";
 
   engine::Handle<engine::Button> placeButton, takeButton;
   engine::Handle<StockItem> stockItem;  // the stock box aimed at

@@ -9,7 +9,7 @@
 #include "engine/core/Random.h"
 #include "game/core/DB.h"
 #include "game/core/events/WorkerEvents.h"
-#include "game/localization/LanguageUpdater.h"
+#include "game/core/LanguageUpdater.h"
 #include "game/settings/SFX.h"
 
 namespace game {

@@ -9,8 +9,6 @@
 #include "game/core/DB.h"
 #include "game/customers/CustomerAI.h"
 #include "game/customers/CustomerStateManager.h"
-#include "game/saving/SavingSystem.h"
-#include "engine/core/Scene.h"
 #include "game/player/StackHandler.h"
 #include "game/stock/ClothSpawner.h"
 #include "game/stock/ClotheData.h"
@@ -295,56 +293,6 @@ TEST_F(Invariants, ABalanceThatIsNotWhatItsBooksSayIsReported) {
     EXPECT_EQ(watch.failures, 1) << out.str();
     EXPECT_NE(out.str().find(c.failure), std::string::npos) << out.str();
   }
-}
-
-// --check holds each morning to the evening before: whatever lay in the shop (ignoring what
-// customers were buying) must be there again once the new scene has loaded its save.
-class Overnight : public Invariants {
- protected:
-  // A saver that is done loading once it has started.
-  struct Saver : game::SavingSystem {
-    void Start() override { MarkLoaded(); }
-    void SaveRecords() override {}
-  };
-  // A shop whose morning holds the given shirts on its rack.
-  void BuildShop(int shirts) {
-    world().CreateObject("Saver")->AddComponent<Saver>();
-    engine::GameObject* rack = world().CreateObject("Rack");
-    for (int i = 0; i < shirts; ++i)
-      NewItem("Shirt", rack).ClotheDataType = game::ClotheDataType::MensShirt1;
-  }
-  std::string Night(int eveningShirts, int morningShirts, bool oneBeingBought) {
-    BuildShop(eveningShirts);
-    if (oneBeingBought) {
-      auto& customer = NewCustomer("Buyer", &game::CustomerStateManager::walkState);
-      auto& taken = NewItem("Taken", &customer.gameObject());
-      taken.ClotheDataType = game::ClotheDataType::MensShirt1;
-      customer.shoppedProducts.emplace_back(&taken);
-    }
-    engine::SceneManager::Register("Morning", [this, morningShirts](engine::World&) { BuildShop(morningShirts); });
-    std::ostringstream out;
-    auto& watch = world().System<sim::InvariantWatch>();
-    watch.failures = 0;
-    watch.where = "autoplay";
-    watch.Watch(world(), out);
-    StepFrames(1);
-    engine::SceneManager::LoadScene("Morning");
-    StepFrames(3);
-    watch.Stop();
-    return out.str();
-  }
-};
-
-TEST_F(Overnight, TheMorningHasWhatTheEveningHad) { EXPECT_EQ(Night(3, 3, false), ""); }
-
-TEST_F(Overnight, WhatACustomerWasBuyingIsNoLoss) { EXPECT_EQ(Night(2, 2, true), ""); }
-
-TEST_F(Overnight, AnItemLostOvernightIsReported) {
-  const std::string out = Night(3, 2, false);
-  EXPECT_NE(out.find("the morning does not have what the evening had: 男衬衫 (type 1): 3 in the evening, 2 in the "
-                     "morning"),
-            std::string::npos)
-      << out;
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ class ScriptRunner : public ::testing::Test {
 TEST_F(ScriptRunner, PassingScriptRunsEveryCommandQuietly) {
   auto result = Run(R"(load-scene Menu
 expect-scene Menu
+expect-active MenuCanvas/LanguagePanel true
+tap MenuCanvas/LanguagePanel/Box/OkBtn
 expect-text MenuCanvas/PlayBtn Play
 expect-active MenuCanvas/ConfirmPanel false
 tap MenuCanvas/NewGameBtn
@@ -55,7 +57,7 @@ expect-text MenuCanvas/ConfirmPanel/Box/Question "Start a new game? Your shop an
 tap MenuCanvas/ConfirmPanel/Box/NoBtn
 expect-active MenuCanvas/ConfirmPanel false
 expect-count Canvas 1
-expect-count Button 5
+expect-count Button 26
 set-int Total_Customer 7
 expect-int Total_Customer 7
 set-float CashCurrency 12.345
@@ -67,13 +69,13 @@ wait 0.5
 frames 3
 )");
   EXPECT_EQ(result.failures, 0) << Output();
-  EXPECT_EQ(result.checks, 12);
-  EXPECT_EQ(result.commandsRun, 20);
+  EXPECT_EQ(result.checks, 13);
+  EXPECT_EQ(result.commandsRun, 22);
   EXPECT_FALSE(result.stopped);
   EXPECT_EQ(Output(), "");
   // The values went to the run's store, which the report reads.
   EXPECT_FLOAT_EQ(result.report.cashEnd, 12.345f);
-  EXPECT_EQ(result.report.frames, 3u + 2 * 2 + 30 + 3);  // start, two taps of two frames, wait, frames
+  EXPECT_EQ(result.report.frames, 3u + 3 * 2 + 30 + 3);  // start, three taps of two frames, wait, frames
 }
 
 TEST_F(ScriptRunner, FailedChecksSayWhatWasExpectedAndFoundAndTheRunGoesOn) {
@@ -160,18 +162,20 @@ TEST_F(ScriptRunner, WithChecksOnAnInvariantFailureNamesTheRunningLine) {
   EXPECT_EQ(result.failures, 0);
   EXPECT_EQ(result.report.invariantFailures, 2);
   EXPECT_NE(Output().find("t.play:2: INVARIANT at frame "), std::string::npos) << Output();
-  EXPECT_NE(Output().find(": cash is not a finite amount of 0 or more: -5.00\n"), std::string::npos) << Output();
+  EXPECT_NE(Output().find(": cash is not a finite amount of 0 or more: -5.00\n"), std::string::npos)
+      << Output();
   EXPECT_EQ(Output().find("t.play:4"), std::string::npos) << Output();
 }
 
 TEST_F(ScriptRunner, WithinWaitsForACheckToComeTrue) {
   auto result = Run(R"(load-scene Menu
+tap MenuCanvas/LanguagePanel/Box/OkBtn
 tap MenuCanvas/PlayBtn
 within 5 expect-scene Gameplay
 within 0.5 expect-int Never 1
 )");
   EXPECT_EQ(result.failures, 1);
-  EXPECT_NE(Output().find("t.play:4: FAILED within 0.5 expect-int Never 1\n"
+  EXPECT_NE(Output().find("t.play:5: FAILED within 0.5 expect-int Never 1\n"
                           "    expected 1, found no stored value after 0.5 s\n"),
             std::string::npos)
       << Output();
@@ -182,7 +186,8 @@ within 0.5 expect-int Never 1
 
 TEST_F(ScriptRunner, ATapOnACoveredButtonIsRefused) {
   auto result =
-      Run("load-scene Menu\ntap MenuCanvas/NewGameBtn\ntap MenuCanvas/PlayBtn\nexpect-scene Menu\n");
+      Run("load-scene Menu\ntap MenuCanvas/LanguagePanel/Box/OkBtn\ntap MenuCanvas/NewGameBtn\ntap "
+          "MenuCanvas/PlayBtn\nexpect-scene Menu\n");
   EXPECT_TRUE(result.stopped);
   // The confirmation's full-screen blocker takes the press.
   EXPECT_NE(Output().find("the tap on \"MenuCanvas/PlayBtn\" reached nothing (it is covered"),
@@ -210,8 +215,10 @@ TEST_F(ScriptRunner, ATapOnASceneObjectUnderAPanelFailsNamingThePanel) {
   panel->SetActive(true);
   playback.Play(Parse("tap-object Counter/TapTarget\n"), result);
   EXPECT_TRUE(result.stopped);
-  EXPECT_NE(Output().find("the tap on \"TapTarget\" was swallowed by \"UIContainer/GenericCanvas/NextDayLoadingPanel\""),
-            std::string::npos)
+  EXPECT_NE(
+      Output().find(
+          "the tap on \"TapTarget\" was swallowed by \"UIContainer/GenericCanvas/NextDayLoadingPanel\""),
+      std::string::npos)
       << Output();
 }
 
@@ -270,10 +277,11 @@ TEST_F(ScriptRunner, CustomersAreNamedByTheirRoles) {
                       "expect-active @queue:x true\n"),
                 result);
   EXPECT_EQ(result.failures, 3) << Output();
-  for (const char* expected : {"t.play:5: FAILED expect-active @last-admitted true\n    expected active, found no "
-                               "object \"@last-admitted\" (nobody has been let in yet)\n",
-                               "found no object \"@queue:2\" (nobody is in queue place 2 (2 queueing))",
-                               "(no customer role \"@queue:x\" (known: @head, @queue:N, @last-admitted, @thief))"})
+  for (const char* expected :
+       {"t.play:5: FAILED expect-active @last-admitted true\n    expected active, found no "
+        "object \"@last-admitted\" (nobody has been let in yet)\n",
+        "found no object \"@queue:2\" (nobody is in queue place 2 (2 queueing))",
+        "(no customer role \"@queue:x\" (known: @head, @queue:N, @last-admitted, @thief))"})
     EXPECT_NE(Output().find(expected), std::string::npos) << expected << "\nin:\n" << Output();
 }
 

@@ -28,7 +28,9 @@ class Canvases : public testing_support::TestWorld {
     std::string error;
     EXPECT_TRUE(content::RegisterAll(options, error)) << error;
   }
+  // A shop past its very first start, where the language was asked for.
   void Open(const char* scene) {
+    if (!engine::Prefs().HasKey("LanguageSelection")) DB::SetFirstLanguageSelection(1);
     world().LoadScene(scene);
     driver.Step(3);
   }
@@ -179,7 +181,7 @@ TEST_F(Canvases, ThePricePanelsBlockerKeepsTapsFromTheOtherControlsUntilConfirme
   EventsManager::DOFireOnEditPrice(shirt);
   driver.Step(1);
   ASSERT_NE(driver.Find("PricePanel"), nullptr);
-  EXPECT_EQ(Caption("PricePanel/ProductName"), "Shirt");
+  EXPECT_EQ(Caption("PricePanel/ProductName"), "Classic Oxford Shirt");
   driver.Tap("GenericCanvas/RotateLeftBtn");
   EXPECT_EQ(rotations, 0) << "the blocker took the tap";
   driver.Tap("PricePanel/OkBtn");
@@ -205,6 +207,35 @@ TEST_F(Canvases, TheHudCanvasCountsTutorialSteps) {
   game::GameplayManager* manager = EventsManager::DoFireGetGameplayManager();
   manager->uiManager->hudCanvas->GetComponent<game::HudCanvas>()->SetTutCount(15);
   EXPECT_EQ(Caption("HudCanvas/InstructionCount"), "5/15");
+}
+
+}  // namespace
+
+namespace {
+
+// The very first start asks for the language, once: a second start does not ask again, whether or
+// not a language was confirmed; confirming stores it and every label follows.
+TEST_F(Canvases, TheVeryFirstStartAsksForTheLanguageOnce) {
+  world().LoadScene("Menu");
+  driver.Step(3);
+  ASSERT_NE(driver.Find("MenuCanvas/LanguagePanel"), nullptr) << "open by itself";
+  world().LoadScene("Menu");  // a restart without confirming
+  driver.Step(3);
+  EXPECT_EQ(driver.Find("MenuCanvas/LanguagePanel"), nullptr);
+  EXPECT_EQ(DB::LanguageID(), 0);
+
+  DB::SetFirstLanguageSelection(0);
+  world().LoadScene("Menu");
+  driver.Step(3);
+  driver.Tap("MenuCanvas/LanguagePanel/Box/Lang_Thai");
+  EXPECT_NE(driver.Find("MenuCanvas/LanguagePanel/Box/Lang_Thai/Mark"), nullptr);
+  EXPECT_EQ(driver.Find("MenuCanvas/LanguagePanel/Box/Lang_English/Mark"), nullptr);
+  EXPECT_EQ(DB::LanguageID(), 0) << "only marked until confirmed";
+  driver.Tap("MenuCanvas/LanguagePanel/Box/OkBtn");
+  EXPECT_EQ(DB::LanguageID(), 8);
+  EXPECT_EQ(driver.Find("MenuCanvas/LanguagePanel"), nullptr);
+  EXPECT_EQ(Caption("MenuCanvas/PlayBtn/Label"), "เล่น") << "the ninth translation";
+  EXPECT_EQ(Caption("MenuCanvas/NewGameBtn/Label"), "เกมใหม่");
 }
 
 }  // namespace

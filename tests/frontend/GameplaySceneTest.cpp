@@ -24,6 +24,9 @@
 #include "game/core/GameplayManager.h"
 #include "game/progression/DayNightManager.h"
 #include "game/progression/DayReport.h"
+#include "game/localization/ChooseLanguage.h"
+#include "game/purchasing/ShopCanvas.h"
+#include "game/settings/SettingsUI.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -144,6 +147,39 @@ TEST_F(GameplayScene, EveryShownLabelFitsItsBox) {
                                    << text.transform().parent()->gameObject().name;
   }
   EXPECT_GE(labels, 5) << "the controls and the top bar";
+}
+
+// Every label of the controls, the top bar, the settings with their language panel and privacy
+// page, and the shop screen fits its box in every language (shrunk to fit, then on two lines).
+TEST_F(GameplayScene, EveryShownLabelFitsItsBoxInEveryLanguage) {
+  frontend::Renderer* renderer = OpenWindow();
+  ASSERT_TRUE(renderer);
+  StepFrames(3);
+  auto* settings = world().FindObjectOfType<game::SettingsUI>(true);
+  auto* shop = world().FindObjectOfType<game::ShopCanvas>(true);
+  ASSERT_TRUE(settings && settings->langPanel && shop);
+  settings->gameObject().SetActive(true);
+  settings->langPanel->SetActive(true);
+  shop->gameObject().SetActive(true);
+  StepFrames(2);
+  engine::UiSystem& ui = world().System<engine::UiSystem>();
+  for (int l = 0; l < game::kLanguageCount; ++l) {
+    const game::Languages language = static_cast<game::Languages>(l);
+    game::ChooseLanguage(language);
+    StepFrames(1);
+    renderer->Render(world(), kWidth, kHeight);
+    int labels = 0;
+    for (const engine::Graphic* g : ui.drawList()) {
+      if (g->kind() != engine::Graphic::Kind::Text) continue;
+      const auto& text = static_cast<const engine::Text&>(*g);
+      if (text.plainText().empty()) continue;
+      ++labels;
+      EXPECT_FALSE(text.Fit(ui.textMetrics(), ui.textMetricsRevision()).overflows)
+          << game::Info(language).member << ": " << text.transform().parent()->gameObject().name << "/"
+          << text.gameObject().name << " '" << text.plainText() << "'";
+    }
+    EXPECT_GT(labels, 60) << game::Info(language).member;
+  }
 }
 
 // The day's light as the window draws it: the evening's sun and sky are dark where the morning's

@@ -82,10 +82,10 @@ TEST_F(CustomerTemplates, EveryCustomerHasTheFullSetOfParts) {
     EXPECT_FALSE(bubble.thoughtEmojis.empty());
     EXPECT_FALSE(bubble.chatEmojis.empty());
     ASSERT_TRUE(bubble.thoughtTexts && bubble.chatTexts);
-    for (int i = 0; i <= 2; ++i) EXPECT_FALSE(bubble.thoughtTexts->Get(i).empty()) << "thought " << i;
+    for (int i = 0; i <= 2; ++i) EXPECT_FALSE(bubble.thoughtTexts->GetLanguageByIds(i).empty()) << "thought " << i;
     ASSERT_GE(bubble.chatSentences, 2);
     for (int i = 1; i <= bubble.chatSentences; ++i)
-      EXPECT_FALSE(bubble.chatTexts->Get(i).empty()) << "chat " << i;
+      EXPECT_FALSE(bubble.chatTexts->GetLanguageByIds(i).empty()) << "chat " << i;
 
     (ai->isMale ? men : women)++;
     // A look is the parts it wears, their colours and the body's height.
@@ -147,34 +147,6 @@ TEST_F(CustomerTemplates, TheCardCashAndProductsFollowThePosedHand) {
     EXPECT_GT(now.y - hanging[i].y, 0.2f) << item.name << ": raised with the arm";
     EXPECT_NEAR(reach(item), hangingReach[i], 1e-3f) << item.name << ": in the hand";
   }
-}
-
-TEST(CustomerTexts, BadTablesAndEntriesAreLoggedAndLeftOut) {
-  const auto dir = std::filesystem::temp_directory_path() / "customer_texts_test";
-  std::filesystem::create_directories(dir);
-  auto write = [&](const char* name, const char* text) {
-    std::ofstream(dir / name) << text;
-    return dir / name;
-  };
-  {
-    testing_support::ExpectLog missing("missing.json is missing or cannot be read");
-    testing_support::ExpectLog notAnArray("is not a JSON array of entries");
-    EXPECT_TRUE(content::LoadTextTable(dir / "missing.json").entries.empty());
-    EXPECT_TRUE(content::LoadTextTable(write("broken.json", "[{\"TransNum\": 1,")).entries.empty());
-    EXPECT_TRUE(content::LoadTextTable(write("object.json", "{\"TransNum\": 1}")).entries.empty());
-    EXPECT_EQ(notAnArray.seen(), 2);
-  }
-  testing_support::ExpectLog leftOut("needs a whole \"TransNum\" and an \"English\" text; left out");
-  const game::NumberedTexts table = content::LoadTextTable(
-      write("mixed.json",
-            R"([{"TransNum": 1, "English": "one"}, {"TransNum": "2", "English": "two"}, 7,
-          {"English": "no number"}, {"TransNum": 3, "English": "three"}, {"TransNum": 1, "English": "uno"}])"));
-  ASSERT_EQ(table.entries.size(), 3u);
-  EXPECT_EQ(table.Get(1), "uno") << "the later of two entries with one number";
-  EXPECT_EQ(table.Get(3), "three");
-  EXPECT_EQ(table.Get(2), "");
-  EXPECT_EQ(leftOut.seen(), 3);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

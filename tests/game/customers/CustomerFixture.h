@@ -54,10 +54,15 @@ inline std::shared_ptr<const engine::AnimatorController> CustomerController() {
   return controller;
 }
 
-inline std::shared_ptr<const game::NumberedTexts> Texts(std::vector<std::pair<int, std::string>> entries) {
-  auto texts = std::make_shared<game::NumberedTexts>();
-  texts->entries = std::move(entries);
-  return texts;
+// A table with the same text in every language.
+inline std::shared_ptr<const game::LanguageDataSO> Texts(std::vector<std::pair<int, std::string>> entries) {
+  std::vector<game::LevelsTransData> table;
+  for (auto& [number, text] : entries) {
+    game::LevelsTransData& e = table.emplace_back();
+    e.TransNum = number;
+    e.translations.fill(text);
+  }
+  return std::make_shared<const game::LanguageDataSO>(std::move(table));
 }
 
 // A customer as the templates build it: agent, capsule, animator, bag, hand, bubble, card and

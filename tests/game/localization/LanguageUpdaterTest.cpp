@@ -7,9 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/DB.h"
+#include "game/core/LanguageUpdater.h"
 #include "game/core/TextTables.h"
 #include "game/localization/ChooseLanguage.h"
-#include "game/localization/LanguageUpdater.h"
 #include "tests/support/ExpectLog.h"
 #include "tests/support/TestWorld.h"
 
@@ -20,7 +20,8 @@ using game::Languages;
 // An entry whose text in each language names the language's number: "Save#8" is the Thai one.
 game::LevelsTransData Entry(int number, const std::string& english) {
   game::LevelsTransData e{number, {}};
-  for (int l = 0; l < game::kLanguageCount; ++l) e.translations[static_cast<size_t>(l)] = english + "#" + std::to_string(l);
+  for (int l = 0; l < game::kLanguageCount; ++l)
+    e.translations[static_cast<size_t>(l)] = english + "#" + std::to_string(l);
   e.translations[0] = english;
   return e;
 }
@@ -30,8 +31,8 @@ class LanguageLabels : public testing_support::TestWorld {
   LanguageLabels() {
     auto tables = std::make_shared<game::RuntimeLanguageUpdater>();
     tables->languageDataSO =
-        game::LanguageDataSO({Entry(1, "Save"), Entry(2, "Shop section {0}"), Entry(3, "Open"), Entry(4, "Close"),
-                              Entry(9, "Cart"), Entry(9, "Basket")});
+        game::LanguageDataSO({Entry(1, "Save"), Entry(2, "Shop section {0}"), Entry(3, "Open"),
+                              Entry(4, "Close"), Entry(9, "Cart"), Entry(9, "Basket")});
     tables->tutorialDataSO = game::LanguageDataSO({Entry(5, "Tap the box")});
     game::RuntimeLanguageUpdater::Install(std::move(tables));
   }

@@ -295,7 +295,7 @@ TEST_F(MannequinRule, AllTenRowsInOrder) {
        Gender::Male,
        false,
        true,
-       "Place on Male Mannequin"},
+       "Place on a male mannequin"},
       {"2: a top on the top spot", kTop, {}, {}, kTop, Gender::Female, false, false, ""},
       {"3: a bottom, nothing on the upper spot", kTop, {}, {}, kBottom, Gender::Female, true, false, ""},
       {"4: a bottom under a dress",

@@ -135,7 +135,7 @@ TEST_F(ControlsCanvas, SwitchedOffAndOnItShowsNothingStaleUntilTheAimChanges) {
   EXPECT_EQ(InstructionText(), "");
   EXPECT_FALSE(InstructionShown());
   EventsManager::DoFireOnItemInteract(garment->pickable.get());
-  EXPECT_EQ(canvas().interactionInfoTxt->text(), garment->pickable->infoName);
+  EXPECT_EQ(canvas().interactionInfoTxt->text(), garment->pickable->InfoText());
 }
 
 TEST_F(ControlsCanvas, TheTillsInstructionHidesWhileACashierWorksThere) {

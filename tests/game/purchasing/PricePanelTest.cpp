@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"
+#include "game/core/TextTables.h"
 #include "engine/ui/Text.h"
 #include "game/checkout/Money.h"
 #include "game/core/DB.h"
@@ -86,7 +87,7 @@ TEST_F(PricePanel, FirstOpeningStoresThePurchasePriceAndShowsTheProduct) {
   EXPECT_TRUE(panel->Panel->activeSelf());
   EXPECT_TRUE(panel->Blocker->activeSelf());
   EXPECT_FLOAT_EQ(DB::GetSellingPrice(kType), 5);
-  EXPECT_EQ(Shown(panel->productName), "Shirt");
+  EXPECT_EQ(Shown(panel->productName), game::ProductName(kType)) << "the product's name";
   EXPECT_EQ(Shown(panel->productUnitPrice), "5.00");
   EXPECT_EQ(Shown(panel->productMarketPrice), "10.00");
   EXPECT_EQ(Shown(panel->productSellingPrice), "5.00");

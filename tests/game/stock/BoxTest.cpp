@@ -103,8 +103,9 @@ TEST_F(StockRoomBox, IsFilledOnceFromTheStoredStockAmount) {
   EXPECT_EQ(box->type, ClotheDataType::MensShirt1);
   EXPECT_EQ(box->items->GetCurrentStackCount(), 3);
   EXPECT_EQ(box->amountTxt->text(), "3");
-  EXPECT_EQ(box->gameObject().GetComponentInChildren<game::StockItem>()->infoName,
-            game::DisplayName(ClotheDataType::MensShirt1));
+  EXPECT_EQ(box->gameObject().GetComponentInChildren<game::StockItem>()->InfoText(),
+            game::DisplayName(ClotheDataType::MensShirt1))
+      << "the catalogue's name while no table is installed";
   StepSeconds(0.3f);
   for (ClotheData* item : box->items->GetStackAsList()) {
     EXPECT_EQ(item->transform().localPosition(), Vec3{});

@@ -94,7 +94,7 @@ TEST_F(Rack, AnItemGlidesOntoItsPointAndShowsItsHangerModel) {
   item->transform().SetPosition({3, 0, 0});
   rack.AddToRack(*item);
   EXPECT_EQ(rack.clotheType, ClotheDataType::MensShirt1);  // typed when the movement starts
-  EXPECT_EQ(rack.infoName, game::DisplayName(ClotheDataType::MensShirt1));
+  EXPECT_EQ(rack.infoProduct, ClotheDataType::MensShirt1);
   EXPECT_TRUE(item->hangerMesh->activeSelf());
   EXPECT_FALSE(item->packMesh->activeSelf());
   EXPECT_NE(item->transform().localPosition(), Vec3{});
@@ -130,7 +130,8 @@ TEST_F(Rack, PriceLabelShowsWhileTheRackHoldsATypeAndHidesAtTheNextResetAfterThe
   EXPECT_TRUE(label.gameObject().activeSelf());
   EventsManager::DoFireSetPriceLabelsActiveState();
   EXPECT_EQ(rack.clotheType, ClotheDataType::None);
-  EXPECT_EQ(rack.infoName, "Rack");
+  EXPECT_EQ(rack.infoProduct, ClotheDataType::None);
+  EXPECT_EQ(rack.InfoText(), "Rack");
   EXPECT_FALSE(label.gameObject().activeSelf());
   EXPECT_TRUE(stand->products.empty());
 }

@@ -36,6 +36,11 @@ class LanguageUpdater : public engine::Component {
 // Shows a text of the labels table on a label that code fills (a weekday, "Open" or "Close",
 // "Requires product licence {0}"), kept in the player's language from then on.
 void SetTranslatedText(engine::Text& label, std::string_view english, std::vector<std::string> args = {});
+// Shows the product's name on a label, kept in the player's language from then on.
+void SetProductName(engine::Text& label, ClotheDataType type);
+inline void SetProductName(const engine::Handle<engine::Text>& label, ClotheDataType type) {
+  if (label) SetProductName(*label, type);
+}
 inline void SetTranslatedText(const engine::Handle<engine::Text>& label, std::string_view english,
                               std::vector<std::string> args = {}) {
   if (label) SetTranslatedText(*label, english, std::move(args));

@@ -1,4 +1,4 @@
-#include "game/localization/LanguageUpdater.h"
+#include "game/core/LanguageUpdater.h"
 
 #include <fmt/args.h>
 
@@ -58,6 +58,15 @@ LanguageUpdater* LanguageUpdater::BindLabel(engine::Text& label) {
     return &Bind(label, *entry);
   Tr(english);  // reports the missing entry
   return nullptr;
+}
+
+void SetProductName(engine::Text& label, ClotheDataType type) {
+  if (const LevelsTransData* entry = RuntimeLanguageUpdater::instance()->productNamesDataSO.ById(static_cast<int>(type))) {
+    LanguageUpdater::Bind(label, *entry);
+    return;
+  }
+  if (auto* updater = label.gameObject().GetComponent<LanguageUpdater>()) updater->languages.reset();
+  label.SetText(ProductName(type));
 }
 
 void SetTranslatedText(engine::Text& label, std::string_view english, std::vector<std::string> args) {
