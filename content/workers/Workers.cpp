@@ -62,32 +62,29 @@ struct WorkerLook {
   CustomerLook body;
 };
 
-WorkerLook CashierLook() {
+// A worker's body: their own skin, hair and shoes, the shop's uniform and a name badge.
+CustomerLook StaffBody(bool isMale, Color skin, Color hair, Color shoes, CustomerLook::Hair hairStyle) {
   CustomerLook body;
-  body.isMale = false;
-  body.skin = Color::Hex(0xE0AC69);
-  body.hair = Color::Hex(0x3B2219);
+  body.isMale = isMale;
+  body.skin = skin;
+  body.hair = hair;
   body.top = kUniform;
   body.bottom = kUniformTrousers;
-  body.shoes = Color::Hex(0x212121);
-  body.hairStyle = CustomerLook::Hair::Bun;
+  body.shoes = shoes;
+  body.hairStyle = hairStyle;
   body.canBecomeThief = false;
   body.badge = true;
-  return {game::WorkerTypes::Cashier, body};
+  return body;
+}
+
+WorkerLook CashierLook() {
+  return {game::WorkerTypes::Cashier, StaffBody(false, Color::Hex(0xE0AC69), Color::Hex(0x3B2219),
+                                                Color::Hex(0x212121), CustomerLook::Hair::Bun)};
 }
 
 WorkerLook RestockerLook() {
-  CustomerLook body;
-  body.isMale = true;
-  body.skin = Color::Hex(0xC68642);
-  body.hair = Color::Hex(0x1B1B1B);
-  body.top = kUniform;
-  body.bottom = kUniformTrousers;
-  body.shoes = Color::Hex(0x4E342E);
-  body.hairStyle = CustomerLook::Hair::Short;
-  body.canBecomeThief = false;
-  body.badge = true;
-  return {game::WorkerTypes::Restocker, body};
+  return {game::WorkerTypes::Restocker, StaffBody(true, Color::Hex(0xC68642), Color::Hex(0x1B1B1B),
+                                                  Color::Hex(0x4E342E), CustomerLook::Hair::Short)};
 }
 
 const std::shared_ptr<const engine::AnimatorController>& WorkerController() {
