@@ -34,7 +34,7 @@ class LicenseUI : public engine::Component {
   void OnDisable() override;
 
   void Refresh();
-  // Needs the store level and more cash than the price: a balance equal to it is not enough.
+  // Needs the store level and at least the price in cash, as every other purchase does.
   void Purchase();
 
  private:

@@ -1,6 +1,9 @@
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -75,7 +78,7 @@ class Growth : public testing_support::TestWorld {
       world().CreateObject("Messages")->AddComponent<stock_fixtures::MessageLog>();
 };
 
-TEST_F(Growth, ALicenceNeedsMoreCashThanItsPriceAndTheStoreLevel) {
+TEST_F(Growth, ALicenceNeedsTheStoreLevelAndShowsItsOwnedMarkOnceBought) {
   engine::GameObject& row = Row("Licence_2");
   auto* licence = row.AddComponent<game::LicenseUI>();
   licence->id = 2;
@@ -89,24 +92,75 @@ TEST_F(Growth, ALicenceNeedsMoreCashThanItsPriceAndTheStoreLevel) {
   EXPECT_EQ(licence->storeLevelRequiredText->text(), "Required store level: 5");
   EXPECT_FALSE(licence->OwnedText->activeSelf());
 
-  DB::SetCash(500, game::LedgerCause::TestGrant);
-  licence->Purchase();
-  EXPECT_FALSE(DB::IsLicensePurchased(2)) << "a balance equal to the price is not enough";
   DB::SetStoreLevel(4);
   DB::SetCash(800, game::LedgerCause::TestGrant);
   licence->Purchase();
   EXPECT_FALSE(DB::IsLicensePurchased(2));
   EXPECT_EQ(counts->licences, 0);
-  EXPECT_EQ(messages->messages.size(), 2u);
+  EXPECT_EQ(messages->messages.size(), 1u);
 
   DB::SetStoreLevel(5);
-  DB::SetCash(500.01f, game::LedgerCause::TestGrant);
   licence->Purchase();
   EXPECT_TRUE(DB::IsLicensePurchased(2));
-  EXPECT_NEAR(DB::Cash(), 0.01f, 1e-4f);
+  EXPECT_EQ(DB::Cash(), 300);
   EXPECT_EQ(counts->licences, 1);
   EXPECT_TRUE(licence->OwnedText->activeSelf());
   EXPECT_FALSE(licence->PurchasedBtn->gameObject().activeSelf());
+}
+
+// A balance of exactly the price pays for every kind of purchase, in cash as in energy.
+TEST_F(Growth, EveryPurchaseIsPaidByABalanceOfAtLeastItsPrice) {
+  engine::GameObject& licenceRow = Row("Licence_1");
+  auto* licence = licenceRow.AddComponent<game::LicenseUI>();
+  licence->id = 1;
+  licence->storeLevel = 2;
+  licence->price = 500;
+  engine::GameObject& sectionRow = Row("Section_0");
+  auto* section = sectionRow.AddComponent<game::GrowthUI>();
+  section->storeLevel = 2;
+  section->price = 500;
+  engine::GameObject& cashServiceRow = Row("CashService");
+  auto* cashService = cashServiceRow.AddComponent<game::ServicesUI>();
+  cashService->Cost = 500;
+  engine::GameObject& energyServiceRow = Row("EnergyService");
+  auto* energyService = energyServiceRow.AddComponent<game::ServicesUI>();
+  energyService->currencyType = game::CurrencyType::Energy;
+  energyService->Cost = 10;
+  for (engine::GameObject* row : {&licenceRow, &sectionRow, &cashServiceRow, &energyServiceRow})
+    row->SetActive(true);
+  StepFrames(1);
+
+  struct Purchase {
+    const char* what;
+    std::function<void()> buy;
+    std::function<bool()> done;
+    bool inEnergy;
+    float price;
+  };
+  int emptiedBefore = 0;
+  const auto emptied = [&] { return counts->emptied > emptiedBefore; };
+  const Purchase purchases[] = {
+      {"licence", [&] { licence->Purchase(); }, [] { return DB::IsLicensePurchased(1); }, false, 500},
+      {"section", [&] { section->Purchase(); }, [] { return DB::IsSectionPurchased(0); }, false, 500},
+      {"cash service", [&] { cashService->Purchase(); }, emptied, false, 500},
+      {"energy service", [&] { energyService->Purchase(); }, emptied, true, 10},
+  };
+  for (const Purchase& purchase : purchases) {
+    const float step = purchase.inEnergy ? 1 : 0.01f;  // the smallest balance change
+    for (const float offset : {-step, 0.0f, step}) {
+      engine::SetPrefs(std::make_unique<engine::MemoryPrefsStore>());  // nothing owned yet
+      DB::SetStoreLevel(2);
+      const float balance = purchase.price + offset;
+      DB::SetCash(purchase.inEnergy ? 1000 : balance, game::LedgerCause::TestGrant);
+      DB::SetEnergy(purchase.inEnergy ? static_cast<int>(balance) : 100, game::LedgerCause::TestGrant);
+      emptiedBefore = counts->emptied;
+      purchase.buy();
+      const bool paid = offset >= 0;
+      const float left = purchase.inEnergy ? static_cast<float>(DB::Energy()) : DB::Cash();
+      EXPECT_NEAR(left, paid ? offset : balance, 1e-3f) << purchase.what << " with " << balance;
+      EXPECT_EQ(purchase.done(), paid) << purchase.what << " with " << balance;
+    }
+  }
 }
 
 TEST_F(Growth, SectionsAreBoughtStrictlyInOrderWithExactlyEnoughCash) {
