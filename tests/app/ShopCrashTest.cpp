@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+constexpr float kCrashFrame = 1.0f / 60;
 constexpr int kKills = 200;  // SHOP_CRASH_KILLS sets more for a soak run by hand
 // Game seconds at least: an action the bot has begun runs on, so the kills reach past the first
 // day's first sales into its deliveries.
@@ -130,10 +130,10 @@ TEST(ShopCrash, AShopKilledAtAnyMomentReopensWhole) {
   {
     engine::World world;
     world.LoadScene("Gameplay");
-    engine::UiDriver driver(world, kFrame);
+    engine::UiDriver driver(world, kCrashFrame);
     driver.Step(3);
-    sim::ScriptPlayer player(world, driver, kFrame);
-    sim::Autoplayer bot(world, driver, player, kFrame);
+    sim::ScriptPlayer player(world, driver, kCrashFrame);
+    sim::Autoplayer bot(world, driver, player, kCrashFrame);
     for (int kill = 0; kill < kills && !testing::Test::HasFailure(); ++kill) {
       SCOPED_TRACE("kill " + std::to_string(kill));
       bot.Play(playBetweenKills);

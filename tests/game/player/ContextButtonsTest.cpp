@@ -23,7 +23,7 @@ using stock_fixtures::RackSpec;
 constexpr ClotheWearType kTop = ClotheWearType::Top;
 constexpr ClotheWearType kBottom = ClotheWearType::Bottom;
 constexpr ClotheWearType kFull = ClotheWearType::Full;
-constexpr ClotheWearType kShoes = ClotheWearType::Shoes;
+constexpr ClotheWearType kShoeWear = ClotheWearType::Shoes;
 
 engine::Button* MakeButton(GameObject& canvas, const char* name, engine::Vec2 position) {
   engine::RectTransform* rect =
@@ -48,7 +48,7 @@ class ContextButtons : public player_fixtures::PlayerWorld {
   ClotheData* Item(ClotheWearType wear, ClotheDataType type = ClotheDataType::None,
                    Gender gender = Gender::Female) {
     if (type == ClotheDataType::None)
-      type = wear == kShoes    ? ClotheDataType::BlackSneakers
+      type = wear == kShoeWear    ? ClotheDataType::BlackSneakers
              : wear == kFull   ? ClotheDataType::Dress1
              : wear == kBottom ? ClotheDataType::Skirt1
                                : ClotheDataType::WomensShirt1;
@@ -128,17 +128,17 @@ struct PlaceCase {
 TEST_F(ContextButtons, PlaceTriesItsRulesInOrder) {
   const PlaceCase cases[] = {
       {"garment on a cloth rack", StorageType::ClothStand, 4, 1, kTop, kTop, 2, false, nullptr, true},
-      {"shoes on a shoe stand", StorageType::ShoeStand, 4, 0, kShoes, kShoes, 1, false, nullptr, false},
-      {"anything on a decor stand", StorageType::Decor, 4, 0, kShoes, kShoes, 2, false, nullptr, true},
+      {"shoes on a shoe stand", StorageType::ShoeStand, 4, 0, kShoeWear, kShoeWear, 1, false, nullptr, false},
+      {"anything on a decor stand", StorageType::Decor, 4, 0, kShoeWear, kShoeWear, 2, false, nullptr, true},
       {"nothing carried", StorageType::ClothStand, 4, 1, kTop, kTop, 0, false, "You got nothing to Hang",
        false},
-      {"garment on a shoe stand", StorageType::ShoeStand, 4, 0, kShoes, kTop, 1, false,
+      {"garment on a shoe stand", StorageType::ShoeStand, 4, 0, kShoeWear, kTop, 1, false,
        "This Stand can only be used for Shoes", true},
-      {"shoes on a cloth stand", StorageType::ClothStand, 4, 0, kTop, kShoes, 1, false,
+      {"shoes on a cloth stand", StorageType::ClothStand, 4, 0, kTop, kShoeWear, 1, false,
        "This Stand can only be used for Cloths", true},
-      {"full rack, shoes at a cloth stand", StorageType::ClothStand, 2, 2, kTop, kShoes, 1, false,
+      {"full rack, shoes at a cloth stand", StorageType::ClothStand, 2, 2, kTop, kShoeWear, 1, false,
        "Cannot place shoes in Cloth Stand", false},
-      {"full rack, garment at a shoe stand", StorageType::ShoeStand, 2, 2, kShoes, kTop, 1, false,
+      {"full rack, garment at a shoe stand", StorageType::ShoeStand, 2, 2, kShoeWear, kTop, 1, false,
        "Cannot place cloths in Shoe Stand", false},
       {"full mannequin spot", StorageType::ClothStand, 1, 1, kTop, kTop, 1, true, "Cannot Place Here", false},
       {"full rack", StorageType::ClothStand, 2, 2, kTop, kTop, 1, false, "This Stand is Full", false},
@@ -215,8 +215,8 @@ TEST_F(ContextButtons, TakeTakesTheHighestItemUnlessThePileRefusesIt) {
   const Case cases[] = {
       {"garment onto empty hands", kTop, 0, kTop, 3, nullptr, true},
       {"garment onto garments", kBottom, 3, kTop, 2, nullptr, true},
-      {"shoes onto garments", kTop, 2, kShoes, 2, "Can only pick Clothes", true},
-      {"garment onto shoes", kShoes, 2, kTop, 2, "Can only pick Shoes", true},
+      {"shoes onto garments", kTop, 2, kShoeWear, 2, "Can only pick Clothes", true},
+      {"garment onto shoes", kShoeWear, 2, kTop, 2, "Can only pick Shoes", true},
       {"a full pile", kTop, 10, kTop, 2, "Stack is Full!", false},
       {"an empty rack", kTop, 1, kTop, 0, "All Products Taken", false},
   };

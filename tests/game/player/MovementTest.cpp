@@ -13,7 +13,7 @@ using player_fixtures::Player;
 
 class Movement : public player_fixtures::PlayerWorld {};
 
-struct ButtonCase {
+struct MoveButtonCase {
   const char* name;
   bool onGround;
   bool sprintHeld, crouchDown, jumpDown;
@@ -21,7 +21,7 @@ struct ButtonCase {
 };
 
 TEST_F(Movement, SprintCrouchAndJumpCountOnlyOnTheGround) {
-  const ButtonCase cases[] = {
+  const MoveButtonCase cases[] = {
       {"crouch on the ground", true, false, true, false, false, true, false},
       {"jump on the ground", true, false, false, true, false, false, true},
       {"sprint on the ground", true, true, false, false, true, false, false},
@@ -29,7 +29,7 @@ TEST_F(Movement, SprintCrouchAndJumpCountOnlyOnTheGround) {
       {"jump in the air", false, false, false, true, false, false, false},
       {"sprint in the air", false, true, false, false, false, false, false},
   };
-  for (const ButtonCase& c : cases) {
+  for (const MoveButtonCase& c : cases) {
     Player p = MakePlayer(world(), {0, c.onGround ? 0.0f : 4.0f, 0});
     Settle(c.onGround ? 20 : 1);
     ASSERT_EQ(p.capsule->isGrounded(), c.onGround) << c.name;

@@ -22,8 +22,8 @@ using game::Delivery;
 namespace E = game::EventsManager;
 
 constexpr const char* kCardPath = "Test/Delivery/Card";
-constexpr auto kShirt = ClotheDataType::MensShirt1;
-constexpr auto kRack = ClotheDataType::ClothesRack1;
+constexpr auto kOrderedShirt = ClotheDataType::MensShirt1;
+constexpr auto kOrderedRack = ClotheDataType::ClothesRack1;
 constexpr auto kSneakers = ClotheDataType::BlackSneakers;
 
 class SpawnLog : public engine::Component {
@@ -64,7 +64,7 @@ class Deliveries : public testing_support::TestWorld {
 };
 
 TEST_F(Deliveries, OnlyTheVeryFirstCardOfAGameIsShortAndCheap) {
-  E::DOFireOnStartDelivery({{kShirt, 3}, {kRack, 2}});
+  E::DOFireOnStartDelivery({{kOrderedShirt, 3}, {kOrderedRack, 2}});
   E::DOFireOnStartDelivery({{kSneakers, 1}});
   ASSERT_EQ(manager->deliveries.size(), 3u);
   EXPECT_EQ(Card(0).timer, Delivery::kFirstTimer);
@@ -82,7 +82,7 @@ TEST_F(Deliveries, OnlyTheVeryFirstCardOfAGameIsShortAndCheap) {
 }
 
 TEST_F(Deliveries, TheQueueCountsOneCardAtATimeInCartOrderAndLaterCartsWaitBehind) {
-  E::DOFireOnStartDelivery({{kShirt, 3}, {kRack, 2}});
+  E::DOFireOnStartDelivery({{kOrderedShirt, 3}, {kOrderedRack, 2}});
   Delivery* first = &Card(0);
   Delivery* second = &Card(1);
   EXPECT_TRUE(first->gameObject().activeSelf());
@@ -101,15 +101,15 @@ TEST_F(Deliveries, TheQueueCountsOneCardAtATimeInCartOrderAndLaterCartsWaitBehin
   EXPECT_TRUE(log->spawned.empty());
 
   StepSeconds(2.1f);
-  EXPECT_EQ(log->spawned, Units(kShirt, 3)) << "one box per unit";
-  EXPECT_EQ(manager->PendingDeliveries(), (std::vector<CartData>{{kRack, 2}, {kSneakers, 1}}));
+  EXPECT_EQ(log->spawned, Units(kOrderedShirt, 3)) << "one box per unit";
+  EXPECT_EQ(manager->PendingDeliveries(), (std::vector<CartData>{{kOrderedRack, 2}, {kSneakers, 1}}));
   EXPECT_TRUE(second->gameObject().activeSelf());
   EXPECT_EQ(Delivery::instance.get(), second);
   EXPECT_FALSE(third->gameObject().activeSelf());
 
   StepSeconds(secondTimer + 0.1f);
-  std::vector<ClotheDataType> expected = Units(kShirt, 3);
-  for (ClotheDataType t : Units(kRack, 2)) expected.push_back(t);
+  std::vector<ClotheDataType> expected = Units(kOrderedShirt, 3);
+  for (ClotheDataType t : Units(kOrderedRack, 2)) expected.push_back(t);
   EXPECT_EQ(log->spawned, expected);
   EXPECT_EQ(manager->PendingDeliveries(), (std::vector<CartData>{{kSneakers, 1}}));
   EXPECT_TRUE(third->gameObject().activeSelf());
@@ -120,7 +120,7 @@ TEST_F(Deliveries, TheTimerShowsWholeMinutesAndSeconds) {
                                                  {74, "01:14"}, {59.99f, "00:59"}, {-0.01f, "00:00"}};
   for (auto [seconds, shown] : cases) EXPECT_EQ(Delivery::FormatTimer(seconds), shown) << seconds;
 
-  E::DOFireOnStartDelivery({{kShirt, 1}});
+  E::DOFireOnStartDelivery({{kOrderedShirt, 1}});
   EXPECT_EQ(Card(0).timerText->text(), "00:05");
   StepSeconds(1.5f);
   EXPECT_EQ(Card(0).timerText->text(), "00:03");
@@ -128,7 +128,7 @@ TEST_F(Deliveries, TheTimerShowsWholeMinutesAndSeconds) {
 
 TEST_F(Deliveries, TheEnergySpeedUpCompletesAtOnceAndIsRefusedWhenShort) {
   DB::SetFirstDelivery(1);
-  E::DOFireOnStartDelivery({{kShirt, 2}, {kRack, 1}});
+  E::DOFireOnStartDelivery({{kOrderedShirt, 2}, {kOrderedRack, 1}});
   Delivery& head = Card(0);
   DB::SetEnergy(head.reqEnergy - 1, game::LedgerCause::TestGrant);
   const float timer = head.timer;
@@ -144,7 +144,7 @@ TEST_F(Deliveries, TheEnergySpeedUpCompletesAtOnceAndIsRefusedWhenShort) {
   DB::SetEnergy(head.reqEnergy, game::LedgerCause::TestGrant);
   head.SpeedUpWithEnergy();
   EXPECT_EQ(DB::Energy(), 0);
-  EXPECT_EQ(log->spawned, Units(kShirt, 2));
+  EXPECT_EQ(log->spawned, Units(kOrderedShirt, 2));
   ASSERT_EQ(manager->deliveries.size(), 1u);
   EXPECT_TRUE(Card(0).isTimerActive) << "the next card starts";
 }
@@ -156,8 +156,8 @@ TEST_F(Deliveries, SavedDeliveriesQueueInTheirOrderAndBadLinesAreRefusedAlone) {
   });
   E::DOFireOnStartSavedDelivery({{ClotheDataType(12), 4},
                                  {ClotheDataType::None, 2},
-                                 {kRack, 0},
-                                 {kShirt, -3},
+                                 {kOrderedRack, 0},
+                                 {kOrderedShirt, -3},
                                  {ClotheDataType(70), 1}});
   engine::Log::SetSink(previous);
   EXPECT_EQ(manager->PendingDeliveries(),
