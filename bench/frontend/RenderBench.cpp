@@ -78,17 +78,21 @@ void BM_ShowroomFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowroomFrame)->Arg(6)->Arg(60)->Unit(benchmark::kMillisecond);
 
+// The argument is the render scale in per cent: the scene drawn at that share of the screen's
+// size and stretched over it, the interface at full size.
 void BM_ShopSceneFrame(benchmark::State& state) {
   bench_support::RegisterContentOnce();
   auto previous = engine::SetPrefs(std::make_unique<engine::MemoryPrefsStore>());
   {
     engine::World world;
     world.LoadScene("Gameplay");
+    engine::Screen::SetRenderScale(static_cast<float>(state.range(0)) / 100);  // the scene applied the stored one
     DrawFrames(state, world);
   }
+  engine::Screen::SetRenderScale(1);
   engine::SetPrefs(std::move(previous));
 }
-BENCHMARK(BM_ShopSceneFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShopSceneFrame)->ArgName("render_scale")->Arg(100)->Arg(75)->Arg(50)->Unit(benchmark::kMillisecond);
 
 // Opening the shop screen on the store tab: its 96 product tiles filled from the licences, laid
 // out and drawn for the first time since it was shown. Each iteration also steps the shop (see

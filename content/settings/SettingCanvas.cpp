@@ -1,10 +1,12 @@
 // The settings canvas: a dimmed screen under a panel of three slider rows (caption, slider,
-// value), two graphics rows (caption, a button showing the state it switches), the save button
-// and the close cross. It covers the gameplay canvases while open.
+// value), three graphics rows (the render scale's slider, then a button each showing the state it
+// switches), the language button, the save button and the close cross. It covers the gameplay
+// canvases while open.
 #include "content/settings/SettingsTemplates.h"
 #include "content/templates/UiBuilder.h"
 #include "content/templates/UiStyle.h"
 #include "engine/core/Resources.h"
+#include "game/core/DB.h"
 #include "game/settings/SettingsUI.h"
 
 namespace content {
@@ -17,6 +19,9 @@ namespace {
 constexpr int kSortingOrder = 20;  // over the gameplay canvases, under the loading screen
 constexpr float kMinSensitivity = 0.2f;
 constexpr float kMaxSensitivity = 3;
+
+// Rows from the top of the panel, under its title.
+constexpr float RowY(int row) { return -175 - 95.0f * static_cast<float>(row); }
 
 // The game's own privacy page, a paragraph a label.
 constexpr const char* kPrivacyStored =
@@ -69,28 +74,34 @@ void BuildSettingCanvas(GameObject& root) {
   settings->crossbutton.Reset(
       &ui::Button(panel, "CloseBtn", {{1, 1}, {90, 90}, {-65, -65}}, "×", style::kNeutral));
 
-  const Row music = AddRow(panel, "Music", "Music", -190);
+  const Row music = AddRow(panel, "Music", "Music", RowY(0));
   settings->musicSlider.Reset(music.slider);
   settings->musicTxt.Reset(music.value);
-  const Row sfx = AddRow(panel, "Sfx", "Sound effects", -300);
+  const Row sfx = AddRow(panel, "Sfx", "Sound effects", RowY(1));
   settings->sfxSlider.Reset(sfx.slider);
   settings->sfxTxt.Reset(sfx.value);
-  const Row look = AddRow(panel, "Sensitivity", "Look sensitivity", -410);
+  const Row look = AddRow(panel, "Sensitivity", "Look sensitivity", RowY(2));
   look.slider->SetMinValue(kMinSensitivity);
   look.slider->SetMaxValue(kMaxSensitivity);
   settings->sensitivitySlider.Reset(look.slider);
   settings->sensTxt.Reset(look.value);
 
-  engine::Button& shadows = AddSwitch(panel, "Shadows", "Shadows", -520);
+  const Row scale = AddRow(panel, "RenderScale", "Render scale", RowY(3));
+  scale.slider->SetMinValue(game::DB::kMinRenderScale);
+  scale.slider->SetMaxValue(game::DB::kFullRenderScale);
+  scale.slider->SetWholeNumbers(true);
+  settings->renderScaleSlider.Reset(scale.slider);
+  settings->renderScaleTxt.Reset(scale.value);
+  engine::Button& shadows = AddSwitch(panel, "Shadows", "Shadows", RowY(4));
   settings->shadowsBtn.Reset(&shadows);
   settings->shadowsTxt.Reset(LabelOf(shadows));
-  engine::Button& frameRate = AddSwitch(panel, "FrameRate", "Frame rate", -630);
+  engine::Button& frameRate = AddSwitch(panel, "FrameRate", "Frame rate", RowY(5));
   settings->frameRateBtn.Reset(&frameRate);
   settings->frameRateTxt.Reset(LabelOf(frameRate));
 
-  AddCaption(panel, "Language", "Language", -740);
+  AddCaption(panel, "Language", "Language", RowY(6));
   engine::Button& language =
-      ui::Button(panel, "LanguageBtn", {{0.5f, 1}, {420, 90}, {190, -740}}, "", style::kNeutral);
+      ui::Button(panel, "LanguageBtn", {{0.5f, 1}, {420, 90}, {190, RowY(6)}}, "", style::kNeutral);
   settings->languagesBtn.Reset(&language);
   settings->languageTxt.Reset(LabelOf(language));
 

@@ -1,10 +1,13 @@
 #include "engine/render/Screen.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
 int screenWidth = Screen::kHeadlessWidth;
 int screenHeight = Screen::kHeadlessHeight;
+float sceneScale = 1;
 }  // namespace
 
 int Screen::width() { return screenWidth; }
@@ -14,6 +17,11 @@ void Screen::SetSize(int width, int height) {
   if (width <= 0 || height <= 0) return;
   screenWidth = width;
   screenHeight = height;
+}
+
+float Screen::renderScale() { return sceneScale; }
+void Screen::SetRenderScale(float scale) {
+  sceneScale = scale >= kMinRenderScale ? std::min(scale, 1.0f) : kMinRenderScale;  // NaN reads the least
 }
 
 }  // namespace engine

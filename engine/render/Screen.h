@@ -9,6 +9,12 @@ struct Screen {
   static int width();
   static int height();
   static void SetSize(int width, int height);
+
+  // The share of the screen's size the 3D scene is drawn at (kMinRenderScale to 1), so a weak
+  // phone draws fewer pixels; the interface is always drawn at the full size.
+  static constexpr float kMinRenderScale = 0.5f;
+  static float renderScale();
+  static void SetRenderScale(float scale);  // clamped into range
 };
 
 }  // namespace engine

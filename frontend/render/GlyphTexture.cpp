@@ -1,15 +1,14 @@
 #include "frontend/render/GlyphTexture.h"
 
+#include "frontend/render/GlTexture.h"
+
 namespace frontend {
 
 GlyphTexture::GlyphTexture(FontStack& fonts) : fonts_(fonts), shaper_(fonts) {
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas_.size(), atlas_.size(), 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  SetClampedSampling(GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR);
 }
 
 GlyphTexture::~GlyphTexture() { glDeleteTextures(1, &texture_); }

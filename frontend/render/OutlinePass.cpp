@@ -6,6 +6,7 @@
 #include "engine/core/Layers.h"
 #include "engine/render/Highlight.h"
 #include "engine/render/MeshRenderer.h"
+#include "frontend/render/GlTexture.h"
 #include "frontend/render/Shaders.h"
 
 namespace frontend {
@@ -40,10 +41,7 @@ void OutlinePass::ResizeMask(int width, int height) {
   maskHeight_ = height;
   glBindTexture(GL_TEXTURE_2D, maskTexture_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  SetClampedSampling(GL_NEAREST, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, maskFramebuffer_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, maskTexture_, 0);
 }

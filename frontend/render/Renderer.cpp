@@ -10,6 +10,7 @@
 #include "engine/render/CharacterPose.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/UiSystem.h"
 #include "frontend/render/Shaders.h"
 #include "frontend/render/ViewMath.h"
@@ -85,7 +86,9 @@ Renderer::~Renderer() {
   glDeleteVertexArrays(1, &emptyVao_);
 }
 
-bool Renderer::ready() const { return lit_ && depth_ && sky_ && outlines_.ready() && ui_.ready(); }
+bool Renderer::ready() const {
+  return lit_ && depth_ && sky_ && outlines_.ready() && ui_.ready() && scaled_.ready();
+}
 
 void Renderer::Render(engine::World& world, int width, int height) {
   stats_.Reset();
@@ -125,9 +128,23 @@ void Renderer::Render(engine::World& world, int width, int height) {
   shadowsThisFrame_ = options_.shadows && main && sun && sun->shadows && sun->intensity > 0;
   if (shadowsThisFrame_) DrawShadowMap(scene, *main, *sun, aspect);
 
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, width, height);
-  for (size_t i = 0; i < cameras_.size(); ++i) DrawCamera(scene, *cameras_[i], width, height, i == 0);
+  // The scene at the render scale, the interface sharp over it at full size.
+  const float scale = engine::Screen::renderScale();
+  const int sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+  const int sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+  const bool scaled = sceneWidth < width || sceneHeight < height;
+  GLuint target = 0;
+  if (scaled) {
+    target = scaled_.Begin(sceneWidth, sceneHeight);
+  } else {
+    scaled_.Release();
+  }
+  const int drawWidth = target ? sceneWidth : width, drawHeight = target ? sceneHeight : height;
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glViewport(0, 0, drawWidth, drawHeight);
+  for (size_t i = 0; i < cameras_.size(); ++i)
+    DrawCamera(scene, *cameras_[i], drawWidth, drawHeight, aspect, target, i == 0);
+  if (target) scaled_.Present(width, height, stats_);
   ui_.Draw(world, width, height, stats_);
   glBindVertexArray(0);
 }
@@ -162,9 +179,8 @@ void Renderer::DrawShadowMap(const engine::RenderScene& scene, const engine::Cam
 }
 
 void Renderer::DrawCamera(const engine::RenderScene& scene, const engine::Camera& camera, int width,
-                          int height, bool firstCamera) {
+                          int height, float aspect, GLuint target, bool firstCamera) {
   const engine::RenderSettings& settings = scene.settings;
-  const float aspect = static_cast<float>(width) / static_cast<float>(height);
   const Mat4 viewProjection = CameraViewProjection(camera, aspect);
   const Frustum frustum(viewProjection);
 
@@ -233,7 +249,7 @@ void Renderer::DrawCamera(const engine::RenderScene& scene, const engine::Camera
   glDisable(GL_BLEND);
 
   texts_.Draw(scene, camera.cullingMask, camera.transform().rotation(), viewProjection, frustum, stats_);
-  outlines_.Draw(scene, camera.cullingMask, viewProjection, width, height, 0, meshes_, instanceBuffer_,
+  outlines_.Draw(scene, camera.cullingMask, viewProjection, width, height, target, meshes_, instanceBuffer_,
                  stats_);
 }
 

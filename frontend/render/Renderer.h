@@ -1,6 +1,7 @@
 #pragma once
 // Draws the World with the current GL context: for each enabled camera (by depth), the sun's
-// shadow map, lit instanced meshes, the sky, world text and highlight outlines; then the UI.
+// shadow map, lit instanced meshes, the sky, world text and highlight outlines, at the screen's
+// render scale; then the UI at full size.
 
 #include <memory>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "frontend/render/GpuCache.h"
 #include "frontend/render/OutlinePass.h"
 #include "frontend/render/PointLights.h"
+#include "frontend/render/ScaledScene.h"
 #include "frontend/render/ShadowMap.h"
 #include "frontend/render/UiPass.h"
 #include "frontend/render/ViewMath.h"
@@ -50,7 +52,7 @@ class Renderer {
   void DrawShadowMap(const engine::RenderScene& scene, const engine::Camera& camera, const engine::Light& sun,
                      float aspect);
   void DrawCamera(const engine::RenderScene& scene, const engine::Camera& camera, int width, int height,
-                  bool firstCamera);
+                  float aspect, GLuint target, bool firstCamera);
   void DrawSky(const engine::RenderSettings& settings, const engine::Mat4& viewProjection);
 
   // Uniform locations, looked up once.
@@ -75,6 +77,7 @@ class Renderer {
   GlyphTexture glyphs_;
   WorldTextPass texts_;
   UiPass ui_;
+  ScaledScene scaled_;
   GLuint instanceBuffer_ = 0, emptyVao_ = 0;
   DrawList drawList_;
   std::vector<engine::Camera*> cameras_;

@@ -196,6 +196,14 @@ void main() {
 }
 )";
 
+// The scene drawn at a lower render scale, stretched over the screen.
+inline constexpr const char* kPresentFragment = R"(
+uniform sampler2D uScene;
+in vec2 vClip;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(uScene, vClip * 0.5 + 0.5).rgb, 1.0); }
+)";
+
 // Sky gradient behind everything, scaled by the exposure.
 inline constexpr const char* kSkyFragment = R"(
 uniform mat4 uInverseViewProjection;

@@ -74,6 +74,7 @@ constexpr FloatPref kMusicVolume{"musicVolume", 0.35f};
 constexpr FloatPref kSensitivity{"sensitivity", 1.3f};
 constexpr IntPref kShadows{"shadows", 1};
 constexpr IntPref kFrameRateCap{"frameRateCap", DB::kFullFrameRate};
+constexpr IntPref kRenderScale{"renderScale", DB::kFullRenderScale};
 constexpr IntPref kFirstLanguageSelection{"LanguageSelection"};
 constexpr IntPref kLanguageID{"Language"};
 constexpr IntPref kUserConsent{"UserConsent"};
@@ -154,6 +155,20 @@ void DB::SetShadows(bool on) {
 int DB::FrameRateCap() { return Get(kFrameRateCap) == kLowFrameRate ? kLowFrameRate : kFullFrameRate; }
 void DB::SetFrameRateCap(int framesPerSecond) {
   Set(kFrameRateCap, framesPerSecond == kLowFrameRate ? kLowFrameRate : kFullFrameRate);
+}
+
+int DB::RenderScale() {
+  if (!Prefs().HasKey(kRenderScale.key)) return kFullRenderScale;
+  constexpr int kUnreadable = -1;  // what a key holding a float or a text reads as
+  const int stored = Prefs().GetInt(kRenderScale.key, kUnreadable);
+  if (stored >= kMinRenderScale && stored <= kFullRenderScale) return stored;
+  engine::Log::Warning("The stored render scale ({}) is not a whole per cent from {} to {}: drawing at {}%",
+                       stored == kUnreadable ? "not a whole number" : std::to_string(stored), kMinRenderScale,
+                       kFullRenderScale, kFullRenderScale);
+  return kFullRenderScale;
+}
+void DB::SetRenderScale(int percent) {
+  Set(kRenderScale, std::clamp(percent, kMinRenderScale, kFullRenderScale));
 }
 
 int DB::FirstLanguageSelection() { return Get(kFirstLanguageSelection); }

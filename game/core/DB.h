@@ -43,6 +43,11 @@ class DB {
   static int FrameRateCap();  // kLowFrameRate or kFullFrameRate; anything else stored reads full
   static void SetFrameRateCap(int framesPerSecond);
   static constexpr int kLowFrameRate = 30, kFullFrameRate = 60;
+  // Per cent of the screen's size the 3D scene is drawn at; a stored value out of range (or not
+  // a whole number) is logged and reads full size.
+  static int RenderScale();
+  static void SetRenderScale(int percent);  // clamped into range
+  static constexpr int kMinRenderScale = 50, kFullRenderScale = 100;
   static int FirstLanguageSelection();  // flag: the language has been chosen once
   static void SetFirstLanguageSelection(int value);
   static int LanguageID();

@@ -8,6 +8,7 @@
 #include "engine/ui/WaypointIndicator.h"
 #include "game/core/DB.h"
 #include "game/core/GameplayUIManager.h"
+#include "game/core/GraphicsSettings.h"
 #include "game/core/LoadingManager.h"
 #include "game/core/events/GameFlowEvents.h"
 #include "game/player/Pl_Controller.h"
@@ -18,7 +19,7 @@ namespace game {
 
 void GameplayManager::Awake() {
   engine::Time::SetTimeScale(1);
-  engine::Application::targetFrameRate = DB::FrameRateCap();
+  ApplyGraphicsSettings();
   DB::SetTotalCustomers(0);
   DB::CustomersInShop = 0;
 }

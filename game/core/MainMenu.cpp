@@ -2,6 +2,7 @@
 
 #include "engine/prefs/PrefsStore.h"
 #include "game/core/DB.h"
+#include "game/core/GraphicsSettings.h"
 #include "game/core/LanguageUpdater.h"
 #include "game/core/LoadingManager.h"
 #include "game/core/events/GameFlowEvents.h"
@@ -13,7 +14,7 @@ bool MainMenu::HasSave() { return engine::Prefs().HasKey(DB::kFreeCurrencyKey); 
 void MainMenu::ClearProgress() {
   const float sfx = DB::SfxVolume(), music = DB::MusicVolume(), sensitivity = DB::Sensitivity();
   const bool shadows = DB::Shadows();
-  const int frameRateCap = DB::FrameRateCap();
+  const int frameRateCap = DB::FrameRateCap(), renderScale = DB::RenderScale();
   const int language = DB::LanguageID(), languageChosen = DB::FirstLanguageSelection(),
             consent = DB::UserConsent();
   engine::Prefs().DeleteAll();
@@ -22,6 +23,7 @@ void MainMenu::ClearProgress() {
   DB::SetSensitivity(sensitivity);
   DB::SetShadows(shadows);
   DB::SetFrameRateCap(frameRateCap);
+  DB::SetRenderScale(renderScale);
   DB::SetLanguageID(language);
   DB::SetFirstLanguageSelection(languageChosen);
   DB::SetUserConsent(consent);
@@ -29,6 +31,7 @@ void MainMenu::ClearProgress() {
 }
 
 void MainMenu::Start() {
+  ApplyGraphicsSettings();  // the title's shop behind the menu is drawn at the stored scale
   if (playLabel) SetTranslatedText(*playLabel, HasSave() ? "Continue" : "Play");
   if (quitBtn) quitBtn->gameObject().SetActive(static_cast<bool>(quit));
   if (confirmPanel) confirmPanel->SetActive(false);

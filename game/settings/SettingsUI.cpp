@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "game/core/DB.h"
 #include "game/core/EventManager.h"
+#include "game/core/GraphicsSettings.h"
 #include "game/core/LanguageUpdater.h"
 #include "game/settings/SFX.h"
 
@@ -53,6 +53,7 @@ void SettingsUI::Start() {
   Restore(*this, musicSlider.get(), DB::MusicVolume(), &SettingsUI::SetMusic);
   Restore(*this, sfxSlider.get(), DB::SfxVolume(), &SettingsUI::SetSFX);
   Restore(*this, sensitivitySlider.get(), DB::Sensitivity(), &SettingsUI::SetSensitivity);
+  Restore(*this, renderScaleSlider.get(), static_cast<float>(DB::RenderScale()), &SettingsUI::SetRenderScale);
 }
 
 void SettingsUI::OnEnable() {
@@ -88,9 +89,16 @@ void SettingsUI::ToggleShadows() {
 
 void SettingsUI::ToggleFrameRate() {
   DB::SetFrameRateCap(DB::FrameRateCap() == DB::kFullFrameRate ? DB::kLowFrameRate : DB::kFullFrameRate);
-  engine::Application::targetFrameRate = DB::FrameRateCap();
+  ApplyGraphicsSettings();
   ShowGraphics();
   PlaySfx(&SFX::click_clip);
+}
+
+void SettingsUI::SetRenderScale() {
+  if (!renderScaleSlider) return;
+  DB::SetRenderScale(static_cast<int>(std::lround(renderScaleSlider->value())));
+  ApplyGraphicsSettings();
+  Show(renderScaleTxt, fmt::format("{}%", DB::RenderScale()));
 }
 
 void SettingsUI::ShowGraphics() {

@@ -1,8 +1,8 @@
 #pragma once
 // The settings canvas: music, effect and look-sensitivity sliders with their value labels, and
-// the buttons that close it; a graphics row switches the shadows and the frame-rate cap. Every
-// change is stored and applied at once (music sources, effects, the player's look, the sun, the
-// game loop); closing only hides the canvas.
+// the buttons that close it; graphics rows choose the render scale and switch the shadows and the
+// frame-rate cap. Every change is stored and applied at once (music sources, effects, the
+// player's look, the drawn scene, the sun, the game loop); closing only hides the canvas.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -19,6 +19,8 @@ class SettingsUI : public engine::Component {
   // Any part may be missing; it is skipped.
   engine::Handle<engine::Slider> musicSlider, sfxSlider, sensitivitySlider;
   engine::Handle<engine::Text> musicTxt, sfxTxt, sensTxt;
+  engine::Handle<engine::Slider> renderScaleSlider;  // whole per cents
+  engine::Handle<engine::Text> renderScaleTxt;
   engine::Handle<engine::Button> buttonSave, crossbutton;
   // Each shows its current state on its label.
   engine::Handle<engine::Button> shadowsBtn, frameRateBtn;
@@ -39,6 +41,7 @@ class SettingsUI : public engine::Component {
   void SetMusic();
   void SetSFX();
   void SetSensitivity();
+  void SetRenderScale();
   void ToggleShadows();
   void ToggleFrameRate();  // between the full and the low cap
   void OnSaveBtn();        // closes with a click; the values are stored already

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/render/Highlight.h"
 #include "engine/render/WorldText.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "tests/frontend/OffscreenFixture.h"
 
 namespace frontend_testing {
@@ -273,6 +277,62 @@ TEST_F(RendererTest, FollowsTheDrawableSize) {
     const frontend::Image image = Render(w, h);
     EXPECT_FALSE(Pixel(image, w / 2, h / 2).Near(Background())) << w << "x" << h;
     EXPECT_TRUE(Pixel(image, 1, 1).Near(Background())) << w << "x" << h;
+  }
+}
+
+// At a lower render scale the scene is drawn smaller and stretched over the whole screen: the same
+// picture in the same place, outlines included. The interface is drawn over it at full size, so
+// a line one pixel wide stays one sharp pixel.
+TEST_F(RendererTest, ARenderScaleDrawsTheSceneSmallerAndTheInterfaceSharp) {
+  AddCamera({0, 0, -5});
+  AddSun(Quat::Euler(30, 20, 0));
+  auto* highlight = AddMesh(Primitives::Box({1, 1, 1}), {0, 0, 0}, Color::Hex(0xC04020))
+                        ->gameObject()
+                        .AddComponent<engine::Highlight>();
+  highlight->color = Color{0, 0, 1, 1};
+  highlight->width = 24;
+  engine::GameObject* canvas = engine::NewUiObject("Canvas", nullptr);
+  canvas->AddComponent<engine::Canvas>();
+  constexpr int kLineX = 41;  // in pixels; the canvas's 1080 reference lines are 96 here
+  constexpr float kUnitsPerPixel = 1080.0f / kHeight;
+  engine::GameObject* line = engine::NewUiObject("Line", &canvas->transform());
+  line->GetComponent<engine::RectTransform>()->AnchorAt({0, 0}, {kUnitsPerPixel, 1080}, {kLineX * kUnitsPerPixel, 0});
+  line->AddComponent<engine::Image>()->color = Color{0, 1, 0, 1};
+
+  // Where the box lies (its red pixels' bounds) and how many outline pixels show.
+  struct Look {
+    int left = kWidth, right = -1, top = kHeight, bottom = -1, outline = 0;
+  };
+  const auto look = [&](const frontend::Image& image) {
+    Look l;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        const Rgb p = Pixel(image, x, y);
+        if (p.r > 120 && p.r > p.g + 60 && p.r > p.b + 60)
+          l.left = std::min(l.left, x), l.right = std::max(l.right, x), l.top = std::min(l.top, y),
+          l.bottom = std::max(l.bottom, y);
+        l.outline += p.b > 200 && p.r < 60;
+      }
+    return l;
+  };
+  StepFrames(1);  // the canvas lays out
+  const Look full = look(Render());
+  engine::Screen::SetRenderScale(0.5f);
+  const frontend::Image halfImage = Render();
+  engine::Screen::SetRenderScale(1);
+  const Look half = look(halfImage);
+  ASSERT_GT(full.right - full.left, 12);
+  ASSERT_GT(full.bottom - full.top, 12);
+  EXPECT_NEAR(half.left, full.left, 2);
+  EXPECT_NEAR(half.right, full.right, 2);
+  EXPECT_NEAR(half.top, full.top, 2);
+  EXPECT_NEAR(half.bottom, full.bottom, 2);
+  EXPECT_GT(half.outline, full.outline / 3) << "the outline is drawn into the smaller scene too";
+  EXPECT_TRUE(Pixel(halfImage, 2, 2).Near(Background())) << Pixel(halfImage, 2, 2);
+  for (int y : {5, kHeight / 2, kHeight - 5}) {
+    EXPECT_TRUE(Pixel(halfImage, kLineX, y).Near({0, 255, 0}, 2)) << Pixel(halfImage, kLineX, y) << " at " << y;
+    EXPECT_LT(Pixel(halfImage, kLineX - 1, y).g, 150) << "the line is not smeared: " << y;
+    EXPECT_LT(Pixel(halfImage, kLineX + 1, y).g, 150) << "the line is not smeared: " << y;
   }
 }
 

@@ -1,15 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/Light.h"
+#include "engine/render/Screen.h"
+#include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchControls.h"
 #include "game/core/DB.h"
+#include "game/core/MainMenu.h"
 #include "game/player/Pl_ControlsCanvas.h"
 #include "game/settings/SFX.h"
 #include "game/settings/ShopMusic.h"
+#include "tests/engine/prefs/PrefsFixture.h"
 #include "tests/support/GameplayWorld.h"
 
 namespace {
@@ -18,6 +26,7 @@ using game::DB;
 
 class SettingCanvas : public testing_support::GameplayWorld {
  protected:
+  ~SettingCanvas() override { engine::Screen::SetRenderScale(1); }  // the engine's, shared by later tests
   void Open() {
     driver.Tap("TopBarCanvas/SettingsBtn");
     StepFrames(1);
@@ -98,6 +107,71 @@ TEST_F(SettingCanvas, TheGraphicsRowSwitchesTheSunsShadowsAndTheFrameRateAtOnce)
   driver.Tap("SettingsPanel/ShadowsBtn");
   EXPECT_TRUE(engine::Light::sun()->shadows);
   engine::Application::targetFrameRate = DB::kFullFrameRate;  // the engine's, shared by later tests
+}
+
+// The render scale follows the slider at once in whole per cents, is kept by the saved store
+// through a restart (the title's scene already draws at it) and by a new game.
+TEST_F(SettingCanvas, TheRenderScaleAppliesAtOnceAndSurvivesARestart) {
+  prefs_test::TempFolder folder;
+  engine::SetPrefs(engine::SqlitePrefsStore::Open(folder.path()));
+  world().LoadScene("Gameplay");
+  StepFrames(kStartFrames);
+  EXPECT_FLOAT_EQ(engine::Screen::renderScale(), 1);
+  Open();
+  EXPECT_EQ(Shown("RenderScaleValue"), "100%");
+  Slide("RenderScaleSlider", 70);
+  EXPECT_EQ(Shown("RenderScaleValue"), "70%");
+  EXPECT_FLOAT_EQ(engine::Screen::renderScale(), 0.7f) << "applied while the settings are open";
+  driver.Tap("SettingsPanel/CloseBtn");
+  engine::SetPrefs(nullptr);  // the game is closed: the store commits
+
+  engine::Screen::SetRenderScale(1);  // a new run starts at full size
+  engine::SetPrefs(engine::SqlitePrefsStore::Open(folder.path()));
+  world().LoadScene("Menu");
+  StepFrames(3);
+  EXPECT_FLOAT_EQ(engine::Screen::renderScale(), 0.7f) << "the title's scene";
+  game::MainMenu::ClearProgress();  // a new game keeps the settings
+  world().LoadScene("Gameplay");
+  StepFrames(kStartFrames);
+  EXPECT_FLOAT_EQ(engine::Screen::renderScale(), 0.7f);
+  Open();
+  EXPECT_EQ(Shown("RenderScaleValue"), "70%");
+  engine::SetPrefs(nullptr);
+}
+
+// A damaged stored render scale is logged and the scene is drawn at full size; nothing else of
+// the settings is lost.
+TEST_F(SettingCanvas, ABadStoredRenderScaleFallsBackToFullSizeWithALogLine) {
+  struct Case {
+    const char* name;
+    void (*store)();
+  };
+  const Case cases[] = {
+      {"below the range", [] { engine::Prefs().SetInt("renderScale", 20); }},
+      {"above the range", [] { engine::Prefs().SetInt("renderScale", 400); }},
+      {"zero", [] { engine::Prefs().SetInt("renderScale", 0); }},
+      {"a float", [] { engine::Prefs().SetFloat("renderScale", 0.75f); }},
+      {"a text", [] { engine::Prefs().SetString("renderScale", "75%"); }},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> warnings;
+    auto previous = engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+      if (level >= engine::LogLevel::Warning) warnings.emplace_back(line);
+    });
+    engine::Screen::SetRenderScale(0.6f);
+    DB::SetSensitivity(2);
+    c.store();
+    world().LoadScene("Gameplay");
+    StepFrames(kStartFrames);
+    Open();
+    engine::Log::SetSink(previous);
+    EXPECT_FLOAT_EQ(engine::Screen::renderScale(), 1) << c.name;
+    EXPECT_EQ(Shown("RenderScaleValue"), "100%") << c.name;
+    EXPECT_EQ(Shown("SensitivityValue"), "2.0") << c.name;
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(),
+                            [](const std::string& w) { return w.find("render scale") != std::string::npos; }))
+        << c.name;
+  }
 }
 
 // A cap stored that the game does not offer reads as the full frame rate.
