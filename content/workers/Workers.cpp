@@ -93,7 +93,9 @@ const std::shared_ptr<const engine::AnimatorController>& WorkerController() {
     c->AddParameter(std::string(WorkerAI::kWalking), engine::AnimatorParameterType::Bool);
     c->AddParameter(std::string(WorkerAI::kWorking), engine::AnimatorParameterType::Bool);
     c->AddState(c->AddLayer("Base"), "Idle");
-    c->AddState(c->AddLayer("Carry", 0), "Carry");
+    const int carry = c->AddLayer("Carry", 0);
+    c->AddState(carry, "Carry");
+    c->layers[static_cast<size_t>(carry)].ikPass = true;  // the restocker's hands hold its pile
     return c;
   }();
   return controller;

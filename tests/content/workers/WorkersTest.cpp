@@ -14,6 +14,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/CharacterPose.h"
+#include "engine/render/CharacterRig.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/checkout/CheckoutItem.h"
 #include "game/core/DB.h"
@@ -22,6 +24,7 @@
 #include "game/customers/CustomerAI.h"
 #include "game/customers/CustomerStateManager.h"
 #include "game/customers/CustomersManager.h"
+#include "game/player/HandIK.h"
 #include "game/player/InteractionRules.h"
 #include "game/progression/DayReport.h"
 #include "game/player/Pl_Controller.h"
@@ -329,6 +332,17 @@ TEST_F(Workers, TheRestockerShelvesSevenItemsFiveAtATime) {
 
   ASSERT_TRUE(StepUntil([&] { return In(restocker, states.placeProductState); }, 60));
   EXPECT_EQ(restocker->boxPickPoint->GetCurrentStackCount(), 5);
+  // Its arms reach forward to the pile rather than hang at its sides.
+  engine::PoseCharacters(engine::RenderScene::Of(world()), driver.kFrame);
+  const auto* rig = restocker->gameObject().GetComponent<engine::CharacterRig>();
+  ASSERT_TRUE(rig);
+  for (auto [arm, hand] : {std::pair{engine::Limb::UpperArmRight, restocker->handIK->rightHandTarget.get()},
+                           std::pair{engine::Limb::UpperArmLeft, restocker->handIK->leftHandTarget.get()}}) {
+    const engine::Transform& shoulder = rig->limb(arm)->transform();
+    const engine::Vec3 along = shoulder.rotation() * engine::Vec3::Down();
+    const engine::Vec3 toHand = (hand->transform().position() - shoulder.position()).Normalized();
+    EXPECT_GT(engine::Dot(along, toHand), 0.95f) << "the arm points at its hand's target";
+  }
   EXPECT_EQ(restocker->selectedStorage.get(), rack);
   EXPECT_EQ(E::GetRestockerWorkerAI(), restocker) << "its pile is saved with the shop's garments";
   ASSERT_TRUE(StepUntil([&] { return In(restocker, states.resetWorkerState); }, 20));
