@@ -36,15 +36,20 @@ engine::Image& Round(GameObject& object) {
   return *image;
 }
 
-// A round control: its icon with the caption small below it.
+// A round face: the icon with the caption small below it.
+void Face(GameObject& panel, Vec2 size, Icon icon, engine::Text& caption) {
+  Round(panel);
+  AddIcon(panel, icon, {{0.5f, 0.5f}, Vec2{size.y, size.y} * 0.42f, {0, size.y * 0.1f}});
+  caption.fontSize = ui::style::kSmallest;
+  caption.minFontSize = ui::style::kSmallest * 0.5f;
+  engine::RectOf(caption.gameObject()).AnchorAt({0.5f, 0}, {size.x * 0.9f, size.y * 0.3f}, {0, size.y * 0.08f});
+}
+
+// A round control held by a finger.
 GameObject& Control(GameObject& parent, const char* name, const Place& place, const char* caption, Icon icon,
                     Color color = kControl) {
   GameObject& panel = ui::Panel(parent, name, place, color);
-  Round(panel);
-  const Vec2 size = place.size;
-  AddIcon(panel, icon, {{0.5f, 0.5f}, Vec2{size.y, size.y} * 0.42f, {0, size.y * 0.1f}});
-  ui::Label(panel, "Label", {{0.5f, 0}, {size.x * 0.9f, size.y * 0.3f}, {0, size.y * 0.08f}}, caption,
-            ui::style::kSmallest);
+  Face(panel, place.size, icon, ui::Label(panel, "Label", {}, caption));
   panel.AddComponent<engine::TouchButton>(name);
   return panel;
 }
@@ -89,10 +94,10 @@ void BuildControlsCanvas(GameObject& root) {
   canvas->interactButton = &Control(root, game::Pl_InteractionsDetector::kInteractButton,
                                     {{1, 0.5f}, {200, 200}, {-60, 40}}, "Use", Icon::Use, kAction);
   canvas->interactButton->SetActive(false);
-  GameObject& throwBtn =
-      ui::Button(root, "ThrowBtn", {{1, 0.5f}, {160, 160}, {-80, 260}}, "Throw", Color::Hex(0xEF6C00, 0.85f))
-          .gameObject();
-  Round(throwBtn);
+  const Place throwPlace{{1, 0.5f}, {160, 160}, {-80, 260}};
+  GameObject& throwBtn = ui::Button(root, "ThrowBtn", throwPlace, "Throw", Color::Hex(0xEF6C00, 0.85f)).gameObject();
+  Face(throwBtn, throwPlace.size, Icon::Throw,
+       *throwBtn.transform().Find("Label")->gameObject().GetComponent<engine::Text>());
   throwBtn.SetActive(false);
   canvas->throwBtn = &throwBtn;
 

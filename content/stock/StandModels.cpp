@@ -1,5 +1,6 @@
 #include "content/stock/StandModels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -33,10 +34,30 @@ void Post(Mesh& m, Vec3 bottom, float height, Color color) {
   m.Append(Primitives::Cylinder(0.02f, height, 8), At(bottom + Vec3{0, height * 0.5f, 0}), color);
 }
 
+const Color kRubber = Color::Hex(0x2B2B2B);
+
+// Under each end post a foot across the rack on two rubber pads, a low bar joining the feet,
+// and a round cap on each post; a round rack stands on a disc.
+void RackBase(Mesh& m, Vec3 f, bool round, Color main, Color second) {
+  const float postX = f.x * 0.5f - 0.05f;
+  if (round) {
+    m.Append(Primitives::Cylinder(0.32f, 0.03f, 24), At({0, 0.015f, 0}), second);
+    m.Append(Primitives::Cylinder(0.06f, 0.06f, 12), At({0, 0.06f, 0}), main);
+  }
+  for (float side : {-1.0f, 1.0f}) {
+    const float x = side * postX;
+    Slab(m, {x, 0.02f, 0}, {0.05f, 0.035f, std::max(f.z, 0.45f)}, second);
+    for (float end : {-1.0f, 1.0f})
+      Slab(m, {x, 0, end * (std::max(f.z, 0.45f) * 0.5f - 0.04f)}, {0.06f, 0.02f, 0.07f}, kRubber);
+    m.Append(Primitives::Sphere(0.028f, 10, 6), At({x, f.y + 0.01f, 0}), main);
+  }
+  RailAlongX(m, {-postX, 0.12f, 0}, postX * 2, main);
+}
+
 // Rails through the points of every rack (hanging racks) with posts at their ends.
-void HangingFrame(Mesh& m, const StandLayout& s, Color main, Color second) {
+void HangingFrame(Mesh& m, const StandLayout& s, Color main, Color second, bool round) {
   const Vec3 f = s.footprint;
-  Slab(m, {0, 0, 0}, {f.x, 0.04f, f.z}, second);
+  RackBase(m, f, round, main, second);
   for (const RackLayout& rack : s.racks) {
     if (rack.points.empty()) continue;
     const Vec3 first = rack.points.front(), last = rack.points.back();
@@ -91,7 +112,7 @@ Mesh Build(const FurnitureEntry& e, const StandLayout& s) {
   const std::string& model = e.look.model;
   Mesh m;
   if (model == "clothes_rack" || model == "hanging_rack" || model == "round_rack") {
-    HangingFrame(m, s, main, second);
+    HangingFrame(m, s, main, second, model == "round_rack");
     if (model == "round_rack") Post(m, {}, f.y, main);
   } else if (model == "wall_rack") {
     Slab(m, {0, 0, -f.z * 0.5f + 0.02f}, {f.x, f.y, 0.04f}, main);

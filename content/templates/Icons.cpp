@@ -42,16 +42,23 @@ Shape Outline(std::vector<Vec2> points) { return {{std::move(points)}}; }
 Shape Rect(Vec2 a, Vec2 b) { return Outline({a, {b.x, a.y}, b, {a.x, b.y}}); }
 Shape Ring(Vec2 centre, float outer, float inner = 0) { return {{}, centre, outer, inner}; }
 
-// An arrow pointing up, turned by `degrees` clockwise about the middle.
-Shape Arrow(float degrees) {
+// An arrow pointing up, turned by `degrees` clockwise about the middle, then shrunk by `size`
+// about the middle and moved so the middle lies at `centre`.
+Shape Arrow(float degrees, float size = 1, Vec2 centre = {0.5f, 0.5f}) {
   const float a = degrees * engine::kDeg2Rad, c = std::cos(a), s = std::sin(a);
   std::vector<Vec2> points = {{0.5f, 0.08f}, {0.88f, 0.48f}, {0.63f, 0.48f}, {0.63f, 0.92f},
                               {0.37f, 0.92f}, {0.37f, 0.48f}, {0.12f, 0.48f}};
   for (Vec2& p : points) {
-    const Vec2 d{p.x - 0.5f, p.y - 0.5f};
-    p = {0.5f + d.x * c - d.y * s, 0.5f + d.x * s + d.y * c};
+    const Vec2 d = Vec2{p.x - 0.5f, p.y - 0.5f} * size;
+    p = {centre.x + d.x * c - d.y * s, centre.y + d.x * s + d.y * c};
   }
   return Outline(std::move(points));
+}
+
+// An open tray at the bottom, for what goes onto a stand or comes off it.
+Shape Tray() {
+  return Outline({{0.08f, 0.56f}, {0.2f, 0.56f}, {0.2f, 0.82f}, {0.8f, 0.82f}, {0.8f, 0.56f}, {0.92f, 0.56f},
+                  {0.92f, 0.94f}, {0.08f, 0.94f}});
 }
 
 Shape Chevron(float x) {
@@ -89,6 +96,8 @@ std::vector<Shape> ShapesOf(Icon icon) {
       return {Outline({{0.6f, 0.02f}, {0.18f, 0.56f}, {0.46f, 0.56f}, {0.36f, 0.98f}, {0.82f, 0.4f},
                        {0.54f, 0.4f}, {0.7f, 0.02f}})};
     case Icon::Star: return {StarShape()};
+    case Icon::Place: return {Arrow(180, 0.64f, {0.5f, 0.38f}), Tray()};
+    case Icon::Take: return {Arrow(0, 0.64f, {0.5f, 0.34f}), Tray()};
   }
   return {};
 }
@@ -98,6 +107,7 @@ std::shared_ptr<const engine::Picture> Draw(Icon icon) {
   engine::Picture p;
   p.width = p.height = kSize;
   p.rgba.assign(kSize * kSize * 4, 255);
+  p.coverageOnly = true;
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) {
       int covered = 0;

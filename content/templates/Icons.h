@@ -9,8 +9,8 @@
 
 namespace content {
 
-enum class Icon { Run, Jump, Crouch, Use, Throw, Cash, Energy, Star };
-inline constexpr int kIconCount = 8;
+enum class Icon { Run, Jump, Crouch, Use, Throw, Cash, Energy, Star, Place, Take };
+inline constexpr int kIconCount = 10;
 
 // The icon's picture, square, shared by every image that shows it.
 const std::shared_ptr<const engine::Picture>& IconPicture(Icon icon);

@@ -10,6 +10,9 @@ struct Picture {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
+  // White throughout, the shape in alpha alone (an icon): the interface packs it with the
+  // glyphs, so it costs no draw call of its own.
+  bool coverageOnly = false;
 
   bool IsValid() const {
     return width > 0 && height > 0 &&

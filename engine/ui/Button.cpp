@@ -41,12 +41,8 @@ void Button::OnReleased() {
 void Button::ShowState() {
   if (!target_) target_.Reset(gameObject().GetComponent<Graphic>());
   Graphic* g = target_.get();
-  if (!g) return;
-  switch (state()) {
-    case State::Normal: g->tint = Color::White(); break;
-    case State::Pressed: g->tint = kPressedTint; break;
-    case State::Disabled: g->tint = kDisabledTint; break;
-  }
+  ShowPressed(state() == State::Pressed, g);
+  if (g && state() == State::Disabled) g->tint = kDisabledTint;
 }
 
 }  // namespace engine

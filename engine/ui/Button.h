@@ -11,7 +11,6 @@ namespace engine {
 class Button : public Widget {
  public:
   enum class State { Normal, Pressed, Disabled };
-  static constexpr Color kPressedTint{0.78f, 0.78f, 0.78f, 1};
   static constexpr Color kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 
   UiEvent<> onClick;

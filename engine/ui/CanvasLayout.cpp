@@ -177,9 +177,13 @@ void CanvasLayout::Compute(int index, Vec2 screen, float scaleFactor) {
     node.origin = node.size * 0.5f;
     node.scale = {1, 1};
     node.clip = {0, 0, screen.x, screen.y};
+    node.pressFactor = 1;
+    node.pressShift = {};
   } else {
     const Node& p = nodes_[static_cast<size_t>(node.parent)];
     node.clip = p.clip;
+    node.pressFactor = p.pressFactor;
+    node.pressShift = p.pressShift;
     if (!r || node.nestedCanvas) {
       node.size = p.size;
       node.pivot = p.pivot;
@@ -283,10 +287,24 @@ void CanvasLayout::Compute(int index, Vec2 screen, float scaleFactor) {
     r->canvas_.Reset(roots_[static_cast<size_t>(node.canvas)].canvas);
     r->layoutStamp_ = stamp_;
   }
+  if (r && r->pressScale != 1) {
+    // About its own centre, after whatever its pressed ancestors do.
+    const float k = r->pressScale;
+    const Vec2 own = node.canvasRect.center() * (1 - k);
+    node.pressShift = node.pressShift + own * node.pressFactor;
+    node.pressFactor *= k;
+  }
   if (Graphic* g = node.graphic) {
+    g->hitRect_ = node.screenRect;
     g->screenRect_ = node.screenRect;
+    if (node.pressFactor != 1) {
+      const UiRect& c = node.canvasRect;
+      const Vec2 at = Vec2{c.x, c.y} * node.pressFactor + node.pressShift;
+      g->screenRect_ = {at.x * scaleFactor, at.y * scaleFactor, c.width * node.pressFactor * scaleFactor,
+                        c.height * node.pressFactor * scaleFactor};
+    }
     g->clipRect_ = node.clip;
-    g->pixelsPerUnit_ = ppu;
+    g->pixelsPerUnit_ = ppu * node.pressFactor;
   }
   if (node.layout) Arrange(node, index);
 }
@@ -351,7 +369,7 @@ int CanvasLayout::HitNode(Vec2 p) const {
   for (size_t i = drawList_.size(); i-- > 0;) {
     const Graphic* g = drawList_[i];
     // A callback may have switched a graphic off since the list was built.
-    if (g->raycastTarget && g->isActiveAndEnabled() && g->screenRect_.Contains(p) && g->clipRect_.Contains(p))
+    if (g->raycastTarget && g->isActiveAndEnabled() && g->hitRect_.Contains(p) && g->clipRect_.Contains(p))
       return drawNodes_[i];
   }
   return -1;

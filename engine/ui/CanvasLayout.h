@@ -55,6 +55,9 @@ class CanvasLayout {
     // Computed: pivot position in canvas units, scale from the canvas, own size and pivot.
     Vec2 origin, scale{1, 1}, size, pivot{0.5f, 0.5f};
     UiRect canvasRect, screenRect, clip;
+    // Where a pressed ancestor draws it: drawn = layout * pressFactor + pressShift (canvas units).
+    float pressFactor = 1;
+    Vec2 pressShift;
   };
   struct RootCanvas {
     Canvas* canvas;

@@ -25,8 +25,10 @@ class Graphic : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  // From the latest layout: pixels, origin at the bottom left of the screen.
+  // From the latest layout: pixels, origin at the bottom left of the screen; drawn at
+  // screenRect, hit by presses over hitRect (they differ under a pressed button).
   const UiRect& screenRect() const { return screenRect_; }
+  const UiRect& hitRect() const { return hitRect_; }
   const UiRect& clipRect() const { return clipRect_; }
   Vec2 pixelsPerUnit() const { return pixelsPerUnit_; }
   // The rectangle after clipping, empty when nothing of it shows.
@@ -36,6 +38,7 @@ class Graphic : public Component {
   friend class CanvasLayout;
   Kind kind_;
   UiRect screenRect_;
+  UiRect hitRect_;
   UiRect clipRect_;
   Vec2 pixelsPerUnit_{1, 1};
 };

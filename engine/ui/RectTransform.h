@@ -35,6 +35,9 @@ class RectTransform : public Component {
   Vec2 pivot{0.5f, 0.5f};
   Vec2 sizeDelta{100, 100};  // size beyond what the anchors span
   Vec2 anchoredPosition{};
+  // Drawn this much smaller about its centre, children included, while presses still hit the
+  // full rectangle (a pressed button sinks in without slipping from under the finger).
+  float pressScale = 1;
 
   void OnEnable() override;
   void OnDisable() override;

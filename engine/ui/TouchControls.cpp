@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -152,6 +153,7 @@ void TouchButton::OnPointerDown(const PointerEvent&) {
   if (pressed_ || !accepting()) return;
   if (auto* c = control()) {
     pressed_ = true;
+    ShowPressed(true, gameObject().GetComponent<Graphic>());
     UiSystem::Get().controls().Press(*c);
   }
 }
@@ -165,6 +167,7 @@ void TouchButton::OnPointerClick(const PointerEvent&) {
 void TouchButton::OnReleased() {
   if (!pressed_) return;
   pressed_ = false;
+  ShowPressed(false, gameObject().GetComponent<Graphic>());
   if (auto* c = control()) UiSystem::Get().controls().Release(*c);
 }
 

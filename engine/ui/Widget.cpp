@@ -1,6 +1,7 @@
 #include "engine/ui/Widget.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -12,6 +13,11 @@ void Widget::OnDisable() {
   UiSystem& ui = gameObject().world().System<UiSystem>();
   ui.layout().MarkDirty();
   ui.ReleaseWidget(*this);
+}
+
+void Widget::ShowPressed(bool pressed, Graphic* graphic) {
+  RectOf(gameObject()).pressScale = pressed ? kPressedScale : 1;
+  if (graphic) graphic->tint = pressed ? kPressedTint : Color::White();
 }
 
 Vec2 Widget::ScreenToLocal(Vec2 pixels) const {

@@ -48,6 +48,11 @@ class Widget : public Component {
   // The widget lost every press and drag it held (it was switched off, or the touch controls were).
   virtual void OnReleased() {}
 
+  // How a pressed button shows it: darker and sunk a little, label and icon with it.
+  static constexpr Color kPressedTint{0.78f, 0.78f, 0.78f, 1};
+  static constexpr float kPressedScale = 0.93f;
+  void ShowPressed(bool pressed, class Graphic* graphic);
+
   // A point in pixels as a position inside this widget's rectangle, in its own units measured
   // from the rectangle's pivot.
   Vec2 ScreenToLocal(Vec2 pixels) const;

@@ -45,11 +45,21 @@ void UiPass::AddImage(const engine::Image& image) {
     rect = {rect.x + (rect.width - width) * 0.5f, rect.y + (rect.height - height) * 0.5f, width, height};
   }
   if (rect.width <= 0 || rect.height <= 0) return;
-  batch_.SetTexture(picture ? pictures_.Get(image.sprite) : glyphs_.texture(), picture != nullptr);
+  // An icon lies in the glyph atlas, so it shares the text's draw; its part of the atlas is
+  // where the picture's 0..1 maps to.
+  const AtlasGlyph* packed = picture && picture->coverageOnly ? glyphs_.atlas().Get(image.sprite) : nullptr;
+  const bool ownTexture = picture && !packed;
+  batch_.SetTexture(ownTexture ? pictures_.Get(image.sprite) : glyphs_.texture(), ownTexture);
+  const float atlasSize = static_cast<float>(glyphs_.atlas().size());
+  const Vec2 uvAt = packed ? Vec2{static_cast<float>(packed->x), static_cast<float>(packed->y)} / atlasSize
+                           : Vec2{0, 0};
+  const Vec2 uvSize = packed ? Vec2{static_cast<float>(packed->width), static_cast<float>(packed->height)} / atlasSize
+                             : Vec2{1, 1};
   const float solid = glyphs_.solidUv();
   // Pictures span the whole rectangle whatever part of it is filled (rows run top to bottom).
   const auto vertex = [&](float x, float y) {
-    return picture ? Corner(x, y, (x - rect.x) / rect.width, 1 - (y - rect.y) / rect.height, color)
+    return picture ? Corner(x, y, uvAt.x + uvSize.x * (x - rect.x) / rect.width,
+                            uvAt.y + uvSize.y * (1 - (y - rect.y) / rect.height), color)
                    : Corner(x, y, solid, solid, color);
   };
 

@@ -21,6 +21,7 @@ GlyphAtlas::GlyphAtlas(int size)
 void GlyphAtlas::Clear() {
   std::fill(pixels_.begin(), pixels_.end(), 0);
   glyphs_.clear();
+  pictures_.clear();
   for (int y = 0; y < kSolidSize; ++y)
     std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * size_, kSolidSize, 255);
   shelfX_ = kSolidSize + kPadding;
@@ -63,21 +64,44 @@ const AtlasGlyph* GlyphAtlas::Get(FontStack& fonts, int font, std::uint32_t glyp
   entry.bearingX = face->glyph->bitmap_left;
   entry.bearingY = face->glyph->bitmap_top;
   if (entry.width > 0 && entry.height > 0) {
-    if (!Reserve(entry.width, entry.height, entry.x, entry.y)) {
-      engine::Log::Info("glyph atlas full: starting it afresh");
-      Clear();
-      if (!Reserve(entry.width, entry.height, entry.x, entry.y)) return nullptr;
-    }
+    if (!Place(entry)) return nullptr;
     for (int row = 0; row < entry.height; ++row) {
       const std::uint8_t* src = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
       std::copy_n(src, entry.width,
                   pixels_.begin() + static_cast<std::ptrdiff_t>(entry.y + row) * size_ + entry.x);
     }
-    if (dirtyTop_ == dirtyBottom_) dirtyTop_ = entry.y, dirtyBottom_ = entry.y + entry.height;
-    dirtyTop_ = std::min(dirtyTop_, entry.y);
-    dirtyBottom_ = std::max(dirtyBottom_, entry.y + entry.height);
+    MarkDirty(entry);
   }
   return &glyphs_.emplace(key, entry).first->second;
+}
+
+const AtlasGlyph* GlyphAtlas::Get(const std::shared_ptr<const engine::Picture>& picture) {
+  if (!picture || !picture->IsValid()) return nullptr;
+  if (auto it = pictures_.find(picture.get()); it != pictures_.end()) return &it->second.place;
+  AtlasGlyph entry;
+  entry.width = picture->width;
+  entry.height = picture->height;
+  if (!Place(entry)) return nullptr;
+  for (int row = 0; row < entry.height; ++row) {
+    const std::uint8_t* src = picture->rgba.data() + static_cast<std::ptrdiff_t>(row) * entry.width * 4;
+    auto dst = pixels_.begin() + static_cast<std::ptrdiff_t>(entry.y + row) * size_ + entry.x;
+    for (int x = 0; x < entry.width; ++x) dst[x] = src[x * 4 + 3];
+  }
+  MarkDirty(entry);
+  return &pictures_.emplace(picture.get(), PictureEntry{picture, entry}).first->second.place;
+}
+
+bool GlyphAtlas::Place(AtlasGlyph& entry) {
+  if (Reserve(entry.width, entry.height, entry.x, entry.y)) return true;
+  engine::Log::Info("glyph atlas full: starting it afresh");
+  Clear();
+  return Reserve(entry.width, entry.height, entry.x, entry.y);
+}
+
+void GlyphAtlas::MarkDirty(const AtlasGlyph& entry) {
+  if (dirtyTop_ == dirtyBottom_) dirtyTop_ = entry.y, dirtyBottom_ = entry.y + entry.height;
+  dirtyTop_ = std::min(dirtyTop_, entry.y);
+  dirtyBottom_ = std::max(dirtyBottom_, entry.y + entry.height);
 }
 
 }  // namespace frontend

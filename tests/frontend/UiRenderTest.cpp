@@ -117,6 +117,36 @@ TEST_F(UiRenderTest, PicturesShowTheRightWayUp) {
   EXPECT_LT(top.b, 60) << top;
 }
 
+// An icon (white, its shape in alpha) is drawn from the glyph atlas, tinted: between two
+// labels it does not break the UI's one call, and its shape stays where the picture has it.
+TEST_F(UiRenderTest, IconsShareTheTextsCallAndKeepTheirShape) {
+  auto icon = std::make_shared<engine::Picture>();
+  icon->width = 16, icon->height = 16;
+  icon->coverageOnly = true;
+  icon->rgba.assign(16 * 16 * 4, 255);
+  for (int y = 0; y < 16; ++y)  // rows top to bottom: only the bottom-left quarter covered
+    for (int x = 0; x < 16; ++x)
+      if (x >= 8 || y < 8) icon->rgba[static_cast<size_t>(y * 16 + x) * 4 + 3] = 0;
+  for (float y : {0.0f, 720.0f}) {
+    auto* label = Add<engine::Text>({0, y}, {1920, 240});
+    label->fontSize = 200;
+    label->color = Color{1, 1, 1, 1};
+    label->SetText("Box");
+  }
+  auto* image = Add<engine::Image>({0, 240}, {1200, 480});
+  image->sprite = icon;
+  image->preserveAspect = true;  // a square in the middle: 480 x 480 from x = 360
+  image->color = Color{1, 0, 0, 1};
+  StepFrames(1);
+  const frontend::Image shown = Render();
+  const Vec2 quarter{240, 240};
+  EXPECT_NEAR(CountIn(shown, {360, 240}, quarter, {255, 0, 0}), Area(quarter), Area(quarter) / 4)
+      << "the bottom-left quarter, red";
+  EXPECT_EQ(CountIn(shown, {360, 500}, {220, 220}, {255, 0, 0}), 0) << "above it clear";
+  EXPECT_EQ(CountIn(shown, {620, 240}, {220, 480}, {255, 0, 0}), 0) << "the right half clear";
+  EXPECT_EQ(stats().drawCalls, 1) << "icon and labels in one call";
+}
+
 TEST_F(UiRenderTest, LabelsDrawTheirTextInTheirColoursAndAlignment) {
   auto* label = Add<engine::Text>({0, 0}, {1920, 540});
   label->fontSize = 200;

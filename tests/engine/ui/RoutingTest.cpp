@@ -103,6 +103,43 @@ TEST_F(Routing, ClickNeedsReleaseOnTheSameInteractableButton) {
   EXPECT_EQ(frontClicks, 1);
 }
 
+TEST_F(Routing, APressedButtonSinksWithItsLabelAndStillTakesItsWholeRectangle) {
+  engine::GameObject* label = engine::NewUiObject("Label", &front->transform());
+  engine::RectOf(*label).Stretch();
+  auto* text = label->AddComponent<engine::Text>();
+  text->SetText("OK");
+  auto* face = front->gameObject().GetComponent<engine::Image>();
+  engine::RectTransform* stick = MakeImage("Jump", canvas->transform(), {0, 0}, {100, 100}, {100, 100});
+  stick->gameObject().AddComponent<engine::TouchButton>("JumpBtn");
+  auto* stickFace = stick->gameObject().GetComponent<engine::Image>();
+  driver.Step();
+  const engine::UiRect whole = face->screenRect();
+
+  // Pressed at the very edge, outside what the sunk button draws.
+  const Vec2 edge{whole.x + 2, 540};
+  ui().PointerDown(1, edge);
+  ui().PointerDown(2, {150, 150});
+  driver.Step();
+  for (const engine::Graphic* g : {static_cast<const engine::Graphic*>(face), static_cast<const engine::Graphic*>(text)}) {
+    EXPECT_NEAR(g->screenRect().width, whole.width * engine::Widget::kPressedScale, 0.01f);
+    EXPECT_NEAR(g->screenRect().center().x, whole.center().x, 0.01f) << "sunk about its centre";
+    EXPECT_EQ(g->hitRect(), whole);
+  }
+  EXPECT_NEAR(text->pixelsPerUnit().y, engine::Widget::kPressedScale, 1e-4f) << "the caption shrinks with it";
+  EXPECT_EQ(face->tint, engine::Widget::kPressedTint);
+  EXPECT_NEAR(stickFace->screenRect().width, 100 * engine::Widget::kPressedScale, 0.01f);
+  EXPECT_EQ(stickFace->tint, engine::Widget::kPressedTint);
+
+  ui().PointerUp(1, edge);
+  ui().PointerUp(2, {150, 150});
+  driver.Step();
+  EXPECT_EQ(frontClicks, 1) << "released where it was pressed, on its full rectangle";
+  EXPECT_EQ(face->screenRect(), whole);
+  EXPECT_EQ(face->tint, engine::Color::White());
+  EXPECT_FLOAT_EQ(stickFace->screenRect().width, 100);
+  EXPECT_EQ(stickFace->tint, engine::Color::White());
+}
+
 TEST_F(Routing, SwitchingAPressedButtonOffCancelsItsClick) {
   ui().PointerDown(1, centre);
   driver.Step();
