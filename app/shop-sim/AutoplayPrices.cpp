@@ -41,6 +41,21 @@ bool AutoplayPrices::Slide(game::PriceControllerUI& panel, float price, std::str
   return true;
 }
 
+game::PriceControllerUI* AutoplayPrices::OpenPricePanel(game::InfoLabelItem& label, std::string& error) {
+  if (!player_.Aim(label.gameObject(), error)) return nullptr;
+  driver_.Step(2);
+  if (!label.priceLabelBtn || !driver_.Tap(ObjectPath(label.priceLabelBtn->gameObject()))) {
+    error = "the price-label button did not show at the label";
+    return nullptr;
+  }
+  auto* panel = world_.FindObjectOfType<game::PriceControllerUI>();
+  if (!panel || !panel->IsOpen()) {
+    error = "the price panel did not open";
+    return nullptr;
+  }
+  return panel;
+}
+
 bool AutoplayPrices::PriceTheRack(game::HangerContainer& rack, std::string& error) {
   game::ClotheData* product = rack.TryGetClothe();
   game::InfoLabelItem* label = rack.infoLabel ? rack.infoLabel->OnPriceLabelInteract.get() : nullptr;
@@ -48,17 +63,8 @@ bool AutoplayPrices::PriceTheRack(game::HangerContainer& rack, std::string& erro
   const game::ProductData data = *product;
   if (game::DB::GetSellingPrice(data.ClotheDataType) >= data.market_price) return true;
 
-  if (!player_.Aim(label->gameObject(), error)) return false;
-  driver_.Step(2);
-  if (!label->priceLabelBtn || !driver_.Tap(ObjectPath(label->priceLabelBtn->gameObject()))) {
-    error = "the price-label button did not show at the label";
-    return false;
-  }
-  auto* panel = world_.FindObjectOfType<game::PriceControllerUI>();
-  if (!panel || !panel->IsOpen()) {
-    error = "the price panel did not open";
-    return false;
-  }
+  game::PriceControllerUI* panel = OpenPricePanel(*label, error);
+  if (!panel) return false;
   const int energy = game::DB::Energy();
   if (!Slide(*panel, Aim(data), error)) return false;
   if (panel->consumEnergies > std::max(0, energy - kEnergyReserve)) {

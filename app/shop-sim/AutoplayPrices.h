@@ -14,6 +14,7 @@ class World;
 
 namespace game {
 class HangerContainer;
+class InfoLabelItem;
 class PriceControllerUI;
 }  // namespace game
 
@@ -37,6 +38,8 @@ class AutoplayPrices {
   // set; false with the reason otherwise.
   bool PriceTheRack(game::HangerContainer& rack, std::string& error);
   const PricingStats& stats() const { return stats_; }
+  // Aims at the label and taps its button; the open panel, or null with the reason.
+  game::PriceControllerUI* OpenPricePanel(game::InfoLabelItem& label, std::string& error);
 
  private:
   bool Slide(game::PriceControllerUI& panel, float price, std::string& error);

@@ -51,12 +51,13 @@ game::Pl_InteractionsManager* Hands(engine::World& world) {
 bool IsShoes(const game::ClotheData* item) { return item && item->IsShoes(); }
 
 // A rack that can take the carried product type: empty, or holding that type with room left,
-// on a stand of the right kind.
-game::HangerContainer* RackFor(engine::World& world, game::ClotheDataType type, bool shoes) {
+// on a stand of the right kind (on the given stand only, when there is one).
+game::HangerContainer* RackFor(engine::World& world, game::ClotheDataType type, bool shoes,
+                               const game::Storage* only = nullptr) {
   game::HangerContainer* empty = nullptr;
   for (game::HangerContainer* rack : world.FindObjectsOfType<game::HangerContainer>()) {
     game::Storage* stand = rack->storage.get();
-    if (!stand || rack->IsRackFull()) continue;
+    if (!stand || rack->IsRackFull() || (only && stand != only)) continue;
     const bool shoeStand = stand->storageType == game::StorageType::ShoeStand;
     if (stand->storageType == game::StorageType::Decor || shoeStand != shoes) continue;
     if (rack->clotheType == type) return rack;
@@ -84,6 +85,7 @@ bool Autoplayer::Act() {
   game::Pl_InteractionsManager* hands = Hands(world_);
   if (!hands) return false;
   if (CloseTheLevelPopup()) return true;
+  if (game::TutorialManager* tutorial = tutorial_.Running()) return Pursue(7, [&] { return tutorial_.Act(*tutorial); });
   if (Pursue(5, [&] {
         std::string error;
         const bool hired = hiring_.HireAWorker(error);
@@ -143,10 +145,10 @@ bool Autoplayer::CloseTheLevelPopup() {
   return true;
 }
 
-bool Autoplayer::RackTheStack() {
+bool Autoplayer::RackTheStack(const game::Storage* only, bool price) {
   game::Pl_InteractionsManager* hands = Hands(world_);
   const game::ClotheDataType type = hands->stack->GetClotheType();
-  game::HangerContainer* rack = RackFor(world_, type, IsShoes(hands->stack->GetClotheData()));
+  game::HangerContainer* rack = RackFor(world_, type, IsShoes(hands->stack->GetClotheData()), only);
   if (!rack) return false;
   engine::Handle<game::HangerContainer> target(rack);
   std::string error;
@@ -167,7 +169,7 @@ bool Autoplayer::RackTheStack() {
     if (hands->stack->GetCurrentStackCount() >= before) break;  // refused: full rack or wrong kind
     ++stats_.itemsRacked;
   }
-  if (target && !prices_.PriceTheRack(*target, error)) Failed(error);
+  if (price && target && !prices_.PriceTheRack(*target, error)) Failed(error);
   return true;
 }
 
@@ -193,26 +195,30 @@ bool Autoplayer::UnpackABox() {
   if (hands->singleItem || (hands->stack && hands->stack->IsStackFull())) return false;
   for (game::ClothBox* box : world_.FindObjectsOfType<game::ClothBox>()) {
     const bool shoes = IsShoes(box->gameObject().GetComponentInChildren<game::ClotheData>(true));
-    if (!RackFor(world_, box->productType, shoes)) continue;
-    engine::Handle<game::ClothBox> target(box);
-    std::string error;
-    if (!LeaveTheTill(world_, driver_, frame_, error) || !target ||
-        !player_.WalkTo(target->gameObject(), kReach, error) || !target ||
-        !player_.Aim(target->gameObject(), error)) {
-      Failed(error);
-      return false;
-    }
-    for (int i = 0; i < kMaxPressesPerVisit && target && !hands->stack->IsStackFull(); ++i) {
-      const int before = hands->stack->GetCurrentStackCount();
-      Press(game::Pl_InteractionsDetector::kInteractButton, 1);
-      driver_.Step(2);
-      if (hands->stack->GetCurrentStackCount() == before) break;
-    }
-    driver_.Step(10);
-    if (!target) ++stats_.boxesEmptied;
-    return true;
+    if (RackFor(world_, box->productType, shoes)) return Unpack(*box);
   }
   return false;
+}
+
+bool Autoplayer::Unpack(game::ClothBox& box) {
+  game::Pl_InteractionsManager* hands = Hands(world_);
+  engine::Handle<game::ClothBox> target(&box);
+  std::string error;
+  if (!LeaveTheTill(world_, driver_, frame_, error) || !target ||
+      !player_.WalkTo(target->gameObject(), kReach, error) || !target ||
+      !player_.Aim(target->gameObject(), error)) {
+    Failed(error);
+    return false;
+  }
+  for (int i = 0; i < kMaxPressesPerVisit && target && !hands->stack->IsStackFull(); ++i) {
+    const int before = hands->stack->GetCurrentStackCount();
+    Press(game::Pl_InteractionsDetector::kInteractButton, 1);
+    driver_.Step(2);
+    if (hands->stack->GetCurrentStackCount() == before) break;
+  }
+  driver_.Step(10);
+  if (!target) ++stats_.boxesEmptied;
+  return true;
 }
 
 bool Autoplayer::OpenTheShop() {

@@ -2,7 +2,8 @@
 // A player bot that plays the shop through the same inputs a person uses: it looks and walks
 // with the touch controls, aims the crosshair, presses "Interact" and taps the context buttons.
 // It unpacks delivery boxes onto racks, prices what it stocked, opens the shop, serves at the
-// till, cleans, and orders stock and grows the shop on the shop screen.
+// till, cleans, and orders stock and grows the shop on the shop screen. While the tutorial runs
+// it follows the tutorial instead, as a new player does.
 #include <iterator>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "app/shop-sim/AutoplayCleaning.h"
 #include "app/shop-sim/AutoplayHiring.h"
 #include "app/shop-sim/AutoplayPrices.h"
+#include "app/shop-sim/AutoplayTutorial.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 
@@ -20,9 +22,11 @@ class World;
 }  // namespace engine
 
 namespace game {
+class ClothBox;
 class DayNightManager;
 class HangerContainer;
-}
+class Storage;
+}  // namespace game
 
 namespace sim {
 
@@ -55,7 +59,8 @@ class Autoplayer {
         prices_(world, driver, player),
         cleaning_(world, driver, player, frame),
         hiring_(world, driver, player, frame),
-        buying_(world, driver, player, frame) {}
+        buying_(world, driver, player, frame),
+        tutorial_(world, driver, player, *this, frame) {}
 
   // Plays until the day is over, or the game clock has run the given seconds further.
   void Play(float seconds);
@@ -64,6 +69,20 @@ class Autoplayer {
   const CleaningStats& cleaning() const { return cleaning_.stats(); }
   HiringStats hiring() const { return hiring_.Tally(); }
   const BuyingStats& buying() const { return buying_.stats(); }
+  const TutorialStats& tutorial() const { return tutorial_.stats(); }
+
+  // The bot's moves, for the goals of other parts of the bot (the tutorial's).
+  // Racks the carried stack, on the given stand only when there is one, pricing what it racked.
+  bool RackTheStack(const game::Storage* only = nullptr, bool price = true);
+  // Takes the box's items into the carried stack until it is empty or the stack full.
+  bool Unpack(game::ClothBox& box);
+  bool OpenTheShop();
+  bool ServeAtTheTill();
+  bool StepBehindTheTill();
+  bool WalkToFront(game::HangerContainer& rack, std::string& error);
+  bool Press(const char* control, int times);
+  void Failed(std::string why);
+  AutoplayPrices& prices() { return prices_; }
 
  private:
   bool DayOver() const;
@@ -74,19 +93,12 @@ class Autoplayer {
   template <class Step>
   bool Pursue(int goal, Step step);
   bool CloseTheLevelPopup();
-  bool RackTheStack();
   bool UnpackABox();
-  bool OpenTheShop();
-  bool ServeAtTheTill();
-  bool StepBehindTheTill();
   bool TakeCard();
   bool GiveChange();
   bool TapAll(const std::string& panelPath, const std::vector<std::string>& keys);
-  bool WalkToFront(game::HangerContainer& rack, std::string& error);
   // The bot's empty marker object, moved to a point it walks to or looks at.
   engine::GameObject& Marker(engine::Vec3 at);
-  bool Press(const char* control, int times);
-  void Failed(std::string why);
 
   engine::World& world_;
   engine::UiDriver& driver_;
@@ -97,9 +109,11 @@ class Autoplayer {
   AutoplayCleaning cleaning_;
   AutoplayHiring hiring_;
   AutoplayBuying buying_;
+  AutoplayTutorial tutorial_;
   static constexpr const char* kGoals[] = {"serve at the till", "rack the carried stack", "clean a patch of dirt",
-                                          "unpack a box", "open the shop", "hire a worker", "buy at the laptop"};
-  double failingSince_[std::size(kGoals)] = {-1, -1, -1, -1, -1, -1, -1};
+                                          "unpack a box",      "open the shop",          "hire a worker",
+                                          "buy at the laptop", "follow the tutorial"};
+  double failingSince_[std::size(kGoals)] = {-1, -1, -1, -1, -1, -1, -1, -1};
   int cardSales_ = 0;                          // card payments accepted, to time the deliberate wrong amounts
   engine::Handle<engine::GameObject> marker_;  // an empty object where the bot walks to
   engine::Handle<game::DayNightManager> clock_;

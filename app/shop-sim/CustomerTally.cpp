@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "engine/core/Time.h"
 #include "game/core/DB.h"
 #include "game/core/events/CheckoutEvents.h"
 #include "game/core/events/CustomerEvents.h"
@@ -51,7 +52,10 @@ void CustomerTally::PaymentComplete() {
 
 void CustomerTally::TotalCustomersChanged() {
   const int now = game::DB::TotalCustomers();
-  if (now > servedToday_) counts_.served += now - servedToday_;
+  if (now > servedToday_) {
+    if (counts_.served == 0) counts_.firstSaleSeconds = engine::Time::time();
+    counts_.served += now - servedToday_;
+  }
   servedToday_ = now;
 }
 

@@ -15,6 +15,7 @@ struct CustomerCounts {
   int paidByCard = 0;
   int paidInCash = 0;
   int byCashier = 0;  // served by a hired cashier, the bill booked straight into the balance
+  double firstSaleSeconds = -1;  // game time of the first customer served, -1 before one
   std::array<int, game::kEntranceRefusals> refusedBecause{};  // by game::EntranceRefusal
   int Refused() const;
   int RefusedBecause(game::EntranceRefusal why) const { return refusedBecause[static_cast<int>(why)]; }

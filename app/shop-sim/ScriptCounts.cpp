@@ -7,8 +7,10 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/HudCanvas.h"
 #include "game/customers/CustomerAI.h"
 #include "game/premises/Dirt.h"
+#include "game/progression/TutorialManager.h"
 #include "game/purchasing/Delivery.h"
 #include "game/stock/ClothBox.h"
 #include "game/stock/ClotheData.h"
@@ -61,6 +63,8 @@ constexpr std::pair<std::string_view, CountFunction> kKinds[] = {
     {"StockBox", CountObjectsWith<game::StockBox>},
     {"Storage", CountObjectsWith<game::Storage>},
     {"TinCanOnFloor", CountActiveObjectsWith<game::TincanRemover>},
+    {"TutorialManager", CountObjectsWith<game::TutorialManager>},
+    {"TutorialMarker", CountActiveObjectsWith<game::HudCanvas>},
     {"ItemInBox", CountItemsIn<ItemPlace::Box>},
     {"ItemOnTruck", CountItemsIn<ItemPlace::Truck>},
     {"ItemOnTheWay", CountItemsIn<ItemPlace::OnTheWay>},

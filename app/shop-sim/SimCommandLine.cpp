@@ -33,6 +33,9 @@ void AddSimOptions(CLI::App& app, SimCommand& command) {
       ->check(FiniteBetween(1, kMostSecondsPerDay));
   app.add_flag("--check", options.check, "Check the game's invariants every frame");
   app.add_flag("--autoplay", options.autoplay, "Let the bot play through the touch controls");
+  app.add_flag("--tutorial", options.tutorial,
+               "A new game plays the tutorial (otherwise it starts as a player who skipped it); the bot "
+               "follows it");
   app.add_flag("--bench", command.bench, "Measure the cost of a simulated frame (use a Release build)");
   app.add_option("--bench-frames", options.benchFrames, "Frames measured per bench scenario")
       ->check(CLI::Range(1, kMostBenchFrames));

@@ -14,6 +14,9 @@ struct SimOptions {
   float frameStep = 1.0f / 60.0f;
   bool check = false;
   bool autoplay = false;
+  // A new game plays the tutorial; without it a new game starts past it, as a player who skipped
+  // it, so that runs and scripts about other things are not held up by its panels.
+  bool tutorial = false;
   int benchFrames = 3000;  // measured frames per --bench scenario
 };
 

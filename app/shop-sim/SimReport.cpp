@@ -75,6 +75,7 @@ nlohmann::ordered_json SimReport::Deterministic() const {
                     {"paidByCard", customers.paidByCard}, {"paidInCash", customers.paidInCash},
                     {"byCashier", customers.byCashier},   {"refused", customers.Refused()},
                     {"refusedBecause", refusals}};
+  if (customers.firstSaleSeconds >= 0) j["customers"]["firstSaleSeconds"] = customers.firstSaleSeconds;
   j["autoplay"] = {{"boxesEmptied", boxesEmptied},
                    {"itemsRacked", itemsRacked},
                    {"shopOpened", shopOpened},
@@ -96,6 +97,7 @@ nlohmann::ordered_json SimReport::Deterministic() const {
                              {"sectionsBought", buying.sectionsBought},
                              {"spentOnStock", Cents(buying.spentOnStock)},
                              {"spentOnGrowth", Cents(buying.spentOnGrowth)}};
+  if (tutorialFinishedSeconds >= 0) j["autoplay"]["tutorialFinishedSeconds"] = tutorialFinishedSeconds;
   if (!stuckGoal.empty()) j["autoplay"]["stuckGoal"] = stuckGoal;
   nlohmann::ordered_json days = nlohmann::ordered_json::array();
   for (const Day& day : dayReports) {

@@ -50,6 +50,7 @@ struct SimReport {
   std::map<std::string, float> pricesSet;  // by product key name
   int energyForPrices = 0;
   int patchesCleaned = 0;
+  double tutorialFinishedSeconds = -1;  // game time the tutorial ended at, when the bot saw it end
   int mopsBought = 0;
   std::vector<std::string> hired;  // the workers' kinds, in the order hired
   int itemsShelvedByRestocker = 0;

@@ -36,6 +36,7 @@ void Autoplay(engine::World& world, const SimOptions& options, SimReport& report
   for (const auto& [product, price] : bot.pricing().pricesSet) report.pricesSet[product] = price;
   report.energyForPrices += bot.pricing().energyPaid;
   report.patchesCleaned += bot.cleaning().patchesCleaned;
+  if (report.tutorialFinishedSeconds < 0) report.tutorialFinishedSeconds = bot.tutorial().finishedSeconds;
   report.mopsBought += bot.cleaning().mopsBought;
   const HiringStats hiring = bot.hiring();
   report.hired.insert(report.hired.end(), hiring.hired.begin(), hiring.hired.end());

@@ -5,6 +5,8 @@
 #include "content/Content.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/SqlitePrefsStore.h"
+#include "game/core/DB.h"
+#include "game/core/GameplayManager.h"
 
 namespace sim {
 
@@ -25,6 +27,9 @@ bool SimSession::Open(const SimOptions& options, std::string& error) {
   previousStore_ = engine::SetPrefs(std::move(store));
   storeInstalled_ = true;
   engine::Random::Seed(options.seed);
+  const bool newGame = !engine::Prefs().HasKey(game::DB::kFreeCurrencyKey);
+  if (newGame && !options.tutorial)
+    game::DB::SetTutorialStep(game::GameplayManager::kLastTutorialStep + 1);
 
   content::ContentOptions contentOptions;
   if (!options.contentDir.empty()) contentOptions.dataDir = options.contentDir;

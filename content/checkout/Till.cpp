@@ -8,6 +8,7 @@
 #include "content/layout/ShopLayout.h"
 #include "content/stock/StockParts.h"
 #include "content/templates/Geometry.h"
+#include "content/templates/Markers.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -129,6 +130,7 @@ void BuildCounterItem(GameObject& counter, const CounterLayout& layout) {
   outline->SetEnabled(false);
   item->highlighter = outline;
   item->touchInputObject = &AddTapTarget(counter, *item, layout.touchTarget.position, {0.8f, 0.1f, 1.0f});
+  AddTutorialMarker(*item, layout.body.center.y + layout.body.size.y * 0.5f + 0.6f);
 
   item->startPoint = Child(counter, "StartPoint");
   item->startCameraRot = layout.startCameraRot;

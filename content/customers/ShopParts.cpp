@@ -8,6 +8,7 @@
 #include "content/layout/ShopLayout.h"
 #include "content/stock/StockParts.h"
 #include "content/templates/Geometry.h"
+#include "content/templates/Markers.h"
 #include "content/templates/Templates.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
@@ -116,6 +117,7 @@ void BuildSign(GameObject& sign, GameObject& shopTrigger) {
   item->meshAnim = anim;
   item->highlighter = AddOutline(sign);
   item->touchInputObject = &AddTapTarget(sign, *item, {}, board + Vec3{0.1f, 0.1f, 0.1f});
+  AddTutorialMarker(*item, 0.45f);
 }
 
 }  // namespace

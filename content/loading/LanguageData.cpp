@@ -124,6 +124,7 @@ std::shared_ptr<game::RuntimeLanguageUpdater> LoadLanguageTables(const std::file
     if (!tables->productNamesDataSO.ById(n))
       engine::Log::Error("Text table products.json has no name for product {} ({}); its catalogue name is shown", n,
                          game::KeyName(static_cast<game::ClotheDataType>(n)));
+  tables->tutorialDataSO = LoadLanguageTable(textsDir / "tutorial.json", TableKey::Number);
   return tables;
 }
 

@@ -72,6 +72,9 @@ void BuildTopBar(GameObject& root) {
 
 }  // namespace
 
-void RegisterProgression() { engine::Resources::Register(kTopBarCanvasPath, BuildTopBar); }
+void RegisterProgression() {
+  engine::Resources::Register(kTopBarCanvasPath, BuildTopBar);
+  RegisterTutorial();
+}
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/Content.h"
+#include "content/progression/ProgressionTemplates.h"
 #include "content/purchasing/PurchasingTemplates.h"
 #include "content/templates/UiBuilder.h"
 #include "engine/core/Resources.h"
@@ -184,7 +185,7 @@ void BuildToolTile(GameObject& content, const ToolOffer& offer) {
   ui->ownedMark.Reset(&owned);
 }
 
-void BuildCart(GameObject& store) {
+game::StorePanelUI& BuildCart(GameObject& store) {
   GameObject& cart = ui::Panel(store, "Cart", {}, kTileColor);
   engine::RectTransform& rect = Rect(cart);
   rect.anchorMin = {1, 0};
@@ -207,6 +208,7 @@ void BuildCart(GameObject& store) {
   panel->totalPriceText.Reset(&total);
   panel->ResetBtn.Reset(&ui::Button(cart, "ResetBtn", {{0, 0}, {200, 100}, {24, 20}}, "Reset", kResetColor));
   panel->BuyBtn.Reset(&ui::Button(cart, "BuyBtn", {{1, 0}, {290, 100}, {-24, 20}}, "Buy", kBuyColor));
+  return *panel;
 }
 
 void BuildCartLine(GameObject& root) {
@@ -224,9 +226,23 @@ void BuildCartLine(GameObject& root) {
   line->priceText.Reset(&price);
 }
 
+// The tutorial's hands, one for each of its buying steps: a box of the first product, the
+// furniture tab, the first piece of furniture, and buying the cart.
+void AddTutorialHands(GameObject& products, const TabRow& sub, GameObject& furniture, game::StorePanelUI& cart,
+                      std::vector<engine::Handle<GameObject>>& hands) {
+  auto addButton = [](GameObject& tile) -> GameObject& {
+    return tile.GetComponent<game::CartTileUI>()->addToCart->gameObject();
+  };
+  hands.emplace_back(&AddTutorialHand(addButton(products.transform().GetChild(0)->gameObject())));
+  hands.emplace_back(&AddTutorialHand(sub.toggle->buttons[game::ShopCanvas::kFurnitureSubTab]->gameObject()));
+  hands.emplace_back(&AddTutorialHand(addButton(furniture.transform().GetChild(0)->gameObject())));
+  // Left of the middle, clear of the total it would otherwise hide.
+  hands.emplace_back(&AddTutorialHand(cart.BuyBtn->gameObject(), -90));
+}
+
 // The store tab: the three lists on the left, the cart on the right.
-GameObject& BuildStore(GameObject& window, TabRow& mainTabs,
-                       std::vector<engine::Handle<game::ButtonsToggle>>& rows) {
+GameObject& BuildStore(GameObject& window, TabRow& mainTabs, std::vector<engine::Handle<game::ButtonsToggle>>& rows,
+                       std::vector<engine::Handle<GameObject>>& tutHands) {
   GameObject& store = Area(window, "Store", 0, 0, 0, kHeaderHeight);
   AddTab(mainTabs, "Store", "Store", store, 240);
   TabRow sub = MakeTabRow(store, "SubTabs", {{0, 1}, {1200, kSubTabsHeight}, {20, 0}});
@@ -251,7 +267,7 @@ GameObject& BuildStore(GameObject& window, TabRow& mainTabs,
   for (const FurnitureOffer& offer : Data().shop.furniture) BuildFurnitureTile(furniture, offer);
   GameObject& tools = list("Store_Tools", "Tools", "Tools");
   for (const ToolOffer& offer : Data().shop.tools) BuildToolTile(tools, offer);
-  BuildCart(store);
+  AddTutorialHands(products, sub, furniture, BuildCart(store), tutHands);
   return store;
 }
 
@@ -401,7 +417,7 @@ void BuildShopCanvas(GameObject& root) {
   Rect(window).Stretch(20, 20, 20, 10);
   TabRow mainTabs = MakeTabRow(window, "Tabs", {{0, 1}, {1200, kHeaderHeight}, {20, 0}});
   shop->btnToggles.emplace_back(mainTabs.toggle);
-  BuildStore(window, mainTabs, shop->btnToggles);
+  BuildStore(window, mainTabs, shop->btnToggles, shop->tutHands);
   BuildGrowth(window, mainTabs, shop->btnToggles);
   BuildBank(window, mainTabs);
   shop->closeBtn.Reset(

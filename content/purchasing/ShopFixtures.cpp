@@ -6,6 +6,7 @@
 #include "content/purchasing/PurchasingTemplates.h"
 #include "content/stock/StockParts.h"
 #include "content/templates/Geometry.h"
+#include "content/templates/Markers.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -43,6 +44,7 @@ void BuildLaptop(GameObject& laptop) {
   item->infoName = "Laptop";
   item->instruction = "Tap to order stock and furniture";
   MakeUsable(laptop, *item, {0, 0.12f, 0.02f}, {0.4f, 0.26f, 0.3f});
+  AddTutorialMarker(*item, 0.6f);
 }
 
 void BuildGrowthSign(GameObject& sign) {

@@ -7,6 +7,7 @@
 #include "content/stock/StockParts.h"
 #include "content/stock/StockTemplates.h"
 #include "content/templates/Geometry.h"
+#include "content/templates/Markers.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Resources.h"
@@ -139,6 +140,7 @@ void BuildDeliveryBox(GameObject& root, const BoxLayout& layout, Color color) {
   box->highlighter = root.GetComponent<engine::Highlight>();
   box->touchInput = &AddTapTarget(root, *box, {0, layout.size.y * 0.5f, 0}, layout.size * 1.05f);
   MakePickable(root, root.transform().Find("Model")->gameObject(), CartonShape(layout, 3, {0, -0.1f, 0.35f}));
+  AddTutorialMarker(*box, layout.size.y + 0.6f);
 }
 
 void BuildFurnitureBox(GameObject& root) {
@@ -149,6 +151,7 @@ void BuildFurnitureBox(GameObject& root) {
   game::PickableItem& pickable = MakePickable(root, root.transform().Find("Model")->gameObject(),
                                               CartonShape(kFurnitureBox, 8, {0, -0.25f, 0.45f}));
   pickable.infoName = "Furniture";
+  AddTutorialMarker(pickable, kFurnitureBox.size.y + 0.6f);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "content/stock/StandModels.h"
 #include "content/stock/StockParts.h"
 #include "content/stock/StockTemplates.h"
+#include "content/templates/Markers.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Layers.h"
@@ -109,6 +110,7 @@ game::InfoLabel* AddLabel(GameObject& rack, Vec3 position) {
   item->highlighter = AddOutline(object);
   item->touchInputObject = &AddTapTarget(object, *item, {0, 0, -0.02f}, {0.28f, 0.16f, 0.05f});
   label->OnPriceLabelInteract = item;
+  AddTutorialMarker(*item, 0.3f);
   object.SetActive(false);  // shown while the rack holds a product type
   return label;
 }
@@ -205,6 +207,7 @@ void AddCarrying(GameObject& root, const StandLayout& s) {
   item->placeDetector = detector;
   item->inPlayerPosition = s.inPlayerPosition;
   item->touchInputObject = &AddHoldTarget(root, *item, {0, f.y * 0.5f, 0}, f + Vec3{0.05f, 0.05f, 0.05f});
+  AddTutorialMarker(*item, f.y + 0.5f);
 }
 
 // The curtains across the cubicle's front: bunched at the rail's end while open, drawn across the

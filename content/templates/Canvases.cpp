@@ -2,6 +2,7 @@
 #include "content/Content.h"
 #include "content/checkout/CheckoutTemplates.h"
 #include "content/player/PlayerTemplates.h"
+#include "content/progression/ProgressionTemplates.h"
 #include "content/purchasing/PricePanel.h"
 #include "content/settings/SettingsTemplates.h"
 #include "content/stock/StockTemplates.h"
@@ -11,8 +12,8 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/WaypointIndicator.h"
 #include "game/core/GameplayCanvasManager.h"
-#include "game/core/HudCanvas.h"
 #include "game/core/MainMenu.h"
+#include "game/premises/ShopScreenItem.h"
 #include "game/progression/DayReport.h"
 #include "game/progression/InstructionPanel.h"
 
@@ -27,12 +28,8 @@ namespace {
 const Color kAlertColor = Color::Hex(0xC62828, 0.9f);
 const Color kNeutralButton = Color::Hex(0x455A64);
 
-void BuildHudCanvas(GameObject& root) {
-  ui::MakeCanvas(root, 0);
-  auto* hud = root.AddComponent<game::HudCanvas>();
-  hud->instructionCountText.Reset(
-      &ui::Label(root, "InstructionCount", {{0.5f, 0.5f}, {200, 60}, {0, 120}}, "", 40));
-}
+// The markers over objects are drawn by the waypoint system, each with its own counter (HudCanvas).
+void BuildHudCanvas(GameObject& root) { ui::MakeCanvas(root, 0); }
 
 GameObject& Hidden(GameObject& object) {
   object.SetActive(false);
@@ -78,6 +75,8 @@ void BuildGenericCanvas(GameObject& root) {
   m->leaveCounterBtn.Reset(
       &HiddenButton(root, "LeaveCounterBtn", {{0, 1}, {260, 110}, {160, -200}}, "Leave", kNeutralButton));
   BuildLeaveButton(*m->leaveCounterBtn);
+  // Served the first customer, the player leaves the till for the laptop.
+  AddTutorialPulse(*m->leaveCounterBtn, game::LaptopItem::kTutorialLaptopStep);
   m->cardPaymentUI.Reset(&Hidden(ui::Panel(root, "CardPaymentUI", {{0.75f, 0.5f}, {700, 860}}, ui::style::kSurface)));
   BuildCardPad(*m->cardPaymentUI);
   m->cashPaymentUI.Reset(&Hidden(ui::Panel(root, "CashPaymentUI", {{0.75f, 0.5f}, {800, 860}}, ui::style::kSurface)));

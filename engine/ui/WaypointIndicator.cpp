@@ -16,7 +16,7 @@ void WaypointSystem::OnDisable() {
 }
 
 bool WaypointSystem::Shows(const WaypointIndicator& marker) const {
-  if (!player) return true;
+  if (!player || !marker.hideWhenReached) return true;
   const Vec3 d = marker.targetPosition() - player->transform().position();
   return d.x * d.x + d.z * d.z > kReachedDistance * kReachedDistance;
 }

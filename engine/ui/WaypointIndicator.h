@@ -21,6 +21,7 @@ class WaypointIndicator : public Component {
   Vec3 offset{0, 1, 0};       // from the target's position, world units
   std::string counterText;
   Color color = Color::Hex(0xFFD447);
+  bool hideWhenReached = true;  // off for a marker that must stay while the player uses the target
 
   void OnEnable() override;
   void OnDisable() override;
@@ -31,7 +32,7 @@ class WaypointIndicator : public Component {
 };
 
 // Shows the markers: while it is on they are drawn, projected through its camera, except one
-// the player already stands by.
+// the player already stands by (unless the marker asks to stay).
 class WaypointSystem : public Component {
  public:
   static constexpr float kReachedDistance = 1.5f;  // metres, along the floor

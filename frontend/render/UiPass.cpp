@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
+#include "frontend/render/MarkerPlacement.h"
 #include "frontend/render/ViewMath.h"
 
 namespace frontend {
@@ -283,30 +284,64 @@ void UiPass::AddLabel(std::string_view utf8, Vec2 centre, int pixelSize, Color c
   }
 }
 
+void UiPass::AddRing(Vec2 centre, float radius, float thickness, Color color) {
+  constexpr int kSegments = 32;
+  const float s = glyphs_.solidUv();
+  const float inner = radius - thickness * 0.5f, outer = radius + thickness * 0.5f;
+  for (int i = 0; i < kSegments; ++i) {
+    const float a0 = kTwoPi * static_cast<float>(i) / kSegments, a1 = kTwoPi * static_cast<float>(i + 1) / kSegments;
+    const Vec2 d0{std::cos(a0), std::sin(a0)}, d1{std::cos(a1), std::sin(a1)};
+    batch_.AddQuad(Corner(centre.x + d0.x * outer, centre.y + d0.y * outer, s, s, color),
+                   Corner(centre.x + d1.x * outer, centre.y + d1.y * outer, s, s, color),
+                   Corner(centre.x + d1.x * inner, centre.y + d1.y * inner, s, s, color),
+                   Corner(centre.x + d0.x * inner, centre.y + d0.y * inner, s, s, color));
+  }
+}
+
+void UiPass::AddArrow(Vec2 tip, Vec2 direction, float size, Color color) {
+  const float s = glyphs_.solidUv();
+  const Vec2 back{tip.x - direction.x * size, tip.y - direction.y * size};
+  const Vec2 side{-direction.y * size * 0.6f, direction.x * size * 0.6f};
+  batch_.AddQuad(Corner(tip.x, tip.y, s, s, color), Corner(tip.x, tip.y, s, s, color),
+                 Corner(back.x + side.x, back.y + side.y, s, s, color),
+                 Corner(back.x - side.x, back.y - side.y, s, s, color));
+}
+
+// A bright ring on the target with an arrow bobbing down onto it and the counter above; a target
+// out of view keeps its ring on the screen's edge, the arrow pointing the way to turn.
 void UiPass::AddWaypoints(const engine::WaypointList& waypoints, int width, int height) {
   const engine::WaypointSystem* system = waypoints.system();
   const engine::Camera* camera = system ? system->camera.get() : nullptr;
   if (!camera || waypoints.items().empty()) return;
   const float scale = static_cast<float>(height) / 1080.0f;
-  const float size = 26 * scale, margin = 48 * scale;
-  const float w = static_cast<float>(width), h = static_cast<float>(height);
-  const float s = glyphs_.solidUv();
+  const float radius = 34 * scale, thickness = 9 * scale, arrow = 40 * scale;
+  const float bob = (0.5f + 0.5f * std::sin(static_cast<float>(frame_) * 0.12f)) * 14 * scale;
+  const Color shadow = Color::Hex(0x000000, 0.55f);
+  const int textSize = std::max(12, static_cast<int>(std::lround(40 * scale)));
   batch_.SetTexture(glyphs_.texture(), false);
   for (const engine::WaypointIndicator* marker : waypoints.items()) {
     if (!system->Shows(*marker)) continue;
-    engine::Vec3 p = camera->WorldToScreenPoint(marker->targetPosition());
-    if (p.z < 0) {  // behind: point the other way, pinned to the bottom edge
-      p.x = w - p.x;
-      p.y = 0;
-    }
-    const Vec2 at{std::clamp(p.x, margin, w - margin), std::clamp(p.y, margin, h - margin)};
+    const MarkerPlacement place = PlaceMarker(camera->WorldToScreenPoint(marker->targetPosition()),
+                                              static_cast<float>(width), static_cast<float>(height), 90 * scale);
     const Color c = marker->color;
-    // A diamond, corners clockwise from the top.
-    batch_.AddQuad(Corner(at.x, at.y + size, s, s, c), Corner(at.x + size, at.y, s, s, c),
-                   Corner(at.x, at.y - size, s, s, c), Corner(at.x - size, at.y, s, s, c));
-    if (!marker->counterText.empty())
-      AddLabel(marker->counterText, {at.x, at.y - size - 20 * scale},
-               std::max(8, static_cast<int>(std::lround(30 * scale))), c);
+    const Vec2 at = place.at;
+    AddRing(at, radius, thickness + 5 * scale, shadow);
+    AddRing(at, radius, thickness, c);
+    Vec2 label{at.x, at.y + radius + arrow + bob + 34 * scale};
+    if (place.onTarget) {
+      const Vec2 tip{at.x, at.y + radius + 6 * scale + bob};
+      AddArrow({tip.x, tip.y - 2 * scale}, {0, -1}, arrow + 5 * scale, shadow);
+      AddArrow(tip, {0, -1}, arrow, c);
+    } else {
+      const Vec2 d = place.direction;
+      const float out = radius + 8 * scale + bob * 0.5f + arrow;
+      AddArrow({at.x + d.x * out, at.y + d.y * out}, d, arrow, c);
+      label = {at.x - d.x * (radius + 64 * scale), at.y - d.y * (radius + 40 * scale)};  // inward
+    }
+    if (!marker->counterText.empty()) {
+      AddLabel(marker->counterText, {label.x + 2 * scale, label.y - 2 * scale}, textSize, shadow);
+      AddLabel(marker->counterText, label, textSize, c);
+    }
   }
 }
 

@@ -59,6 +59,9 @@ class UiPass {
   void AddRounded(engine::UiRect rect, float radius, engine::Color color, float feather);
   void AddText(const engine::Text& text, const engine::UiSystem& ui);
   void AddWaypoints(const engine::WaypointList& waypoints, int width, int height);
+  void AddRing(engine::Vec2 centre, float radius, float thickness, engine::Color color);
+  // A triangle pointing along `direction` (a unit vector) with its tip at `tip`.
+  void AddArrow(engine::Vec2 tip, engine::Vec2 direction, float size, engine::Color color);
   void AddLabel(std::string_view utf8, engine::Vec2 centre, int pixelSize, engine::Color color);
   const TextLayout& LayoutOf(const engine::Text& text, const engine::UiSystem& ui);
   void Lay(const engine::Text& text, const engine::FittedText& fitted, TextLayout& layout);

@@ -7,8 +7,7 @@
 namespace game {
 
 void HudCanvas::SetTutCount(int instrLength) {
-  if (instructionCountText)
-    instructionCountText->SetText(fmt::format("{}/{}", DB::TutorialStep(), instrLength));
+  if (marker) marker->counterText = fmt::format("{}/{}", DB::TutorialStep(), instrLength);
 }
 
 }  // namespace game

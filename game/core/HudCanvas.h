@@ -1,14 +1,15 @@
 #pragma once
-// The HUD canvas: the tutorial's step counter shown above the highlighted object.
+// The tutorial's marker on an object (its hudElement): a waypoint indicator over the object with
+// the tutorial's step counter beside it.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/WaypointIndicator.h"
 
 namespace game {
 
 class HudCanvas : public engine::Component {
  public:
-  engine::Handle<engine::Text> instructionCountText;
+  engine::Handle<engine::WaypointIndicator> marker;
 
   // "{step}/{instrLength}" with the stored tutorial step.
   void SetTutCount(int instrLength);

@@ -5,6 +5,7 @@
 #include "game/core/GameplayManager.h"
 #include "game/core/GameplayUIManager.h"
 #include "game/core/events/PurchasingEvents.h"
+#include "game/core/events/ProgressionEvents.h"
 #include "game/purchasing/ButtonsToggle.h"
 #include "game/settings/SFX.h"
 
@@ -17,10 +18,12 @@ ShopCanvas* ShopCanvas::Of(const GameplayManager* gameplay) {
 
 void ShopCanvas::OnEnable() {
   if (closeBtn) closeListener_ = closeBtn->onClick.AddListener([this] { CloseShop(); });
+  EventsManager::OnTutHandUpdate.Add(this, &ShopCanvas::UpdateTutHands);
   EventsManager::DOFireOnShopScreenShown(true);
 }
 
 void ShopCanvas::OnDisable() {
+  EventsManager::OnTutHandUpdate.Remove(this, &ShopCanvas::UpdateTutHands);
   if (closeBtn) closeBtn->onClick.RemoveListener(closeListener_);
   closeListener_ = 0;
   EventsManager::DOFireOnShopScreenShown(false);
@@ -40,6 +43,14 @@ void ShopCanvas::ActivePanel(int panelId, int subPanelId) {
   if (subRow < btnToggles.size() && btnToggles[subRow]) btnToggles[subRow]->ButtonPress(subPanelId);
   gameObject().SetActive(true);
   PlaySfx(&SFX::click_clip);
+}
+
+void ShopCanvas::UpdateTutHands(int index, bool enable) {
+  if (index < 0 || index >= static_cast<int>(tutHands.size()) || !tutHands[index]) {
+    engine::Log::Warning("{}: no tutorial hand {}", gameObject().name, index);
+    return;
+  }
+  tutHands[index]->SetActive(enable);
 }
 
 void ShopCanvas::CloseShop() {

@@ -25,6 +25,8 @@ class ShopCanvas : public engine::Component {
   // Row 0: the main tabs; row i + 1: the sub-tabs inside main tab i.
   std::vector<engine::Handle<ButtonsToggle>> btnToggles;
   engine::Handle<engine::Button> closeBtn;
+  // The tutorial's pointing hands, each over the widget one of its steps asks the player to tap.
+  std::vector<engine::Handle<engine::GameObject>> tutHands;
 
   // The scene's shop screen, reached through the gameplay manager's canvases; null without one.
   static ShopCanvas* Of(const GameplayManager* gameplay);
@@ -38,6 +40,8 @@ class ShopCanvas : public engine::Component {
   // Shows the canvas on main tab panelId and its sub-tab subPanelId.
   void ActivePanel(int panelId, int subPanelId);
   void CloseShop();
+  // On OnTutHandUpdate, while the screen shows: the tutorial shows or hides hand `index`.
+  void UpdateTutHands(int index, bool enable);
 
  private:
   engine::ListenerId closeListener_ = 0;

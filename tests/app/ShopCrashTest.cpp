@@ -23,6 +23,7 @@
 #include "engine/ui/UiDriver.h"
 #include "game/core/ClotheDataType.h"
 #include "game/core/DB.h"
+#include "game/core/GameplayManager.h"
 #include "game/saving/SaveRecords.h"
 
 namespace {
@@ -129,6 +130,7 @@ TEST(ShopCrash, AShopKilledAtAnyMomentReopensWhole) {
   int fewestAccounted = kFirstBoxItems, soldAtLastKill = 0;
   {
     engine::World world;
+    game::DB::SetTutorialStep(game::GameplayManager::kLastTutorialStep + 1);  // a player who skipped it
     world.LoadScene("Gameplay");
     engine::UiDriver driver(world, kCrashFrame);
     driver.Step(3);

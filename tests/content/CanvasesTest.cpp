@@ -11,7 +11,6 @@
 #include "game/core/GameplayCanvasManager.h"
 #include "game/core/GameplayManager.h"
 #include "game/core/GameplayUIManager.h"
-#include "game/core/HudCanvas.h"
 #include "game/stock/ClotheData.h"
 #include "tests/support/FailingPrefsStore.h"
 #include "tests/support/TestWorld.h"
@@ -199,14 +198,6 @@ TEST_F(Canvases, TheLevelUpPopupShowsTheStoredLevel) {
   EXPECT_EQ(Caption("GenericCanvas/StoreLevelPopup/Level"), "7");
   driver.Tap("GenericCanvas/StoreLevelPopup/ContinueBtn");
   EXPECT_EQ(driver.Find("GenericCanvas/StoreLevelPopup"), nullptr);
-}
-
-TEST_F(Canvases, TheHudCanvasCountsTutorialSteps) {
-  DB::SetTutorialStep(5);
-  Open("Gameplay");
-  game::GameplayManager* manager = EventsManager::DoFireGetGameplayManager();
-  manager->uiManager->hudCanvas->GetComponent<game::HudCanvas>()->SetTutCount(15);
-  EXPECT_EQ(Caption("HudCanvas/InstructionCount"), "5/15");
 }
 
 }  // namespace

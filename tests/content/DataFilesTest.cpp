@@ -11,6 +11,7 @@
 #include "content/layout/BoxLayout.h"
 #include "content/loading/GameData.h"
 #include "game/core/ClotheDataType.h"
+#include "game/progression/TopBarCanvas.h"
 
 namespace {
 
@@ -89,6 +90,22 @@ TEST(ShippedData, TheShopScreenSellsEveryStandAndOpensEverySectionInRisingOrder)
   ASSERT_EQ(shop.tools.size(), 1u);
   EXPECT_EQ(shop.tools[0].item, game::ItemType::Mop);
   EXPECT_EQ(shop.services.size(), 3u);
+}
+
+// The tutorial has a new player buy a box of the first product and the first piece of furniture
+// on the shop screen. Affordable with the starting cash alone, the cart never strands a player
+// whose first sale brought little (its price can be set as low as a cent).
+TEST(ShippedData, TheTutorialsCartCostsNoMoreThanTheStartingCash) {
+  const GameData& data = Shipped();
+  ASSERT_FALSE(data.licences.empty());
+  ASSERT_FALSE(data.licences[0].products.empty());
+  ASSERT_FALSE(data.shop.furniture.empty());
+  const content::ProductEntry* product = data.Product(data.licences[0].products[0]);
+  const content::FurnitureEntry* furniture = data.Furniture(data.shop.furniture[0].type);
+  ASSERT_NE(product, nullptr);
+  ASSERT_NE(furniture, nullptr);
+  EXPECT_LE(product->unitPrice * static_cast<float>(product->totalInBox) + furniture->price,
+            game::TopBarCanvas::kStartCash);
 }
 
 TEST(ShippedData, HasAtLeastTenTips) { EXPECT_GE(Shipped().tips.size(), 10u); }

@@ -7,6 +7,7 @@
 
 #include "content/loading/GameData.h"
 #include "content/loading/LanguageData.h"
+#include "tests/engine/prefs/PrefsFixture.h"
 #include "tests/support/ExpectLog.h"
 
 namespace {
@@ -24,11 +25,9 @@ std::string AllLanguages(const std::string& english) {
 
 class LanguageTables : public ::testing::Test {
  protected:
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() /
-      ("language-tables-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-  LanguageTables() { std::filesystem::create_directories(dir); }
-  ~LanguageTables() override { std::filesystem::remove_all(dir); }
+  // A folder of its own: tests of this fixture run side by side.
+  prefs_test::TempFolder folder;
+  const std::filesystem::path& dir = folder.path();
   std::filesystem::path Write(const std::string& text) {
     const std::filesystem::path file = dir / "table.json";
     std::ofstream(file) << text;

@@ -1,9 +1,11 @@
 #pragma once
-// A test world running the real gameplay scene of a new game, started and with its player set up.
+// A test world running the real gameplay scene of a new game, started and with its player set up:
+// the game of a player who skipped the tutorial, unless the fixture asks for a new player's.
 #include <cmath>
 #include <string>
 
 #include "content/Content.h"
+#include "game/core/DB.h"
 #include "game/core/EventsManager.h"
 #include "game/core/GameplayManager.h"
 #include "game/player/Pl_Controller.h"
@@ -17,9 +19,12 @@ class GameplayWorld : public TestWorld {
  protected:
   static constexpr int kStartFrames = 30;  // the scene builds, its objects start and load
 
-  GameplayWorld() {
+  enum class NewPlayer { SkipsTheTutorial, PlaysTheTutorial };
+
+  explicit GameplayWorld(NewPlayer newPlayer = NewPlayer::SkipsTheTutorial) {
     std::string error;
     EXPECT_TRUE(content::RegisterAll({}, error)) << error;
+    if (newPlayer == NewPlayer::SkipsTheTutorial) game::DB::SetTutorialStep(game::GameplayManager::kLastTutorialStep + 1);
     world().LoadScene("Gameplay");
     StepFrames(kStartFrames);
     game::GameplayManager* gameplay = game::EventsManager::DoFireGetGameplayManager();

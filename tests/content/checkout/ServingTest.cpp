@@ -15,6 +15,7 @@
 #include "game/checkout/MonitorUI.h"
 #include "game/checkout/PaymentItem.h"
 #include "game/core/DB.h"
+#include "game/core/GameplayManager.h"
 #include "game/core/EventsManager.h"
 #include "game/customers/CustomerAI.h"
 #include "game/customers/CustomerStateManager.h"
@@ -35,6 +36,7 @@ class Serving : public testing_support::TestWorld {
   Serving() {
     std::string error;
     EXPECT_TRUE(content::RegisterAll({}, error)) << error;
+    game::DB::SetTutorialStep(game::GameplayManager::kLastTutorialStep + 1);  // its panels would cover the till
     world().LoadScene("Gameplay");
     driver.Step(3);
     counter = E::DoFireGetCheckoutItem();

@@ -15,6 +15,7 @@
 #include "game/checkout/MonitorUI.h"
 #include "game/core/DB.h"
 #include "game/core/EventsManager.h"
+#include "game/core/GameplayManager.h"
 #include "game/player/Pl_Controller.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/UiDriver.h"
@@ -33,6 +34,7 @@ class Till : public testing_support::TestWorld {
   Till() {
     std::string error;
     EXPECT_TRUE(content::RegisterAll({}, error)) << error;
+    game::DB::SetTutorialStep(game::GameplayManager::kLastTutorialStep + 1);  // its panels would cover the till
     world().LoadScene("Gameplay");
     driver.Step(3);
     monitor = driver.Find(kMonitor)->GetComponent<game::MonitorUI>();

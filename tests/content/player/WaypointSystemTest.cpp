@@ -26,6 +26,8 @@ TEST_F(WaypointSystem, TheDaysStartGivesItThePlayerAndSwitchesItOn) {
   EXPECT_TRUE(system->Shows(*marker));
   far->transform().SetPosition(player->transform().position() + engine::Vec3{1, 0, 0});
   EXPECT_FALSE(system->Shows(*marker)) << "the player stands by it";
+  marker->hideWhenReached = false;
+  EXPECT_TRUE(system->Shows(*marker)) << "a marker that stays while its target is used";
 }
 
 }  // namespace

@@ -38,6 +38,8 @@ class SettingCanvas : public testing_support::GameplayWorld {
     engine::GameObject* o = driver.Find(std::string("SettingsPanel/") + label);
     return o ? o->GetComponent<engine::Text>()->text() : "<missing>";
   }
+  // A fresh store is a new player's: the tutorial's panels would cover the settings.
+  static void SkipTheTutorial() { DB::SetTutorialStep(game::GameplayManager::kLastTutorialStep + 1); }
   float LastVolume(const char* clip) {
     const engine::PlayRecord* r = world().System<engine::AudioSystem>().LastPlayed(clip);
     return r ? r->volume : -1;
@@ -114,6 +116,7 @@ TEST_F(SettingCanvas, TheGraphicsRowSwitchesTheSunsShadowsAndTheFrameRateAtOnce)
 TEST_F(SettingCanvas, TheRenderScaleAppliesAtOnceAndSurvivesARestart) {
   prefs_test::TempFolder folder;
   engine::SetPrefs(engine::SqlitePrefsStore::Open(folder.path()));
+  SkipTheTutorial();
   world().LoadScene("Gameplay");
   StepFrames(kStartFrames);
   EXPECT_FLOAT_EQ(engine::Screen::renderScale(), 1);
@@ -131,6 +134,7 @@ TEST_F(SettingCanvas, TheRenderScaleAppliesAtOnceAndSurvivesARestart) {
   StepFrames(3);
   EXPECT_FLOAT_EQ(engine::Screen::renderScale(), 0.7f) << "the title's scene";
   game::MainMenu::ClearProgress();  // a new game keeps the settings
+  SkipTheTutorial();
   world().LoadScene("Gameplay");
   StepFrames(kStartFrames);
   EXPECT_FLOAT_EQ(engine::Screen::renderScale(), 0.7f);
