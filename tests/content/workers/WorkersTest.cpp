@@ -16,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/render/CharacterPose.h"
 #include "engine/render/CharacterRig.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/checkout/CheckoutItem.h"
 #include "game/core/DB.h"
@@ -360,6 +361,20 @@ TEST_F(Workers, TheRestockerShelvesSevenItemsFiveAtATime) {
   EXPECT_EQ(racked, 7);
   EXPECT_EQ(restocker->thoughtBubble->Text(), "No Clothes to place! Order Some");
   EXPECT_FALSE(states.IsStuck());
+}
+
+// The run's check names a worker who stands in one state while work waits; one idling for want
+// of work is not stuck.
+TEST_F(Workers, ARestockerHeldOnItsWayWhileWorkWaitsCountsAsStuck) {
+  Loose(ClotheDataType::MensShirt1, Vec3{2.0f, 0.05f, 3});
+  auto* restocker = Hire<game::WorkerRestockerAI>(content::kRestockerTemplateName);
+  auto& states = *restocker->Machine();
+  ASSERT_TRUE(StepUntil([&] { return In(restocker, states.goToClotheState); }, 5));
+  restocker->gameObject().GetComponent<engine::NavMeshAgent>()->SetSpeed(0);
+  StepUntil([] { return false; }, game::WorkerStateManager::kStuckSeconds - 1);
+  EXPECT_FALSE(states.IsStuck()) << "not yet";
+  ASSERT_TRUE(StepUntil([&] { return states.IsStuck(); }, 2));
+  EXPECT_TRUE(In(restocker, states.goToClotheState));
 }
 
 TEST_F(Workers, RacksAreChosenByTypeThenFitShoesOnlyOnShoeStands) {
