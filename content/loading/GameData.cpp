@@ -304,17 +304,6 @@ void LoadShop(const std::filesystem::path& file, GameData& data) {
   }
 }
 
-void LoadTips(const std::filesystem::path& file, GameData& data) {
-  const json root = ReadJson(file);
-  const json& tips = Member(root, "tips", "the file");
-  // The loading screen never shows the last two tips, so fewer than three leaves nothing.
-  if (!tips.is_array() || tips.size() < 3) throw DataFault("\"tips\" must be a list of at least 3 texts");
-  for (const json& t : tips) {
-    if (!t.is_string() || t.get<std::string>().empty()) throw DataFault("every tip must be a non-empty text");
-    data.tips.push_back(t.get<std::string>());
-  }
-}
-
 }  // namespace
 
 const ProductEntry* GameData::Product(ClotheDataType type) const {
@@ -334,8 +323,7 @@ std::optional<GameData> LoadGameData(const std::filesystem::path& dataDir, std::
   const std::pair<std::filesystem::path, void (*)(const std::filesystem::path&, GameData&)> files[] = {
       {dataDir / "catalogue.json", &LoadCatalogue},
       {dataDir / "licences.json", &LoadLicences},
-      {dataDir / "shop.json", &LoadShop},
-      {dataDir / "texts" / "tips.json", &LoadTips}};
+      {dataDir / "shop.json", &LoadShop}};
   for (const auto& [file, load] : files) {
     try {
       load(file, data);

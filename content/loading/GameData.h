@@ -1,7 +1,7 @@
 #pragma once
 // What the data files of content/data say: prices and looks per product type, the licences and
-// the loading-screen tips. Names of product types stay in the core catalogue; the files are keyed
-// by product number.
+// the shop's offers. Names of product types stay in the core catalogue; the files are keyed by
+// product number. (The texts, the loading-screen tips among them, are read by LanguageData.)
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -85,7 +85,6 @@ struct GameData {
   std::map<game::ClotheDataType, FurnitureEntry> furniture;
   std::vector<LicenceEntry> licences;  // in display order
   ShopOffers shop;
-  std::vector<std::string> tips;
 
   const ProductEntry* Product(game::ClotheDataType type) const;
   const FurnitureEntry* Furniture(game::ClotheDataType type) const;

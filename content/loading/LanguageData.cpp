@@ -120,6 +120,10 @@ std::shared_ptr<game::RuntimeLanguageUpdater> LoadLanguageTables(const std::file
   tables->chatBoxDialogueDataSO = LoadLanguageTable(textsDir / "customer_chat.json", TableKey::Number);
   tables->thoughtBoxDialogueDataSO = LoadLanguageTable(textsDir / "customer_thoughts.json", TableKey::Number);
   tables->productNamesDataSO = LoadLanguageTable(textsDir / "products.json", TableKey::Number);
+  tables->loadingTipsDataSO = LoadLanguageTable(textsDir / "tips.json", TableKey::EnglishText);
+  // The loading screen never shows the last two tips, so fewer than three leaves it none.
+  if (tables->loadingTipsDataSO.levelsTransData().size() < 3)
+    engine::Log::Error("Text table tips.json has fewer than 3 tips: the loading screen shows none");
   for (int n = 1; n < game::kProductTypeCount; ++n)
     if (!tables->productNamesDataSO.ById(n))
       engine::Log::Error("Text table products.json has no name for product {} ({}); its catalogue name is shown", n,

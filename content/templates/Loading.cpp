@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "game/core/LoadingCanvas.h"
 #include "game/core/LoadingManager.h"
+#include "game/core/TextTables.h"
 
 namespace content {
 
@@ -32,7 +33,9 @@ void BuildLoadingCanvas(engine::GameObject& root) {
   loading->loadScene = true;
   loading->SceneToLoad = "Gameplay";
   loading->fillSpeed = kFillSpeed;
-  loading->instructions = Data().tips;
+  const game::LanguageDataSO& tips = game::RuntimeLanguageUpdater::instance()->loadingTipsDataSO;
+  for (const game::LevelsTransData& tip : tips.levelsTransData())
+    loading->instructions.emplace_back(tip.In(game::Languages::English));
   loading->loadingSlider.Reset(&ui::ProgressBar(screen, "ProgressBar", {{0.5f, 0.25f}, {1200, 36}}));
   loading->loadingTxt.Reset(&ui::Label(screen, "Percent", {{0.5f, 0.25f}, {300, 60}, {0, 60}}, "0%", 40));
   loading->instructText.Reset(&ui::Label(screen, "Tip", {{0.5f, 0.14f}, {1500, 100}}, "", 36));

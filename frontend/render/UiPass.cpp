@@ -197,6 +197,11 @@ void UiPass::Lay(const engine::Text& text, const engine::FittedText& fitted, Tex
     if (Horizontal(text.alignment, 1)) pen = (layout.width - lineWidth) * 0.5f;
     if (Horizontal(text.alignment, 2)) pen = layout.width - lineWidth;
     const float baseline = top - ascender - lineHeight * static_cast<float>(l);
+    // A line that starts in a right-to-left script reads its styled pieces from the right.
+    const auto strong = std::find_if(pieces.begin(), pieces.end(), [](const Placed& p) {
+      return !p.shaped.lines.empty() && p.shaped.lines[0].direction != 0;
+    });
+    if (strong != pieces.end() && strong->shaped.lines[0].direction < 0) std::reverse(pieces.begin(), pieces.end());
     for (const Placed& p : pieces) {
       if (p.shaped.lines.empty()) continue;
       for (const ShapedGlyph& g : p.shaped.lines[0].glyphs) {

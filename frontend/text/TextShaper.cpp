@@ -139,6 +139,8 @@ void TextShaper::ShapeLine(const std::u32string& line, int pixelSize, ShapedLine
   FriBidiParType direction = FRIBIDI_PAR_ON;
   if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &direction, levels.data()) == 0)
     std::fill(levels.begin(), levels.end(), 0);
+  const FriBidiParType strong = fribidi_get_par_direction(types.data(), n);
+  out.direction = strong == FRIBIDI_PAR_RTL ? -1 : strong == FRIBIDI_PAR_LTR ? 1 : 0;
 
   std::vector<Run> runs;
   int previousFont = 0;

@@ -21,6 +21,8 @@ struct ShapedGlyph {
 struct ShapedLine {
   std::vector<ShapedGlyph> glyphs;  // in display order, left to right
   float width = 0;
+  // Its first strong letter's direction: +1 left to right, -1 right to left, 0 none (digits, signs).
+  int direction = 0;
 };
 
 struct ShapedText {

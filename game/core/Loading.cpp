@@ -8,6 +8,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "game/core/EventManager.h"
+#include "game/core/TextTables.h"
 
 namespace game {
 
@@ -28,11 +30,18 @@ void Loading::OnEnable() {
   ShowProgress();
   Show(versionTxt, "v" + engine::Application::version);
   const int count = static_cast<int>(instructions.size());
-  if (count > 2) {
-    insNumber = engine::Random::Range(0, count - 2);
-    Show(instructText, "<color=#D95C40>Tip:</color> " + instructions[static_cast<size_t>(insNumber)]);
-  }
+  if (count > 2) insNumber = engine::Random::Range(0, count - 2);
+  ShowTip();
+  EventManager::UpdateText.Add(this, &Loading::ShowTip);
   engine::Time::SetTimeScale(1);
+}
+
+void Loading::OnDisable() { EventManager::UpdateText.Remove(this, &Loading::ShowTip); }
+
+void Loading::ShowTip() {
+  if (instructions.size() <= 2) return;
+  Show(instructText, fmt::format("<color=#D95C40>{}</color> {}", Tr("Tip:"),
+                                 TipText(instructions[static_cast<size_t>(insNumber)])));
 }
 
 void Loading::LateUpdate() {

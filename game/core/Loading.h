@@ -1,6 +1,7 @@
 #pragma once
 // The loading screen: a progress bar that fills at a fixed pace per frame, the version and a
-// random tip. When the bar is full it loads its scene, or hides itself when it loads none.
+// random tip in the player's language. When the bar is full it loads its scene, or hides itself
+// when it loads none.
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ class Loading : public engine::Component {
   bool loadScene = false;
   std::string SceneToLoad;
   float fillSpeed = 1;
-  std::vector<std::string> instructions;  // tips; the last two are never shown
+  std::vector<std::string> instructions;  // tips in English; the last two are never shown
 
   engine::Handle<engine::Slider> loadingSlider;  // shows progress
   engine::Handle<engine::Text> versionTxt, instructText, loadingTxt;
@@ -28,7 +29,10 @@ class Loading : public engine::Component {
   int insNumber = 0;
 
   void OnEnable() override;
+  void OnDisable() override;
   void LateUpdate() override;
+  // Shows tip insNumber in the stored language (again on every change of language).
+  void ShowTip();
 
  private:
   void ShowProgress();

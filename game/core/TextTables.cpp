@@ -72,6 +72,11 @@ std::string_view ProductName(ClotheDataType type) {
   return entry ? entry->In(CurrentLanguage()) : DisplayName(type);
 }
 
+std::string_view TipText(std::string_view english) {
+  const LevelsTransData* entry = Installed()->loadingTipsDataSO.ByEnglish(english);
+  return entry ? entry->In(CurrentLanguage()) : english;
+}
+
 std::string VFormatTr(std::string_view english, fmt::format_args args) {
   try {
     return fmt::vformat(Tr(english), args);

@@ -49,6 +49,7 @@ struct RuntimeLanguageUpdater {
   LanguageDataSO chatBoxDialogueDataSO;     // customers' chat lines, 1 to the highest number
   LanguageDataSO thoughtBoxDialogueDataSO;  // customers' thought texts
   LanguageDataSO productNamesDataSO;        // product names, number = product type number
+  LanguageDataSO loadingTipsDataSO;         // the loading screen's tips, by their English text
 
   // The installed tables (empty ones before the first install). The shared form keeps a table
   // alive for whoever holds an entry of it while a new set is installed.
@@ -62,6 +63,9 @@ std::string_view Tr(std::string_view english);
 
 // The product's name in the stored language; before the tables are installed, the catalogue's own.
 std::string_view ProductName(ClotheDataType type);
+
+// A loading-screen tip in the stored language; a tip the table lacks is answered as it is.
+std::string_view TipText(std::string_view english);
 
 // Tr of a text with fmt placeholders ("Day {0}"), filled with the arguments. The tables check at
 // load that every translation has the English text's placeholders; should one still not format,

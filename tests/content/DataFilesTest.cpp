@@ -108,8 +108,6 @@ TEST(ShippedData, TheTutorialsCartCostsNoMoreThanTheStartingCash) {
             game::TopBarCanvas::kStartCash);
 }
 
-TEST(ShippedData, HasAtLeastTenTips) { EXPECT_GE(Shipped().tips.size(), 10u); }
-
 // A copy of the shipped files in a scratch folder, to be broken one way.
 class ScratchData {
  public:
@@ -119,7 +117,7 @@ class ScratchData {
            ("shop_data_" + std::to_string(::getpid()) + "_" + std::to_string(count++));
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "texts");
-    for (const char* f : {"catalogue.json", "licences.json", "shop.json", "texts/tips.json"})
+    for (const char* f : {"catalogue.json", "licences.json", "shop.json"})
       fs::copy_file(content::DefaultDataDir() / f, dir_ / f);
   }
   ~ScratchData() { fs::remove_all(dir_); }
@@ -164,7 +162,6 @@ TEST(BrokenData, EachFaultIsNamedWithItsFile) {
       {"licences.json", "[1, 2, 3, 6, 9, 85]", "[1, 2, 3, 6, 9]", "product 85 is in no licence"},
       {"licences.json", "[1, 2, 3, 6, 9, 85]", "[1, 2, 3, 6, 9, 85, 67]", "not a garment or shoes"},
       {"licences.json", "\"licenseID\": 1,", "\"licenseID\": 0,", "used twice"},
-      {"texts/tips.json", "\"tips\"", "\"hints\"", "has no \"tips\""},
       // Numbers out of range: beyond a float they would become infinity, beyond an int wrap round.
       {"catalogue.json", "\"maximum_price\": ", "\"maximum_price\": 1e300, \"x\": ", "not a price above 0"},
       {"catalogue.json", "\"unit_Price\": 1.65", "\"unit_Price\": -1.65", "is -1.65, not a price above 0"},

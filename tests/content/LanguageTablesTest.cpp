@@ -46,6 +46,7 @@ TEST_F(LanguageTables, TheShippedTablesHaveEveryLanguageForEveryEntry) {
   EXPECT_EQ(labels.ByEnglish("Wrong amount entered!")->In(Languages::Chinese), "金额输入错误！");
   EXPECT_EQ(labels.ByEnglish("AM")->In(Languages::Chinese), "上午");
   EXPECT_EQ(labels.ByEnglish("Requires product licence {0}")->In(Languages::Chinese), "要求产品许可证 {0}");
+  EXPECT_GE(tables->loadingTipsDataSO.levelsTransData().size(), 10u) << "the loading screen's tips";
 }
 
 TEST_F(LanguageTables, AFaultyEntryIsLoggedAndShowsEnglishWhereItMust) {

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "content/Content.h"
+#include "content/templates/Templates.h"
+#include "engine/core/Resources.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/CharacterRig.h"
 #include "engine/render/Screen.h"
@@ -22,6 +24,7 @@
 #include "frontend/text/FontStack.h"
 #include "game/core/EventsManager.h"
 #include "game/core/GameplayManager.h"
+#include "game/core/Loading.h"
 #include "game/progression/DayNightManager.h"
 #include "game/progression/DayReport.h"
 #include "game/localization/ChooseLanguage.h"
@@ -179,6 +182,33 @@ TEST_F(GameplayScene, EveryShownLabelFitsItsBoxInEveryLanguage) {
           << text.gameObject().name << " '" << text.plainText() << "'";
     }
     EXPECT_GT(labels, 60) << game::Info(language).member;
+  }
+}
+
+// The loading screen's tip label holds every tip in every language, with its caption.
+TEST_F(GameplayScene, EveryLoadingTipFitsInEveryLanguage) {
+  frontend::Renderer* renderer = OpenWindow();
+  ASSERT_TRUE(renderer);
+  StepFrames(3);  // the scene loads
+  engine::GameObject* canvas = engine::Instantiate(engine::Resources::Load(content::kLoadingCanvasPath));
+  ASSERT_TRUE(canvas);
+  auto* loading = canvas->GetComponentInChildren<game::Loading>(true);
+  ASSERT_TRUE(loading && loading->instructText);
+  ASSERT_GE(loading->instructions.size(), 10u);
+  loading->gameObject().SetActive(true);
+  StepFrames(1);
+  renderer->Render(world(), kWidth, kHeight);
+  engine::UiSystem& ui = world().System<engine::UiSystem>();
+  const engine::Text& tip = *loading->instructText;
+  for (int l = 0; l < game::kLanguageCount; ++l) {
+    const game::Languages language = static_cast<game::Languages>(l);
+    game::ChooseLanguage(language);
+    for (size_t i = 0; i < loading->instructions.size(); ++i) {
+      loading->insNumber = static_cast<int>(i);
+      loading->ShowTip();
+      EXPECT_FALSE(tip.Fit(ui.textMetrics(), ui.textMetricsRevision()).overflows)
+          << game::Info(language).member << " tip " << i << ": '" << tip.plainText() << "'";
+    }
   }
 }
 

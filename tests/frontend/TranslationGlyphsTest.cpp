@@ -26,7 +26,7 @@ TEST(TranslationGlyphs, EveryTextOfEveryTableHasItsGlyphs) {
   const auto tables = content::LoadLanguageTables(content::DefaultDataDir() / "texts");
   const game::LanguageDataSO* all[] = {&tables->languageDataSO, &tables->chatBoxDialogueDataSO,
                                        &tables->thoughtBoxDialogueDataSO, &tables->productNamesDataSO,
-                                       &tables->tutorialDataSO};
+                                       &tables->tutorialDataSO, &tables->loadingTipsDataSO};
   int texts = 0;
   for (const game::LanguageDataSO* table : all)
     for (const game::LevelsTransData& entry : table->levelsTransData())

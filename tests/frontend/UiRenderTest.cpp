@@ -162,6 +162,32 @@ TEST_F(UiRenderTest, LabelsDrawTheirTextInTheirColoursAndAlignment) {
   EXPECT_EQ(CountIn(image, {0, 540}, {1920, 540}, {255, 255, 255}, 40), 0) << "nothing above its rectangle";
 }
 
+// A line in a right-to-left script reads its styled pieces from the right: the red caption that
+// comes first stands at the right end in Arabic, at the left end in English.
+TEST_F(UiRenderTest, ALineReadsItsStyledPiecesInItsScriptsDirection) {
+  auto* label = Add<engine::Text>({0, 0}, {1920, 540});
+  label->fontSize = 160;
+  label->color = Color{1, 1, 1, 1};
+  const auto redRightOfWhite = [&](const char* text) {
+    label->SetText(text);
+    StepFrames(1);
+    const frontend::Image image = Render();
+    double redX = 0, whiteX = 0;
+    int red = 0, white = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        const Rgb p = Pixel(image, x, y);
+        if (p.Near({255, 0, 0}, 60)) redX += x, ++red;
+        if (p.Near({255, 255, 255}, 60)) whiteX += x, ++white;
+      }
+    EXPECT_GT(red, 5) << text;
+    EXPECT_GT(white, 5) << text;
+    return red > 0 && white > 0 && redX / red > whiteX / white;
+  };
+  EXPECT_TRUE(redRightOfWhite("<color=#FF0000>نصيحة:</color> اضغط على"));
+  EXPECT_FALSE(redRightOfWhite("<color=#FF0000>Tip:</color> tap a label"));
+}
+
 TEST_F(UiRenderTest, LongLabelsWrapInsideTheirWidth) {
   auto* label = Add<engine::Text>({0, 540}, {700, 540});
   label->fontSize = 120;

@@ -1,3 +1,4 @@
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "game/core/Loading.h"
 #include "game/core/LoadingCanvas.h"
 #include "game/core/LoadingManager.h"
+#include "game/core/TextTables.h"
+#include "game/localization/ChooseLanguage.h"
 #include "tests/support/TemplateRecorder.h"
 #include "tests/support/TestWorld.h"
 
@@ -65,6 +68,32 @@ TEST_F(LoadingScreen, ShowsTheVersionAndNeverOneOfTheLastTwoTips) {
     engine::Destroy(&loading->gameObject());
   }
   EXPECT_EQ(shown, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
+// The tip and its caption show in the player's language, and follow a change of it while shown;
+// a tip the table lacks shows as it is.
+TEST_F(LoadingScreen, TheTipShowsInThePlayersLanguage) {
+  const auto entry = [](int number, const std::string& english) {
+    game::LevelsTransData e{number, {}};
+    for (int l = 0; l < game::kLanguageCount; ++l)
+      e.translations[static_cast<size_t>(l)] = english + "#" + std::to_string(l);
+    e.translations[0] = english;
+    return e;
+  };
+  auto tables = std::make_shared<game::RuntimeLanguageUpdater>();
+  tables->languageDataSO = game::LanguageDataSO({entry(24, "Tip:")});
+  tables->loadingTipsDataSO = game::LanguageDataSO({entry(1, "tip 0"), entry(2, "tip 1"), entry(3, "tip 2")});
+  game::RuntimeLanguageUpdater::Install(std::move(tables));
+  game::ChooseLanguage(game::Languages::Thai);
+  Loading* loading = MakeScreen(3, false);  // the first tip is the only one shown
+  EXPECT_EQ(loading->instructText->text(), "<color=#D95C40>Tip:#8</color> tip 0#8");
+  game::ChooseLanguage(game::Languages::Arabic);
+  EXPECT_EQ(loading->instructText->text(), "<color=#D95C40>Tip:#1</color> tip 0#1");
+  loading->gameObject().SetActive(false);
+  loading->instructions[0] = "a tip of its own";
+  loading->gameObject().SetActive(true);
+  EXPECT_EQ(loading->instructText->text(), "<color=#D95C40>Tip:#1</color> a tip of its own");
+  game::RuntimeLanguageUpdater::Install(nullptr);
 }
 
 TEST_F(LoadingScreen, TheBarGrowsByTheSameStepWhateverTheFrameLength) {
