@@ -107,8 +107,10 @@ void BuildGenericCanvas(GameObject& root) {
       &HiddenButton(root, "PriceLabelBtn", {{1, 0}, {300, 120}, {-200, 420}}, "Set Price"));
   m->openShopBtn.Reset(&HiddenButton(root, "OpenShopBtn", {{1, 0}, {300, 120}, {-200, 420}}, "Open / Close"));
 
+  // A warning, not a control: the counter and the thief behind it must stay tappable.
   GameObject& thief =
       Hidden(ui::Panel(root, "ThiefAlarmPanel", {{0.5f, 1}, {700, 110}, {0, -330}}, kAlertColor));
+  thief.GetComponent<engine::Image>()->raycastTarget = false;
   ui::Label(thief, "Message", {{0.5f, 0.5f}, {680, 100}}, "Thief! Stop them before they get away!", 42);
   m->thiefAlarmPanel.Reset(&thief);
 

@@ -11,6 +11,7 @@
 #include "game/core/GameplayCanvasManager.h"
 #include "game/core/GameplayManager.h"
 #include "game/core/GameplayUIManager.h"
+#include "game/core/events/CustomerEvents.h"
 #include "game/stock/ClotheData.h"
 #include "tests/support/FailingPrefsStore.h"
 #include "tests/support/TestWorld.h"
@@ -98,6 +99,22 @@ TEST_F(Canvases, TheNoticeInPlaceOfTheGameShowsItsMessageAndQuits) {
   EXPECT_EQ(Caption("NoticeCanvas/Box/Message"), "the shop in /data is already open in another window");
   driver.Tap("NoticeCanvas/QuitBtn");
   EXPECT_EQ(quits, 1);
+}
+
+TEST_F(Canvases, TheThiefAlarmTakesNoTapsFromTheSceneBehindIt) {
+  DB::SetTutorialStep(17);
+  Open("Gameplay");
+  EventsManager::DOFireOnThiefUpdate(true);
+  driver.Step(1);
+  engine::GameObject* alarm = driver.Find("GenericCanvas/ThiefAlarmPanel");
+  ASSERT_NE(alarm, nullptr);
+  ASSERT_TRUE(alarm->activeInHierarchy());
+  const engine::UiRect shown = alarm->GetComponent<engine::RectTransform>()->screenRect();
+  for (const engine::Vec2 point : {shown.center(), engine::Vec2(shown.x + 10, shown.y + 10)}) {
+    engine::GameObject* top = engine::UiSystem::Get().SceneBlockerAt(point);
+    EXPECT_TRUE(top == nullptr || !top->transform().IsChildOf(alarm->transform()))
+        << "a tap on the till behind the alarm lands on " << top->name;
+  }
 }
 
 TEST_F(Canvases, TheDayEndsThroughTheCanvasButtons) {
