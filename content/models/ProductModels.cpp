@@ -1,5 +1,6 @@
 #include "content/models/ProductModels.h"
 
+#include <cmath>
 #include <map>
 
 #include "content/models/Shapes.h"
@@ -206,13 +207,29 @@ Mesh Folded(const std::string& model, Color main, Color second) {
 // One shoe, toes along +z, standing on y = 0.
 void Shoe(Mesh& m, const std::string& model, float x, Color main, Color second) {
   if (model == "high_heels" || model == "platforms") {
-    const float sole = model == "platforms" ? 0.045f : 0.012f;
-    const float heel = 0.085f;
-    m.Append(Primitives::Box({0.075f, sole, 0.13f}), At({x, sole * 0.5f, 0.065f}), second);
-    m.Append(Primitives::Box({0.072f, 0.012f, 0.14f}), At({x, heel * 0.55f + sole, -0.03f}, {-22, 0, 0}), main);
-    m.Append(Primitives::Capsule(0.038f, 0.1f, 10, 3), At({x, sole + 0.025f, 0.075f}, {90, 0, 0}, {1, 0.6f, 1}),
-             main);
-    m.Append(Primitives::Cylinder(0.01f, heel + sole, 8), At({x, (heel + sole) * 0.5f, -0.09f}), second);
+    // The toe rests on the ground, the arch climbs to the raised heel, which stands on a thin
+    // post (a block on platforms); a low vamp over the toes and a counter round the heel.
+    const bool platform = model == "platforms";
+    const float sole = platform ? 0.04f : 0.008f, heel = 0.085f;
+    const float toeFront = 0.13f, archStart = 0.03f, heelBack = -0.1f;
+    m.Append(Primitives::Box({0.07f, sole, toeFront - archStart}), At({x, sole * 0.5f, (toeFront + archStart) * 0.5f}),
+             second);
+    const float rise = heel, run = archStart - heelBack;
+    const float arch = std::atan2(rise, run) * engine::kRad2Deg, length = std::hypot(rise, run);
+    const Vec3 archMid{x, sole + rise * 0.5f, (archStart + heelBack) * 0.5f};
+    m.Append(Primitives::Box({0.062f, 0.008f, length}), At(archMid, {arch, 0, 0}), second);
+    m.Append(Primitives::Capsule(0.036f, 0.12f, 10, 3),
+             At({x, sole + 0.012f, toeFront - 0.055f}, {90, 0, 0}, {0.95f, 1, 0.42f}), main);
+    for (float side : {-1.0f, 1.0f})  // the sides along the arch
+      m.Append(Primitives::Box({0.006f, 0.022f, length * 0.7f}),
+               At(archMid + Vec3{side * 0.03f, 0.014f, -0.01f}, {arch, 0, 0}), main);
+    m.Append(Primitives::Box({0.064f, 0.035f, 0.008f}), At({x, heel + sole + 0.02f, heelBack + 0.004f}), main);
+    if (platform)
+      m.Append(Primitives::Box({0.055f, heel + sole, 0.04f}), At({x, (heel + sole) * 0.5f, heelBack + 0.02f}),
+               second);
+    else
+      m.Append(Primitives::Cone(0.011f, heel + sole, 8),
+               At({x, (heel + sole) * 0.5f, heelBack + 0.012f}, {180, 0, 0}), second);
   } else if (model == "sandals" || model == "slippers") {
     m.Append(Primitives::Capsule(0.045f, 0.25f, 10, 3), At({x, 0.012f, 0}, {90, 0, 0}, {1, 1, 0.25f}), second);
     if (model == "slippers")

@@ -8,6 +8,7 @@
 #include "content/customers/CustomerTemplates.h"
 #include "content/layout/ShopLayout.h"
 #include "content/models/ContactShadow.h"
+#include "content/models/ShopFinish.h"
 #include "content/premises/Cleanliness.h"
 #include "content/purchasing/PurchasingTemplates.h"
 #include "content/stock/StockTemplates.h"
@@ -80,6 +81,7 @@ void BuildBuilding(GameObject& root, const ShopLayout& shop) {
 
   GameObject& scenery = AddPoint(root, "Scenery", Vec3{});
   for (const Block& block : shop.scenery) AddBlock(scenery, block);
+  AddShopFinish(building, shop);
 }
 
 // The sun stands behind the shop and lights the street's far side seen through the windows;
@@ -106,6 +108,27 @@ engine::Light& BuildLights(GameObject& root, const ShopLayout& shop) {
   return *sunLight;
 }
 
+const Color kTillGrey = Color::Hex(0x455A64);
+
+// The stand the open bag waits in: a foot plate and a wire frame round it.
+void AddBagStand(GameObject& bag) {
+  const Color wire = Color::Hex(0x9E9E9E);
+  AddBox(bag, "StandFoot", {0, -0.005f, 0}, {0.42f, 0.01f, 0.2f}, wire);
+  for (float side : {-1.0f, 1.0f}) AddBox(bag, "StandPost", {side * 0.2f, 0, 0}, {0.015f, 0.32f, 0.015f}, wire);
+  AddBox(bag, "StandBar", {0, 0.3f, 0}, {0.42f, 0.015f, 0.015f}, wire);
+}
+
+// The card terminal beside where the card is tapped: a dark body, its screen and keys.
+void AddCardTerminal(GameObject& counter, Vec3 at) {
+  GameObject& terminal = AddPoint(counter, "CardTerminal", Pose{at, {-15, 90, 0}});
+  AddBox(terminal, "Body", {}, {0.08f, 0.03f, 0.16f}, Color::Hex(0x263238));
+  AddBox(terminal, "Display", {0, 0.03f, 0.04f}, {0.06f, 0.003f, 0.05f}, Color::Hex(0x80CBC4));
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col)
+      AddBox(terminal, "Key", {-0.02f + 0.02f * col, 0.03f, -0.01f - 0.018f * row}, {0.014f, 0.004f, 0.012f},
+             Color::Hex(0xB0BEC5));
+}
+
 void BuildCounter(GameObject& root, const CounterLayout& c) {
   GameObject& counter = AddPoint(root, "Counter", Vec3{});
   AddBlock(counter, c.body);
@@ -126,13 +149,21 @@ void BuildCounter(GameObject& root, const CounterLayout& c) {
   GameObject& bag = AddPoint(counter, "Bag", c.bag);
   AddPoint(bag, "BagPoint", c.bagPoint);
   AddBox(bag, "Model", {}, {0.35f, 0.3f, 0.15f}, Color::Hex(0xF5F5F5));
+  AddBagStand(bag);
   AddPoint(counter, "CardPoint", c.cardPoint);
+  AddCardTerminal(counter, c.cardPoint.position + Vec3{-0.05f, -0.01f, -0.17f});
   GameObject& monitor = AddPoint(counter, "Monitor", c.monitor);
   AddBox(monitor, "Screen", {0, 0.15f, 0}, {0.4f, 0.28f, 0.04f}, Color::Hex(0x263238));
+  AddBox(monitor, "Neck", {0, 0, 0.03f}, {0.05f, 0.16f, 0.03f}, kTillGrey);
+  AddBox(monitor, "Foot", {0, 0, 0.02f}, {0.2f, 0.015f, 0.14f}, kTillGrey);
   GameObject& tray = AddPoint(counter, "ChangeTray", Vec3{});
   AddPoint(tray, "SpawnPoint", c.changeSpawnPoint);
   AddPoint(tray, "CashCenter", c.cashCenter);
   AddPoint(tray, "CoinCenter", c.coinCenter);
+  // Shallow trays the change is laid out in (under the money, which lies a centimetre up).
+  for (auto [centre, area] : {std::pair{c.cashCenter, c.cashArea}, std::pair{c.coinCenter, c.coinArea}})
+    AddBox(tray, "Tray", {centre.x, c.cashCenter.y - 0.01f, centre.z}, area + Vec3{0.08f, 0.006f, 0.06f},
+           Color::Hex(0x37474F));
   BuildTill(counter, c);
 }
 

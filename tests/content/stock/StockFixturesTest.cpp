@@ -2,10 +2,13 @@
 
 #include "content/Content.h"
 #include "content/layout/BoxLayout.h"
+#include "content/layout/ShopLayout.h"
 #include "content/stock/StockTemplates.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Resources.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/DB.h"
 #include "game/core/EventsManager.h"
 #include "game/core/GameplayManager.h"
@@ -66,6 +69,51 @@ TEST_F(StockContent, BoxesHoldAsManyItemsAsTheirProductsSayAndHaveLids) {
   EXPECT_EQ(box->boxType, game::BoxType::OpenClose);
   EXPECT_EQ(furniture->GetComponent<game::FurnitureAppear>()->item, box);
   EXPECT_NE(furniture->GetComponent<game::OpenCloseAnimation>(), nullptr);
+}
+
+// Every box of a kind draws with the same meshes (one batch for a pile of boxes); the tape over
+// the seam is split between the two flaps, so each flap has a mesh of its own.
+TEST_F(StockContent, BoxesOfAKindShareTheirMeshes) {
+  const auto mesh = [](engine::GameObject* box, const char* part) {
+    engine::Transform* t = box->transform().Find(part);
+    return t ? t->gameObject().GetComponent<engine::MeshRenderer>()->mesh.get() : nullptr;
+  };
+  engine::GameObject* a = Make(content::kGarmentBoxPath);
+  engine::GameObject* b = Make(content::kGarmentBoxPath);
+  engine::GameObject* shoes = Make(content::kShoeBoxPath);
+  for (const char* part : {"Model", "Model/LidLeft", "Model/LidRight"}) {
+    ASSERT_NE(mesh(a, part), nullptr) << part;
+    EXPECT_EQ(mesh(a, part), mesh(b, part)) << part;
+    EXPECT_NE(mesh(a, part), mesh(shoes, part)) << part << ": another size of box";
+  }
+  EXPECT_NE(mesh(a, "Model/LidLeft"), mesh(a, "Model/LidRight"));
+}
+
+// The floor planks, frames, cornice and the street's shop fronts are drawn only: nothing of them
+// collides, so no collider or walkable area moves.
+TEST_F(StockContent, TheShopsFinishIsDrawnOnlyAndCoversTheSalesFloor) {
+  game::DB::PurchaseLicense(content::Data().licences.front().licenseID);
+  world().LoadScene("Gameplay");
+  StepFrames(3);
+  game::GameplayManager* gameplay = EventsManager::DoFireGetGameplayManager();
+  ASSERT_NE(gameplay, nullptr);
+  engine::Transform* finish = gameplay->environment->transform().Find("Building/Finish");
+  ASSERT_NE(finish, nullptr);
+  EXPECT_TRUE(finish->gameObject().GetComponentsInChildren<engine::Collider>().empty());
+  EXPECT_GT(finish->gameObject().GetComponentsInChildren<engine::MeshRenderer>().size(), 50u);
+  engine::Transform* planks = finish->Find("SalesFloorPlanks");
+  ASSERT_NE(planks, nullptr);
+  const engine::Bounds& b = planks->gameObject().GetComponent<engine::MeshRenderer>()->worldBounds();
+  for (const content::Block& block : content::Shop().blocks)
+    if (block.name == "SalesFloor") {
+      const engine::Vec3 min = block.center - block.size * 0.5f, max = block.center + block.size * 0.5f;
+      EXPECT_NEAR(b.min.x, min.x, 1e-3f);
+      EXPECT_NEAR(b.max.x, max.x, 1e-3f);
+      EXPECT_NEAR(b.min.z, min.z, 1e-3f);
+      EXPECT_NEAR(b.max.z, max.z, 1e-3f);
+      EXPECT_GT(b.min.y, max.y) << "over the floor's top";
+      EXPECT_LT(b.max.y, max.y + 0.005f) << "under what lies on the floor";
+    }
 }
 
 TEST_F(StockContent, TheShopHasTheSpawnerTruckAndAStoreRoomFilledFromTheFirstLicence) {
