@@ -12,8 +12,7 @@ void RegisterTutorial();
 
 // The button pulses while the tutorial is at stepId.
 void AddTutorialPulse(engine::GameObject& button, int stepId);
-// A pointing hand of the tutorial over the widget, hidden until the tutorial shows it, moved
-// `across` reference pixels to the right.
-engine::GameObject& AddTutorialHand(engine::GameObject& widget, float across = 0);
+// The tutorial's pointer at a widget of the shop screen, hidden until the tutorial shows it.
+engine::GameObject& AddTutorialHand(engine::GameObject& widget);
 
 }  // namespace content

@@ -9,6 +9,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/TextTables.h"
 #include "game/progression/TutorialBtnChecker.h"
 #include "game/progression/TutorialManager.h"
@@ -52,6 +53,14 @@ const std::shared_ptr<const engine::AnimatorController>& StepController() {
   static const auto controller =
       ScaleController(game::TutorialManager::kUpdateState.data(), false,
                       {{0, Vec3{0.9f, 0.9f, 1}}, {0.18f, Vec3{1.06f, 1.06f, 1}}, {0.35f, Vec3::One()}});
+  return controller;
+}
+
+// The shop screen's rings swell less: the gaps round its widgets are narrow.
+const std::shared_ptr<const engine::AnimatorController>& RingPulseController() {
+  static const auto controller = ScaleController(
+      game::TutorialBtnChecker::kPulseState.data(), true,
+      {{0, Vec3::One()}, {0.45f, Vec3{1.03f, 1.03f, 1}}, {0.9f, Vec3::One()}});
   return controller;
 }
 
@@ -165,12 +174,29 @@ void AddTutorialPulse(GameObject& button, int stepId) {
   checker->stepId = stepId;
 }
 
-GameObject& AddTutorialHand(GameObject& widget, float across) {
-  // Over the widget pointing down at it; drawn after the widget's own panel, so on top of it.
-  engine::Text& hand = ui::Label(widget, "TutHand", {{0.5f, 1}, {110, 96}, {across, 96}}, "\u25BC", 88);
-  hand.color = kMarkColor;
-  Pulse(hand.gameObject());
-  return Hidden(hand.gameObject());
+GameObject& AddTutorialHand(GameObject& widget) {
+  // A ring just outside the widget, in the gap round it: it points without covering what lies
+  // next to it (a tile's amount above its button, the neighbouring tab, the cart's total).
+  constexpr float kGap = 1, kWidth = 7;  // within the 10 units between the shop screen's widgets
+  GameObject& ring = SeeThrough(ui::Panel(widget, "TutHand", {}, Color::Clear()));
+  ring.GetComponent<engine::RectTransform>()->Stretch();
+  const float reach = kGap + kWidth;
+  const struct {
+    const char* name;
+    engine::Vec2 anchorMin, anchorMax, pivot, size, position;
+  } edges[] = {
+      {"Top", {0, 1}, {1, 1}, {0.5f, 0}, {2 * reach, kWidth}, {0, kGap}},
+      {"Bottom", {0, 0}, {1, 0}, {0.5f, 1}, {2 * reach, kWidth}, {0, -kGap}},
+      {"Left", {0, 0}, {0, 1}, {1, 0.5f}, {kWidth, 2 * kGap}, {-kGap, 0}},
+      {"Right", {1, 0}, {1, 1}, {0, 0.5f}, {kWidth, 2 * kGap}, {kGap, 0}},
+  };
+  for (const auto& e : edges) {
+    auto* rect = SeeThrough(ui::Panel(ring, e.name, {}, kMarkColor)).GetComponent<engine::RectTransform>();
+    rect->anchorMin = e.anchorMin, rect->anchorMax = e.anchorMax, rect->pivot = e.pivot;
+    rect->sizeDelta = e.size, rect->anchoredPosition = e.position;
+  }
+  ring.AddComponent<engine::Animator>()->SetController(RingPulseController());
+  return Hidden(ring);
 }
 
 void RegisterTutorial() { engine::Resources::Register(kTutorialManagerPath, BuildTutorialManager); }

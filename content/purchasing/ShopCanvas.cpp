@@ -236,8 +236,7 @@ void AddTutorialHands(GameObject& products, const TabRow& sub, GameObject& furni
   hands.emplace_back(&AddTutorialHand(addButton(products.transform().GetChild(0)->gameObject())));
   hands.emplace_back(&AddTutorialHand(sub.toggle->buttons[game::ShopCanvas::kFurnitureSubTab]->gameObject()));
   hands.emplace_back(&AddTutorialHand(addButton(furniture.transform().GetChild(0)->gameObject())));
-  // Left of the middle, clear of the total it would otherwise hide.
-  hands.emplace_back(&AddTutorialHand(cart.BuyBtn->gameObject(), -90));
+  hands.emplace_back(&AddTutorialHand(cart.BuyBtn->gameObject()));
 }
 
 // The store tab: the three lists on the left, the cart on the right.

@@ -25,9 +25,11 @@
 #include "game/core/EventsManager.h"
 #include "game/core/GameplayManager.h"
 #include "game/core/Loading.h"
+#include "game/localization/ChooseLanguage.h"
 #include "game/progression/DayNightManager.h"
 #include "game/progression/DayReport.h"
-#include "game/localization/ChooseLanguage.h"
+#include "game/progression/TutorialManager.h"
+#include "game/progression/TutorialUi.h"
 #include "game/purchasing/ShopCanvas.h"
 #include "game/settings/SettingsUI.h"
 #include "tests/support/TestWorld.h"
@@ -208,6 +210,51 @@ TEST_F(GameplayScene, EveryLoadingTipFitsInEveryLanguage) {
       loading->ShowTip();
       EXPECT_FALSE(tip.Fit(ui.textMetrics(), ui.textMetricsRevision()).overflows)
           << game::Info(language).member << " tip " << i << ": '" << tip.plainText() << "'";
+    }
+  }
+}
+
+// The tutorial's panels (both welcome pages and the skip question), its hints and every step's
+// instruction with its counter fit their boxes in every language.
+TEST_F(GameplayScene, TheTutorialsTextsFitTheirBoxesInEveryLanguage) {
+  frontend::Renderer* renderer = OpenWindow();
+  ASSERT_TRUE(renderer);
+  StepSeconds(game::TutorialManager::kStartDelay + 0.5f);  // its first step shown, the box's pop over
+  auto* tutorial = world().FindObjectOfType<game::TutorialManager>();
+  ASSERT_TRUE(tutorial && tutorial->instructionInfoText && tutorial->instructionCountText);
+  const auto* panels = tutorial->gameObject().GetComponent<game::TutorialUi>();
+  for (const auto& object : tutorial->tutorialObjects) object->SetActive(true);
+  for (engine::GameObject* page : {panels->welcomeDesc2.get(), &panels->welcomeBtn2->gameObject(),
+                                   &panels->skipBtn->gameObject(), panels->skipConfirm.get()})
+    page->SetActive(true);
+  tutorial->stepAnim.Reset(nullptr);  // the box pops smaller as each text comes
+  StepFrames(1);
+  engine::UiSystem& ui = world().System<engine::UiSystem>();
+  auto fits = [&](const engine::Text& text) {
+    return !text.Fit(ui.textMetrics(), ui.textMetricsRevision()).overflows;
+  };
+  const int texts = static_cast<int>(tutorial->instructions.size());
+  ASSERT_GT(texts, 10);
+  for (int l = 0; l < game::kLanguageCount; ++l) {
+    const game::Languages language = static_cast<game::Languages>(l);
+    game::ChooseLanguage(language);
+    StepFrames(1);
+    renderer->Render(world(), kWidth, kHeight);
+    int labels = 0;
+    for (const engine::Text* text : tutorial->gameObject().GetComponentsInChildren<engine::Text>()) {
+      if (text->plainText().empty()) continue;
+      ++labels;
+      EXPECT_TRUE(fits(*text)) << game::Info(language).member << ": "
+                               << text->transform().parent()->gameObject().name << "/"
+                               << text->gameObject().name << " '" << text->plainText() << "'";
+    }
+    EXPECT_GE(labels, 14) << game::Info(language).member << ": the panels' and hints' labels";
+    for (int step = 0; step < texts; ++step) {
+      tutorial->SetTutorialInstructions(step);
+      EXPECT_TRUE(fits(*tutorial->instructionInfoText))
+          << game::Info(language).member << ": text " << step + 1 << " '"
+          << tutorial->instructionInfoText->plainText() << "'";
+      EXPECT_TRUE(fits(*tutorial->instructionCountText)) << tutorial->instructionCountText->plainText();
     }
   }
 }

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/WaypointIndicator.h"
 #include "game/core/DB.h"
 #include "game/core/GameplayCanvasManager.h"
@@ -199,6 +201,36 @@ TEST_F(Tutorial, TheMarkersPointAtWhatEachStepAsksFor) {
   Go(17);
   EXPECT_EQ(Marked(), Names{});
   EXPECT_EQ(manager(), nullptr);
+}
+
+// Each hand rings its widget in the gap round it: no other label of the shop screen lies under
+// it (a tile's amount and total above its button, the neighbouring tab, the cart's total).
+TEST_F(Tutorial, TheShopScreensHandsCoverNoOtherLabel) {
+  auto overlap = [](const engine::UiRect& a, const engine::UiRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  game::ShopCanvas* screen = game::ShopCanvas::Of(E::DoFireGetGameplayManager());
+  const int subTab[] = {game::ShopCanvas::kProductsSubTab, game::ShopCanvas::kProductsSubTab,
+                        game::ShopCanvas::kFurnitureSubTab, game::ShopCanvas::kFurnitureSubTab};
+  for (int hand = 0; hand < TutorialManager::kHands; ++hand) {
+    Go(TutorialManager::kFirstHandStep + hand);
+    screen->ActivePanel(game::ShopCanvas::kStoreTab, subTab[hand]);
+    StepFrames(2);
+    const engine::GameObject& ring = *screen->tutHands[hand];
+    ASSERT_TRUE(ring.activeInHierarchy()) << "hand " << hand;
+    const engine::GameObject& widget = ring.transform().parent()->gameObject();
+    int labels = 0;
+    for (const engine::Text* text : screen->gameObject().GetComponentsInChildren<engine::Text>()) {
+      if (text->plainText().empty() || text->transform().IsChildOf(widget.transform())) continue;
+      ++labels;
+      for (const engine::Image* edge : ring.GetComponentsInChildren<engine::Image>())
+        EXPECT_FALSE(overlap(edge->screenRect(), text->screenRect()))
+            << "hand " << hand << " on " << widget.name << " covers " << text->transform().parent()->gameObject().name
+            << "/" << text->gameObject().name << " '" << text->plainText() << "'";
+    }
+    EXPECT_GT(labels, 20) << "the tiles' labels were looked at";
+  }
+  screen->CloseShop();
 }
 
 TEST_F(Tutorial, AMarkerCountsTheStep) {
