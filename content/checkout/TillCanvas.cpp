@@ -36,6 +36,7 @@ void BuildLeaveButton(GameObject& button) {
 }
 
 void BuildCardPad(GameObject& panel) {
+  ui::KeepLeftToRight(panel);  // a keypad and an amount read as on any card terminal
   auto* pad = panel.AddComponent<game::CardPaymentUI>();
   ui::Label(panel, "Title", {{0.5f, 1}, {640, 80}, {0, -20}}, "Card payment", 44);
   GameObject& display = ui::Panel(panel, "Display", {{0.5f, 1}, {600, 110}, {0, -110}}, kDisplayColor);
@@ -63,6 +64,7 @@ void BuildCardPad(GameObject& panel) {
 }
 
 void BuildChangePanel(GameObject& panel) {
+  ui::KeepLeftToRight(panel);  // notes and coins in rising value, as the card pad's digits
   auto* changeUi = panel.AddComponent<game::CashPaymentUI>();
   ui::Label(panel, "Title", {{0.5f, 1}, {760, 80}, {0, -20}}, "Hand back the change", 40);
 

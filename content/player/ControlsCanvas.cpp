@@ -67,6 +67,7 @@ std::shared_ptr<const engine::AnimatorController> CrosshairController() {
 
 void BuildControlsCanvas(GameObject& root) {
   ui::MakeCanvas(root, kSortingOrder);
+  ui::KeepLeftToRight(root);  // the thumbs' places do not change with the language
   auto* canvas = root.AddComponent<game::Pl_ControlsCanvas>();
 
   // First, so that every control lies over it.

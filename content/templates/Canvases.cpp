@@ -29,7 +29,10 @@ const Color kAlertColor = Color::Hex(0xC62828, 0.9f);
 const Color kNeutralButton = Color::Hex(0x455A64);
 
 // The markers over objects are drawn by the waypoint system, each with its own counter (HudCanvas).
-void BuildHudCanvas(GameObject& root) { ui::MakeCanvas(root, 0); }
+void BuildHudCanvas(GameObject& root) {
+  ui::MakeCanvas(root, 0);
+  ui::KeepLeftToRight(root);  // what it shows stands over places in the scene
+}
 
 GameObject& Hidden(GameObject& object) {
   object.SetActive(false);

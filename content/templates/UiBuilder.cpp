@@ -40,6 +40,8 @@ void MakeCanvas(GameObject& root, int sortingOrder) {
   root.AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
 }
 
+void KeepLeftToRight(GameObject& object) { engine::RectOf(object).keepsLeftToRight = true; }
+
 GameObject& Panel(GameObject& parent, std::string name, const Place& place, engine::Color color) {
   GameObject& o = Rect(parent, std::move(name), place);
   auto* image = o.AddComponent<engine::Image>();

@@ -21,6 +21,9 @@ struct Place {
 
 // Makes a template root a screen canvas.
 void MakeCanvas(engine::GameObject& root, int sortingOrder);
+// Keeps a canvas or a panel as designed when the player reads right to left (every other
+// rectangle is mirrored then): only its place mirrors.
+void KeepLeftToRight(engine::GameObject& object);
 // A rectangle with an image; `stretch` fills the parent instead of using the place.
 engine::GameObject& Panel(engine::GameObject& parent, std::string name, const Place& place,
                           engine::Color color);

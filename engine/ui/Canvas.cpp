@@ -7,6 +7,13 @@
 
 namespace engine {
 
+namespace {
+Canvas::RightToLeftQuery rightToLeftQuery = nullptr;
+}  // namespace
+
+void Canvas::SetRightToLeftQuery(RightToLeftQuery query) { rightToLeftQuery = query; }
+bool Canvas::RightToLeft() { return rightToLeftQuery && rightToLeftQuery(); }
+
 void Canvas::Awake() { RectOf(gameObject()); }
 void Canvas::OnEnable() { gameObject().world().System<UiSystem>().layout().AddCanvas(*this); }
 void Canvas::OnDisable() { gameObject().world().System<UiSystem>().layout().RemoveCanvas(*this); }

@@ -7,6 +7,10 @@
 // Canvases draw in ascending sortingOrder; equal orders draw in hierarchy order (a canvas
 // switched on later draws above one in another hierarchy). A Canvas below another Canvas fills
 // the rectangle of its parent and is sorted with the outer canvas, in hierarchy order.
+//
+// While the player reads right to left every canvas is laid out mirrored: each rectangle takes
+// the mirror place of its designed one, left and right alignments trade places, sliders and
+// horizontal fills run from the right; a rectangle that keepsLeftToRight moves whole.
 #include <cstdint>
 
 #include "engine/core/Component.h"
@@ -30,6 +34,11 @@ class Canvas : public Component {
   float scaleFactor() const { return scaleFactor_; }
   // The canvas's size in reference units at the latest layout.
   Vec2 size() const { return size_; }
+
+  // Asked at every layout whether the player reads right to left; none: left to right.
+  using RightToLeftQuery = bool (*)();
+  static void SetRightToLeftQuery(RightToLeftQuery query);
+  static bool RightToLeft();
 
  private:
   friend class CanvasLayout;

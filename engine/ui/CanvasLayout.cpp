@@ -158,12 +158,51 @@ void CanvasLayout::Collect(Transform& t, int parent, int canvas) {
 void CanvasLayout::Update(Vec2 screen) {
   if (dirty_ || !StillValid()) Rebuild();
   ++stamp_;
+  const bool rightToLeft = Canvas::RightToLeft();
   for (const RootCanvas& root : roots_) {
     const float scale = root.canvas->ScaleFor(screen);
     root.canvas->scaleFactor_ = scale;
     root.canvas->size_ = screen / scale;
     const int end = nodes_[static_cast<size_t>(root.firstNode)].end;
     for (int i = root.firstNode; i < end; ++i) Compute(i, screen, scale);
+    if (rightToLeft) Mirror(root.firstNode, end, root.canvas->size_.x, scale);
+  }
+}
+
+// Laid out as designed first, then every rectangle is reflected about the canvas's middle; one
+// that keeps left to right is reflected whole and what lies inside it moves with it.
+void CanvasLayout::Mirror(int first, int end, float canvasWidth, float scaleFactor) {
+  const float screenWidth = canvasWidth * scaleFactor;
+  for (int i = first; i < end; ++i) {
+    Node& node = nodes_[static_cast<size_t>(i)];
+    const Node* parent = node.parent >= 0 ? &nodes_[static_cast<size_t>(node.parent)] : nullptr;
+    node.kept = false;
+    if (parent && parent->kept) {
+      node.kept = true;
+      node.keptShift = parent->keptShift;
+    } else if (node.rect && node.rect->keepsLeftToRight) {
+      node.kept = true;
+      node.keptShift = canvasWidth - 2 * node.canvasRect.x - node.canvasRect.width;
+    }
+    const float shift = node.keptShift * scaleFactor;
+    const auto place = [&](UiRect& r, float width, float by) {
+      r.x = node.kept ? r.x + by : width - r.x - r.width;
+    };
+    place(node.canvasRect, canvasWidth, node.keptShift);
+    place(node.screenRect, screenWidth, shift);
+    place(node.clip, screenWidth, shift);
+    if (RectTransform* r = node.rect) {
+      r->canvasRect_ = node.canvasRect;
+      r->screenRect_ = node.screenRect;
+      r->clipRect_ = node.clip;
+      r->mirrored_ = !node.kept;
+    }
+    if (Graphic* g = node.graphic) {
+      place(g->hitRect_, screenWidth, shift);
+      place(g->screenRect_, screenWidth, shift);
+      g->clipRect_ = node.clip;
+      g->mirrored_ = !node.kept;
+    }
   }
 }
 
@@ -286,6 +325,7 @@ void CanvasLayout::Compute(int index, Vec2 screen, float scaleFactor) {
     r->pixelsPerUnit_ = ppu;
     r->canvas_.Reset(roots_[static_cast<size_t>(node.canvas)].canvas);
     r->layoutStamp_ = stamp_;
+    r->mirrored_ = false;
   }
   if (r && r->pressScale != 1) {
     // About its own centre, after whatever its pressed ancestors do.
@@ -305,6 +345,7 @@ void CanvasLayout::Compute(int index, Vec2 screen, float scaleFactor) {
     }
     g->clipRect_ = node.clip;
     g->pixelsPerUnit_ = ppu * node.pressFactor;
+    g->mirrored_ = false;
   }
   if (node.layout) Arrange(node, index);
 }

@@ -58,6 +58,9 @@ class CanvasLayout {
     // Where a pressed ancestor draws it: drawn = layout * pressFactor + pressShift (canvas units).
     float pressFactor = 1;
     Vec2 pressShift;
+    // Right to left, inside a rectangle that keeps left to right: moved by its shift (canvas units).
+    bool kept = false;
+    float keptShift = 0;
   };
   struct RootCanvas {
     Canvas* canvas;
@@ -71,6 +74,7 @@ class CanvasLayout {
   void Collect(Transform& t, int parent, int canvas);
   void Compute(int index, Vec2 screenPixels, float scaleFactor);
   void Arrange(const Node& node, int index);
+  void Mirror(int first, int end, float canvasWidth, float scaleFactor);
 
   std::vector<Canvas*> canvases_;  // every live canvas, nested ones included
   std::vector<RootCanvas> roots_;  // in draw order

@@ -33,6 +33,8 @@ class Graphic : public Component {
   Vec2 pixelsPerUnit() const { return pixelsPerUnit_; }
   // The rectangle after clipping, empty when nothing of it shows.
   UiRect visibleRect() const { return screenRect_.Intersect(clipRect_); }
+  // Laid out mirrored for a right-to-left language (see RectTransform::mirrored).
+  bool mirrored() const { return mirrored_; }
 
  private:
   friend class CanvasLayout;
@@ -41,6 +43,7 @@ class Graphic : public Component {
   UiRect hitRect_;
   UiRect clipRect_;
   Vec2 pixelsPerUnit_{1, 1};
+  bool mirrored_ = false;
 };
 
 }  // namespace engine

@@ -35,6 +35,9 @@ class RectTransform : public Component {
   Vec2 pivot{0.5f, 0.5f};
   Vec2 sizeDelta{100, 100};  // size beyond what the anchors span
   Vec2 anchoredPosition{};
+  // Laid out as designed in a right-to-left language too (a keypad, the joystick): it takes its
+  // mirrored place in the canvas, and what lies inside it keeps its order.
+  bool keepsLeftToRight = false;
   // Drawn this much smaller about its centre, children included, while presses still hit the
   // full rectangle (a pressed button sinks in without slipping from under the finger).
   float pressScale = 1;
@@ -60,6 +63,9 @@ class RectTransform : public Component {
   Canvas* canvas() const;
   // Laid out by the latest layout with some part inside the clip rectangle.
   bool visibleOnScreen() const;
+  // Laid out mirrored by the latest layout, for a right-to-left language: its left is the
+  // designed right.
+  bool mirrored() const { return mirrored_; }
 
  private:
   friend class CanvasLayout;
@@ -70,6 +76,7 @@ class RectTransform : public Component {
   Vec2 pixelsPerUnit_{1, 1};
   Handle<Canvas> canvas_;
   std::uint64_t layoutStamp_ = 0;
+  bool mirrored_ = false;
 };
 
 // The object's RectTransform, added when missing.

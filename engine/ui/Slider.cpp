@@ -49,9 +49,11 @@ void Slider::OnDrag(const PointerEvent& e) { SetFromPointer(e.position); }
 
 void Slider::SetFromPointer(Vec2 pixels) {
   if (!interactable) return;
-  const UiRect& r = RectOf(gameObject()).screenRect();
+  const RectTransform& rect = RectOf(gameObject());
+  const UiRect& r = rect.screenRect();
   if (r.width <= 0) return;
-  SetNormalizedValue((pixels.x - r.x) / r.width);
+  const float fromLeft = (pixels.x - r.x) / r.width;
+  SetNormalizedValue(rect.mirrored() ? 1 - fromLeft : fromLeft);  // right to left it fills from the right
 }
 
 void Slider::ShowValue() {

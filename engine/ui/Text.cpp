@@ -2,6 +2,13 @@
 
 namespace engine {
 
+TextAnchor Text::shownAlignment() const {
+  if (!mirrored()) return alignment;
+  // Anchors run in rows of three: left, centre, right.
+  const int a = static_cast<int>(alignment), column = a % 3;
+  return column == 1 ? alignment : static_cast<TextAnchor>(a - column + 2 - column);
+}
+
 void Text::SetText(std::string_view text) {
   if (text == text_) return;
   text_ = text;

@@ -35,6 +35,9 @@ class Text : public Graphic {
 
   Text() : Graphic(Kind::Text) { raycastTarget = false; }
 
+  // The alignment as drawn: left and right trade places where the layout is mirrored.
+  TextAnchor shownAlignment() const;
+
   const std::string& text() const { return text_; }
   void SetText(std::string_view text);
   bool richText() const { return richText_; }

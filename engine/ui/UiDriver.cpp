@@ -79,7 +79,7 @@ bool UiDriver::DragSlider(std::string_view path, float value) {
   const float range = slider->maxValue() - slider->minValue();
   const float t = range > 0 ? Clamp01((value - slider->minValue()) / range) : 0;
   const UiRect& r = RectOf(*o).screenRect();
-  Drag(path, {r.x + r.width * t - centre.x, 0});
+  Drag(path, {r.x + r.width * (RectOf(*o).mirrored() ? 1 - t : t) - centre.x, 0});
   const float wanted = slider->minValue() + range * t;
   if (std::fabs(slider->value() - wanted) <= 0.001f * std::max(range, 1.0f)) return true;
   Log::Warning("The drag left \"{}\" at {}, not {}", path, slider->value(), wanted);

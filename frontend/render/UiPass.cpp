@@ -68,7 +68,7 @@ void UiPass::AddImage(const engine::Image& image) {
     UiRect part = rect;
     if (amount < 1 && image.fillMethod == engine::Image::FillMethod::Horizontal) {
       part.width *= amount;
-      if (image.fillOrigin == 1) part.x += rect.width - part.width;
+      if ((image.fillOrigin == 1) != image.mirrored()) part.x += rect.width - part.width;
     } else if (amount < 1) {
       part.height *= amount;
       if (image.fillOrigin == 1) part.y += rect.height - part.height;
@@ -173,8 +173,8 @@ void UiPass::Lay(const engine::Text& text, const engine::FittedText& fitted, Tex
 
   const float blockHeight = lineHeight * static_cast<float>(lines.size());
   float top = layout.height;  // first line's top, from the rectangle's bottom
-  if (Vertical(text.alignment, 1)) top = (layout.height + blockHeight) * 0.5f;
-  if (Vertical(text.alignment, 2)) top = blockHeight;
+  if (Vertical(layout.alignment, 1)) top = (layout.height + blockHeight) * 0.5f;
+  if (Vertical(layout.alignment, 2)) top = blockHeight;
   const float atlasSize = static_cast<float>(atlas.size());
   for (size_t l = 0; l < lines.size(); ++l) {
     // Shape each piece in its own style, then place the line by its shaped width.
@@ -194,8 +194,8 @@ void UiPass::Lay(const engine::Text& text, const engine::FittedText& fitted, Tex
       pieces.push_back({std::move(shaped), piece.run, pixels});
     }
     float pen = 0;
-    if (Horizontal(text.alignment, 1)) pen = (layout.width - lineWidth) * 0.5f;
-    if (Horizontal(text.alignment, 2)) pen = layout.width - lineWidth;
+    if (Horizontal(layout.alignment, 1)) pen = (layout.width - lineWidth) * 0.5f;
+    if (Horizontal(layout.alignment, 2)) pen = layout.width - lineWidth;
     const float baseline = top - ascender - lineHeight * static_cast<float>(l);
     // A line that starts in a right-to-left script reads its styled pieces from the right.
     const auto strong = std::find_if(pieces.begin(), pieces.end(), [](const Placed& p) {
@@ -226,13 +226,13 @@ const UiPass::TextLayout& UiPass::LayoutOf(const engine::Text& text, const engin
   TextLayout& layout = layouts_[&text];
   const UiRect& r = text.screenRect();
   if (layout.fitRevision != text.fitRevision() || layout.width != r.width || layout.height != r.height ||
-      layout.scale != text.pixelsPerUnit().y || layout.alignment != text.alignment ||
+      layout.scale != text.pixelsPerUnit().y || layout.alignment != text.shownAlignment() ||
       layout.atlasGeneration != glyphs_.atlas().generation()) {
     layout.fitRevision = text.fitRevision();
     layout.width = r.width;
     layout.height = r.height;
     layout.scale = text.pixelsPerUnit().y;
-    layout.alignment = text.alignment;
+    layout.alignment = text.shownAlignment();
     Lay(text, fitted, layout);
   }
   layout.lastUsed = frame_;

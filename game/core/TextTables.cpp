@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/DB.h"
 
 namespace game {
@@ -56,6 +57,8 @@ const std::shared_ptr<const RuntimeLanguageUpdater>& RuntimeLanguageUpdater::ins
 void RuntimeLanguageUpdater::Install(std::shared_ptr<const RuntimeLanguageUpdater> tables) {
   Installed() = tables ? std::move(tables) : std::make_shared<const RuntimeLanguageUpdater>();
   Reported().clear();
+  // The interface reads in the stored language's direction, mirrored for Arabic.
+  engine::Canvas::SetRightToLeftQuery([] { return Info(CurrentLanguage()).rightToLeft; });
 }
 
 std::string_view Tr(std::string_view english) {

@@ -14,6 +14,7 @@
 #include "engine/ui/TouchControls.h"
 #include "game/core/DB.h"
 #include "game/core/MainMenu.h"
+#include "game/localization/ChooseLanguage.h"
 #include "game/player/Pl_ControlsCanvas.h"
 #include "game/settings/SFX.h"
 #include "game/settings/ShopMusic.h"
@@ -176,6 +177,32 @@ TEST_F(SettingCanvas, ABadStoredRenderScaleFallsBackToFullSizeWithALogLine) {
                             [](const std::string& w) { return w.find("render scale") != std::string::npos; }))
         << c.name;
   }
+}
+
+// In Arabic the rows read from the right (caption, slider, value) and a slider fills from the
+// right, while the joystick keeps its place; back in English all is as designed.
+TEST_F(SettingCanvas, InArabicTheRowsReadFromTheRight) {
+  auto* joystick = world().FindObjectOfType<engine::Joystick>();
+  ASSERT_TRUE(joystick);
+  const auto x = [](engine::GameObject& o) { return engine::RectOf(o).screenRect().x; };
+  const auto at = [&](const char* name) { return x(*driver.Find(std::string("SettingsPanel/") + name)); };
+  const float joystickX = x(joystick->gameObject());
+  Open();
+  EXPECT_LT(at("MusicCaption"), at("MusicSlider"));
+  EXPECT_LT(at("MusicSlider"), at("MusicValue"));
+
+  game::ChooseLanguage(game::Languages::Arabic);
+  StepFrames(1);
+  EXPECT_GT(at("MusicCaption"), at("MusicSlider"));
+  EXPECT_GT(at("MusicSlider"), at("MusicValue"));
+  EXPECT_FLOAT_EQ(x(joystick->gameObject()), joystickX);
+  Slide("MusicSlider", 0.2f);
+  EXPECT_NEAR(DB::MusicVolume(), 0.2f, 0.01f);
+  EXPECT_EQ(Shown("MusicValue"), "20%");
+
+  game::ChooseLanguage(game::Languages::English);
+  StepFrames(1);
+  EXPECT_LT(at("MusicCaption"), at("MusicSlider"));
 }
 
 // A cap stored that the game does not offer reads as the full frame rate.

@@ -2,6 +2,8 @@
 
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace {
@@ -192,6 +194,62 @@ TEST_F(UiFixture, GridFillsRowsFromTheTopLeft) {
   ExpectRect(cells[2]->screenRect(), {220, 1030, 100, 50});
   ExpectRect(cells[4]->screenRect(), {110, 970, 100, 50});
   ExpectRect(cells[6]->screenRect(), {0, 910, 100, 50});
+}
+
+bool readsRightToLeft = false;
+
+// Right to left every rectangle takes its mirror place, left alignments turn right, a slider runs
+// from the right, and presses land on what is drawn; a panel that keeps left to right moves whole
+// with its keys in their designed order. Back to left to right, everything is as designed.
+TEST_F(UiFixture, RightToLeftMirrorsEveryRectangleButWhatKeepsLeftToRight) {
+  engine::Canvas::SetRightToLeftQuery([] { return readsRightToLeft; });
+  engine::Transform& root = MakeCanvas("Canvas")->transform();
+  int captionClicks = 0;
+  engine::Button* caption = MakeButton("Caption", root, {0, 0.5f}, {300, 80}, &captionClicks);
+  engine::RectOf(caption->gameObject()).anchoredPosition = {200, 0};
+  engine::GameObject* labelObject = engine::NewUiObject("Label", &caption->transform());
+  labelObject->GetComponent<engine::RectTransform>()->Stretch();
+  auto* label = labelObject->AddComponent<engine::Text>();
+  label->alignment = engine::TextAnchor::UpperLeft;
+  engine::RectTransform* track = MakeImage("Slider", root, {0.5f, 0.5f}, {400, 40});
+  auto* slider = track->gameObject().AddComponent<engine::Slider>();
+  engine::RectTransform* fill = MakeImage("Fill", track->transform(), {0, 0}, {0, 0});
+  fill->Stretch();
+  slider->fillRect.Reset(fill);
+  engine::RectTransform* pad = MakeImage("Pad", root, {1, 0}, {200, 100}, {-150, 100});
+  pad->keepsLeftToRight = true;
+  engine::RectTransform* one = MakeImage("Key1", pad->transform(), {0, 0.5f}, {100, 100});
+  engine::RectTransform* two = MakeImage("Key2", pad->transform(), {1, 0.5f}, {100, 100});
+  const auto press = [&](Vec2 at) {
+    ui().PointerDown(1, at);
+    ui().PointerUp(1, at);
+    StepFrames(1);
+  };
+
+  readsRightToLeft = true;
+  StepFrames(1);
+  ExpectRect(engine::RectOf(caption->gameObject()).screenRect(), {1420, 500, 300, 80});
+  EXPECT_EQ(label->shownAlignment(), engine::TextAnchor::UpperRight);
+  ExpectRect(pad->screenRect(), {150, 100, 200, 100});
+  EXPECT_LT(one->screenRect().x, two->screenRect().x) << "the keys keep their order";
+  ExpectRect(one->screenRect(), {150, 100, 100, 100});
+  EXPECT_FALSE(pad->mirrored());
+  press({1570, 540});
+  press({350, 540});
+  EXPECT_EQ(captionClicks, 1) << "a press lands where the caption is drawn";
+  press({1060, 520});  // a quarter in from the slider's right end
+  EXPECT_NEAR(slider->value(), 0.25f, 0.01f);
+  StepFrames(1);
+  ExpectRect(slider->fillRect->screenRect(), {1060, 520, 100, 40});
+
+  readsRightToLeft = false;
+  StepFrames(1);
+  ExpectRect(engine::RectOf(caption->gameObject()).screenRect(), {200, 500, 300, 80});
+  EXPECT_EQ(label->shownAlignment(), engine::TextAnchor::UpperLeft);
+  ExpectRect(pad->screenRect(), {1570, 100, 200, 100});
+  press({350, 540});
+  EXPECT_EQ(captionClicks, 2);
+  engine::Canvas::SetRightToLeftQuery(nullptr);
 }
 
 }  // namespace
