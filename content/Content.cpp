@@ -8,6 +8,7 @@
 #include "content/loading/LanguageData.h"
 #include "content/player/PlayerTemplates.h"
 #include "content/progression/ProgressionTemplates.h"
+#include "content/services/ServiceTemplates.h"
 #include "content/settings/SettingsTemplates.h"
 #include "content/purchasing/PurchasingTemplates.h"
 #include "content/scenes/Scenes.h"
@@ -38,6 +39,7 @@ bool RegisterAll(const ContentOptions& options, std::string& error) {
   RegisterShopCanvas();
   RegisterCustomers();
   RegisterWorkers();
+  RegisterServices();
   RegisterScenes();
   return true;
 }

@@ -17,6 +17,8 @@ struct ContentOptions {
   std::filesystem::path dataDir = DefaultDataDir();
   bool debugLog = false;       // the debugger writes the game's diagnostic texts to the log
   std::function<void()> quit;  // the menu's Quit button; hidden when not given
+  // Where analytics events go, while the player agrees; none are recorded when empty.
+  std::filesystem::path analyticsFile;
 };
 
 // Loads the data files and registers scenes and templates. On a missing or malformed data file

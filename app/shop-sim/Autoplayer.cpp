@@ -104,12 +104,14 @@ bool Autoplayer::Act() {
     return true;
   if (!hiring_.Hired(game::WorkerTypes::Restocker) && Pursue(3, [&] { return UnpackABox(); })) return true;
   if (!stats_.shopOpened) return Pursue(4, [&] { return OpenTheShop(); });
-  return Pursue(6, [&] {
-    std::string error;
-    const bool bought = buying_.BuyWhatIsDue(error);
-    if (!error.empty()) Failed(error);
-    return bought;
-  });
+  if (Pursue(6, [&] {
+        std::string error;
+        const bool bought = buying_.BuyWhatIsDue(error);
+        if (!error.empty()) Failed(error);
+        return bought;
+      }))
+    return true;
+  return adverts_.SpeedUpADelivery();
 }
 
 template <class Step>

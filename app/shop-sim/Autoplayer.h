@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shop-sim/AutoplayAdverts.h"
 #include "app/shop-sim/AutoplayBuying.h"
 #include "app/shop-sim/AutoplayCleaning.h"
 #include "app/shop-sim/AutoplayHiring.h"
@@ -60,7 +61,8 @@ class Autoplayer {
         cleaning_(world, driver, player, frame),
         hiring_(world, driver, player, frame),
         buying_(world, driver, player, frame),
-        tutorial_(world, driver, player, *this, frame) {}
+        tutorial_(world, driver, player, *this, frame),
+        adverts_(world, driver, frame) {}
 
   // Plays until the day is over, or the game clock has run the given seconds further.
   void Play(float seconds);
@@ -83,6 +85,7 @@ class Autoplayer {
   bool Press(const char* control, int times);
   void Failed(std::string why);
   AutoplayPrices& prices() { return prices_; }
+  const AdvertStats& adverts() const { return adverts_.stats(); }
 
  private:
   bool DayOver() const;
@@ -110,6 +113,7 @@ class Autoplayer {
   AutoplayHiring hiring_;
   AutoplayBuying buying_;
   AutoplayTutorial tutorial_;
+  AutoplayAdverts adverts_;
   static constexpr const char* kGoals[] = {"serve at the till", "rack the carried stack", "clean a patch of dirt",
                                           "unpack a box",      "open the shop",          "hire a worker",
                                           "buy at the laptop", "follow the tutorial"};

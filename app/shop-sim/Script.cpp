@@ -116,6 +116,7 @@ constexpr std::array kCommands{
     CommandSpec{"expect-color", ScriptOp::ExpectColor, true, 2, {T, Arg::Colour}, 2,
                 "expect-color <widget path> \"#rrggbb\""},
     CommandSpec{"expect-fill", ScriptOp::ExpectFill, true, 2, {T, Arg::Fill}, 2, "expect-fill <image path> <amount>"},
+    CommandSpec{"expect-speed", ScriptOp::ExpectSpeed, true, 1, {Arg::Float}, 1, "expect-speed <value>"},
     CommandSpec{"expect-customers", ScriptOp::ExpectCustomers, true, 2, {Arg::CustomerState, Arg::Count}, 2,
                 "expect-customers <state name> <n>"},
     CommandSpec{"expect-worker-state", ScriptOp::ExpectWorkerState, true, 2, {T, Arg::WorkerState}, 2,

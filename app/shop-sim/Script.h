@@ -40,6 +40,7 @@
 //                                                       a word starting with # is a comment)
 //   expect-fill <image> <amount>   how full a fill picture is (0 to 1, to two decimals)
 //   expect-customers <state> <n>   how many customers are in a state
+//   expect-speed <value>           the game speed (1 normal, 1.5 raised by the advert)
 //   expect-customer-state <customer> <state class, e.g. C_ShoppingState>
 //   expect-worker-state <worker> <state class, e.g. WC_StartCheckout>
 // A script starts in the gameplay scene unless its first command loads another.
@@ -94,6 +95,7 @@ enum class ScriptOp {
   ExpectRotation,
   ExpectColor,
   ExpectFill,
+  ExpectSpeed,
   ExpectCustomers,
   ExpectWorkerState,
 };

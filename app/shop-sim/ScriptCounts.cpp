@@ -12,6 +12,7 @@
 #include "game/premises/Dirt.h"
 #include "game/progression/TutorialManager.h"
 #include "game/purchasing/Delivery.h"
+#include "game/services/HouseAdvertPanel.h"
 #include "game/stock/ClothBox.h"
 #include "game/stock/ClotheData.h"
 #include "game/stock/HangerContainer.h"
@@ -59,6 +60,7 @@ constexpr std::pair<std::string_view, CountFunction> kKinds[] = {
     {"DirtOnFloor", CountActiveObjectsWith<game::Dirt>},
     {"Delivery", CountObjectsWith<game::Delivery>},
     {"HangerContainer", CountObjectsWith<game::HangerContainer>},
+    {"HouseAdvert", CountObjectsWith<game::HouseAdvertPanel>},
     {"Item", CountObjectsWith<game::Item>},
     {"StockBox", CountObjectsWith<game::StockBox>},
     {"Storage", CountObjectsWith<game::Storage>},

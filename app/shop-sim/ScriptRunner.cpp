@@ -21,6 +21,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/WorldText.h"
 #include "engine/ui/Image.h"
@@ -246,6 +247,8 @@ class ScriptRun {
       case ScriptOp::ExpectRotation: return ExpectRotation(first, c.numbers[0], c.numbers[1]);
       case ScriptOp::ExpectColor: return ExpectColor(first, static_cast<unsigned>(c.number));
       case ScriptOp::ExpectFill: return ExpectFill(first, c.number);
+      case ScriptOp::ExpectSpeed:
+        return Compare(fmt::format("{:.2f}", c.number), fmt::format("{:.2f}", engine::Time::timeScale()));
       case ScriptOp::ExpectCustomers: return ExpectCustomers(c.args[0], static_cast<int>(c.number));
       case ScriptOp::ExpectWorkerState: return ExpectWorkerState(first, c.args[1]);
     }

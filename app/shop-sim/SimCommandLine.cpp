@@ -39,6 +39,9 @@ void AddSimOptions(CLI::App& app, SimCommand& command) {
   app.add_flag("--bench", command.bench, "Measure the cost of a simulated frame (use a Release build)");
   app.add_option("--bench-frames", options.benchFrames, "Frames measured per bench scenario")
       ->check(CLI::Range(1, kMostBenchFrames));
+  app.add_flag("--agree-analytics", options.agreeToAnalytics,
+               "Start as a player who agreed to analytics (its events go to the data folder)");
+  app.add_flag("--print-events", command.printEvents, "Print the run's analytics events before the report");
   app.add_flag("--debug-log", command.debugLog, "Log debug lines too (each customer's change of state, ...)");
   app.add_option("--script", command.scriptFile, "Play a scenario: a text file of player actions and checks");
   app.add_option("--chart", command.chartFile,

@@ -12,6 +12,7 @@ struct SimCommand {
   SimOptions options;
   bool bench = false;
   bool debugLog = false;  // debug lines too: each customer's change of state, ...
+  bool printEvents = false;  // the analytics events of the run, one line each, before the report
   std::string scriptFile;
   std::string chartFile;  // an SVG of the run's days
 };

@@ -17,6 +17,7 @@ struct SimOptions {
   // A new game plays the tutorial; without it a new game starts past it, as a player who skipped
   // it, so that runs and scripts about other things are not held up by its panels.
   bool tutorial = false;
+  bool agreeToAnalytics = false;  // the player said yes to analytics at the first start
   int benchFrames = 3000;  // measured frames per --bench scenario
 };
 

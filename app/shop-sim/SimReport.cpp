@@ -5,6 +5,7 @@
 #include "content/Content.h"
 #include "engine/core/World.h"
 #include "game/core/DB.h"
+#include "game/services/AdsManager_new.h"
 
 namespace sim {
 
@@ -49,6 +50,12 @@ void SimReport::CaptureEnd(const engine::World& world, const CustomerCounts& cou
   objects = world.objectCount();
   itemsByPlace = CheckInvariants(world).itemsByPlace;
   customers = counted;
+  rewards.clear();
+  if (const game::AdsManager_new* ads = game::AdsManager_new::ins.get())
+    for (int kind = 0; kind < game::UserReward::kRewardTypes; ++kind) {
+      const auto type = static_cast<game::UserReward::RewardType>(kind);
+      rewards[std::string(game::ToString(type))] = ads->rewardsGiven(type);
+    }
 }
 
 nlohmann::ordered_json SimReport::Deterministic() const {
@@ -98,6 +105,8 @@ nlohmann::ordered_json SimReport::Deterministic() const {
                              {"spentOnStock", Cents(buying.spentOnStock)},
                              {"spentOnGrowth", Cents(buying.spentOnGrowth)}};
   if (tutorialFinishedSeconds >= 0) j["autoplay"]["tutorialFinishedSeconds"] = tutorialFinishedSeconds;
+  j["autoplay"]["advertsWatched"] = advertsWatched;
+  j["rewards"] = rewards;
   if (!stuckGoal.empty()) j["autoplay"]["stuckGoal"] = stuckGoal;
   nlohmann::ordered_json days = nlohmann::ordered_json::array();
   for (const Day& day : dayReports) {

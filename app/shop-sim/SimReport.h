@@ -55,6 +55,8 @@ struct SimReport {
   std::vector<std::string> hired;  // the workers' kinds, in the order hired
   int itemsShelvedByRestocker = 0;
   BuyingStats buying;
+  int advertsWatched = 0;
+  std::map<std::string, int> rewards;  // given by watched adverts, by kind
   struct Day {
     int weekday = 0;
     game::DayFigures figures;
@@ -64,6 +66,7 @@ struct SimReport {
   };
   std::vector<Day> dayReports;  // as each day's day-end panel showed it
   int weekdayEnd = 0;           // the stored weekday after the run
+  std::vector<std::string> analyticsEvents;  // the lines of the run's events file
   std::string stuckGoal;  // what the bot failed at for too long; empty when it never did
 
   // A run passes when every invariant held, everything it did was saved and the bot, if it

@@ -42,6 +42,7 @@ void Autoplay(engine::World& world, const SimOptions& options, SimReport& report
   report.hired.insert(report.hired.end(), hiring.hired.begin(), hiring.hired.end());
   report.itemsShelvedByRestocker += hiring.itemsShelved;
   report.buying += bot.buying();
+  report.advertsWatched += bot.adverts().watched;
   if (report.stuckGoal.empty()) report.stuckGoal = stats.stuckGoal;
 }
 

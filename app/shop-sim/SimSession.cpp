@@ -5,6 +5,7 @@
 #include "content/Content.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/SqlitePrefsStore.h"
+#include "engine/services/Analytics.h"
 #include "game/core/DB.h"
 #include "game/core/GameplayManager.h"
 
@@ -30,9 +31,11 @@ bool SimSession::Open(const SimOptions& options, std::string& error) {
   const bool newGame = !engine::Prefs().HasKey(game::DB::kFreeCurrencyKey);
   if (newGame && !options.tutorial)
     game::DB::SetTutorialStep(game::GameplayManager::kLastTutorialStep + 1);
+  if (options.agreeToAnalytics) game::DB::SetUserConsent(1);
 
   content::ContentOptions contentOptions;
   if (!options.contentDir.empty()) contentOptions.dataDir = options.contentDir;
+  contentOptions.analyticsFile = folder_ / engine::kAnalyticsFileName;
   if (!content::RegisterAll(contentOptions, error)) return false;
   world_ = std::make_unique<engine::World>();
   tally_ = std::make_unique<CustomerTally>();
@@ -43,6 +46,7 @@ void SimSession::Finish(SimReport& report) {
   report.CaptureEnd(*world_, customers());
   engine::Prefs().Flush();
   report.saveFailures = engine::Prefs().saveStatus().failedCommits;
+  report.analyticsEvents = engine::JsonLinesAnalytics::ReadLines(folder_ / engine::kAnalyticsFileName);
 }
 
 SimSession::~SimSession() {

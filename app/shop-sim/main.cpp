@@ -11,6 +11,12 @@
 #include "app/shop-sim/SimRunner.h"
 #include "engine/core/Log.h"
 
+namespace {
+void PrintEvents(const sim::SimReport& report) {
+  for (const std::string& line : report.analyticsEvents) std::cout << line << '\n';
+}
+}  // namespace
+
 int main(int argc, char** argv) {
   CLI::App app{"Runs days of the shop without a window"};
   sim::SimCommand command;
@@ -47,6 +53,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "shop-sim: %s\n", error.c_str());
       return 1;
     }
+    if (command.printEvents) PrintEvents(result->report);
     std::cout << result->ToJson(script).dump() << std::endl;
     return result->failures == 0 && result->report.Passed() ? 0 : 2;
   }
@@ -55,6 +62,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "shop-sim: %s\n", error.c_str());
     return 1;
   }
+  if (command.printEvents) PrintEvents(*report);
   std::printf("%s\n", report->ToJson().dump().c_str());
   if (!command.chartFile.empty() && !sim::WriteShopChart(*report, command.chartFile, error)) {
     std::fprintf(stderr, "shop-sim: %s\n", error.c_str());

@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/prefs/SqlitePrefsStore.h"
+#include "engine/services/Analytics.h"
 #include "frontend/GameLoop.h"
 #include "frontend/RenderDemo.h"
 #include "frontend/platform/FrameLoop.h"
@@ -102,10 +103,12 @@ int main(int argc, char** argv) {
     frontend::RunGameLoop(world, options);
     return 1;
   }
+  const std::filesystem::path analyticsFile = store->path().parent_path() / engine::kAnalyticsFileName;
   engine::SetPrefs(std::move(store));
 
   content::ContentOptions contentOptions;
   contentOptions.quit = quit;
+  contentOptions.analyticsFile = analyticsFile;
   std::string error;
   if (!content::RegisterAll(contentOptions, error)) {
     engine::Log::Error("the game's data could not be loaded: {}", error);

@@ -1,7 +1,6 @@
 // The top bar: cash and energy at the top left, each a button to the bank, the shop button beside
-// them, the day clock in the middle, the settings button and the store level with its bar at the
-// top right. The speed offer and the bank's advert buttons earn their rewards from adverts, which
-// the game cannot show yet, so the bar carries none of them.
+// them with the speed offer (an advert) or the way back to normal speed under it, the day clock
+// in the middle, the settings button and the store level with its bar at the top right.
 #include "content/progression/ProgressionTemplates.h"
 #include "content/templates/Icons.h"
 #include "content/templates/UiBuilder.h"
@@ -44,6 +43,11 @@ void BuildTopBar(GameObject& root) {
                                     Color::Hex(0xFFD54F), bar->energyButton));
   bar->cartButton.Reset(
       &ui::Button(root, "CartBtn", {{0, 1}, {200, 100}, {580, -15}}, "Shop", Color::Hex(0xF57C00)));
+  bar->speed2xBtn.Reset(&ui::Button(root, "Speed2xBtn", {{0, 1}, {300, 80}, {580, -125}}, "Faster (advert)",
+                                    ui::style::kAdvert));
+  bar->speedNormalBtn.Reset(
+      &ui::Button(root, "SpeedNormalBtn", {{0, 1}, {300, 80}, {580, -125}}, "Normal speed", kSettingsColor));
+  bar->speedNormalBtn->gameObject().SetActive(false);
 
   // The day clock in the middle: the weekday over the time and its half of the day.
   GameObject& clock = ui::Panel(root, "Clock", {{0.5f, 1}, {360, 100}, {0, -15}}, kStripColor);

@@ -1,6 +1,6 @@
 // The delivery manager and its card: a strip under the store level at the top right with what
-// is coming, the time left and the energy speed-up (in the shop screen's header while it is open). The advert speed-up needs an advert
-// service, which the game does not have yet, so the card carries no button for it.
+// is coming, the time left, the advert speed-up and the energy speed-up (in the shop screen's header
+// while it is open).
 #include "content/purchasing/PurchasingTemplates.h"
 #include "content/templates/UiBuilder.h"
 #include "content/templates/UiStyle.h"
@@ -25,7 +25,7 @@ constexpr float kStripScaleOverShop = 0.8f;
 void BuildDeliveryCard(GameObject& root) {
   ui::MakeCanvas(root, 21);
   auto* card = root.AddComponent<game::Delivery>();
-  GameObject& panel = ui::Panel(root, "Card", {{1, 1}, {520, 120}, kStripPosition}, kCardColor);
+  GameObject& panel = ui::Panel(root, "Card", {{1, 1}, {800, 120}, kStripPosition}, kCardColor);
   card->strip.Reset(panel.GetComponent<engine::RectTransform>());
   card->stripPosition = kStripPosition;
   card->stripPositionOverShop = kStripPositionOverShop;
@@ -42,6 +42,8 @@ void BuildDeliveryCard(GameObject& root) {
   ui::Label(button, "Caption", {{0.5f, 1}, {160, 40}, {0, -6}}, "Speed up", 28);
   card->energyText.Reset(&ui::Label(button, "Energy", {{0.5f, 0}, {160, 50}, {0, 6}}, "", 36));
   card->speedUpEnergyBtn.Reset(&speedUp);
+  card->speedUpAdBtn.Reset(
+      &ui::Button(panel, "SpeedUpAdBtn", {{1, 0.5f}, {150, 100}, {-190, 0}}, "Advert", ui::style::kAdvert));
 }
 
 void BuildDeliveryManager(GameObject& root) {

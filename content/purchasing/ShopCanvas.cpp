@@ -11,6 +11,7 @@
 #include "content/progression/ProgressionTemplates.h"
 #include "content/purchasing/PurchasingTemplates.h"
 #include "content/templates/UiBuilder.h"
+#include "content/templates/UiStyle.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -50,6 +51,9 @@ const Color kCaptionColor = Color::Hex(0xB0BEC5);
 const Color kPriceColor = Color::Hex(0xFFD54F);
 
 constexpr float kHeaderHeight = 110;
+// What one watched advert of the bank gives.
+constexpr int kCashReward = 100;
+constexpr int kEnergyReward = 20;
 constexpr float kSubTabsHeight = 90;
 constexpr engine::Vec2 kTileSize{280, 390};
 constexpr float kCartWidth = 560;
@@ -386,23 +390,29 @@ void BuildGrowth(GameObject& window, TabRow& mainTabs,
   BuildServices(list("Growth_Services", "Services", "Services"));
 }
 
-void BuildBankCard(GameObject& bank, const char* name, const Place& place, game::RewardType type,
-                   const char* caption, const char* about) {
+void BuildBankCard(GameObject& bank, const char* name, const Place& place, game::RewardType type, int reward,
+                   const char* caption, const char* watchCaption, const char* about) {
   GameObject& card = ui::Panel(bank, name, place, kTileColor);
-  card.AddComponent<game::BankUI>()->rewardType = type;
+  auto* panel = card.AddComponent<game::BankUI>();
+  panel->rewardType = type;
+  panel->reward = reward;
   ui::Label(card, "Title", {{0.5f, 1}, {700, 80}, {0, -20}}, caption, 48);
-  Caption(card, "About", {{0.5f, 0.5f}, {700, 200}}, about, 34);
+  Caption(card, "About", {{0.5f, 0.5f}, {700, 200}, {0, 30}}, about, 34);
+  panel->watchAdBtn.Reset(
+      &ui::Button(card, "WatchAdBtn", {{0.5f, 0}, {720, 110}, {0, 30}}, watchCaption, ui::style::kAdvert));
+  ui::FillIn(*panel->watchAdBtn->transform().Find("Label")->gameObject().GetComponent<engine::Text>(),
+             {std::to_string(reward)});
 }
 
 void BuildBank(GameObject& window, TabRow& mainTabs) {
   GameObject& bank = Area(window, "Bank", 0, 0, 0, kHeaderHeight);
   AddTab(mainTabs, "Bank", "Bank", bank, 240);
   BuildBankCard(
-      bank, "CashBank", {{0.27f, 0.5f}, {800, 500}}, game::RewardType::Cash, "Cash",
+      bank, "CashBank", {{0.12f, 0.5f}, {780, 500}}, game::RewardType::Cash, kCashReward, "Cash", "Watch advert: +{0} cash",
       "Earned at the till: every sale adds its price. Spent on stock, furniture, licences, sections "
       "and services.");
   BuildBankCard(
-      bank, "EnergyBank", {{0.73f, 0.5f}, {800, 500}}, game::RewardType::Energy, "Energy",
+      bank, "EnergyBank", {{0.88f, 0.5f}, {780, 500}}, game::RewardType::Energy, kEnergyReward, "Energy", "Watch advert: +{0} energy",
       "Speeds up a delivery on its way: its card shows what it costs. Some services are paid with it.");
 }
 

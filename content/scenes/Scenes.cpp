@@ -4,6 +4,7 @@
 #include "content/audio/SoundBank.h"
 #include "content/layout/ShopLayout.h"
 #include "content/scenes/TitleBackdrop.h"
+#include "content/services/ServiceTemplates.h"
 #include "content/templates/Templates.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -20,9 +21,10 @@ namespace content {
 
 namespace {
 
-void AddSurvivors(engine::World& world) {
+void AddSurvivors(engine::World& world, std::string startEvent) {
   world.CreateObject("Debugger")->AddComponent<game::Debugger>()->enableDebug = Options().debugLog;
   world.CreateObject("Testing")->AddComponent<game::Testing>();
+  AddServices(world, std::move(startEvent));
 }
 
 // Daylight outside; inside, the warm floor bounces the lamps' light up onto walls and ceiling.
@@ -35,7 +37,7 @@ void SetShopLook(engine::RenderSettings& look) {
 }
 
 void BuildMenu(engine::World& world) {
-  AddSurvivors(world);
+  AddSurvivors(world, "mainMenu");
   SetShopLook(engine::RenderScene::Of(world).settings);
   BuildTitleBackdrop(world);
   BuildSoundPlayer(*world.CreateObject("SFX"), engine::AudioClips::Find(kMenuMusic));
@@ -46,7 +48,7 @@ void BuildMenu(engine::World& world) {
 }
 
 void BuildGameplay(engine::World& world) {
-  AddSurvivors(world);
+  AddSurvivors(world, "gameplay");
   BuildSoundPlayer(*world.CreateObject("SFX"), nullptr);
   BuildShopMusic(*world.CreateObject("ShopMusic"));
   SetShopLook(engine::RenderScene::Of(world).settings);

@@ -3,6 +3,7 @@
 // switches), the language button, the save button and the close cross. It covers the gameplay
 // canvases while open.
 #include "content/settings/SettingsTemplates.h"
+#include "content/services/ServiceTemplates.h"
 #include "content/templates/UiBuilder.h"
 #include "content/templates/UiStyle.h"
 #include "engine/core/Resources.h"
@@ -110,12 +111,14 @@ void BuildSettingCanvas(GameObject& root) {
                                                   "Privacy policy", style::kNeutral));
 
   GameObject& privacy = ui::FullScreen(root, "PrivacyPanel", engine::Color::Hex(0x000000, 0.6f));
-  GameObject& page = ui::Panel(privacy, "Page", {{0.5f, 0.5f}, {1500, 900}}, style::kSurface);
+  GameObject& page = ui::Panel(privacy, "Page", {{0.5f, 0.5f}, {1500, 1000}}, style::kSurface);
   ui::Label(page, "Title", {{0.5f, 1}, {1000, 100}, {0, -70}}, "Privacy policy", style::kHeading);
   const char* paragraphs[] = {kPrivacyStored, kPrivacyNothingLeaves, kPrivacyConsent, kPrivacyDeleting};
   for (int i = 0; i < 4; ++i)
     ui::Label(page, "Paragraph_" + std::to_string(i), {{0.5f, 1}, {1340, 140}, {0, -210 - 150.0f * i}},
               paragraphs[i], style::kBody, engine::TextAnchor::MiddleLeft);
+  // The answer to the title screen's question about play data, to change at any time.
+  AddConsentSwitch(page, AddSwitch(page, "Consent", "Play data", -790));
   settings->privacyCloseBtn.Reset(&ui::Button(page, "CloseBtn", {{0.5f, 0}, {360, 100}, {0, 30}}, "Close"));
   settings->privacyPanel.Reset(&privacy);
   privacy.SetActive(false);

@@ -5,6 +5,7 @@
 #include "content/progression/ProgressionTemplates.h"
 #include "content/purchasing/PricePanel.h"
 #include "content/settings/SettingsTemplates.h"
+#include "content/services/ServiceTemplates.h"
 #include "content/stock/StockTemplates.h"
 #include "content/templates/Templates.h"
 #include "content/templates/UiBuilder.h"
@@ -16,6 +17,7 @@
 #include "game/premises/ShopScreenItem.h"
 #include "game/progression/DayReport.h"
 #include "game/progression/InstructionPanel.h"
+#include "game/progression/RewardPanel.h"
 
 namespace content {
 
@@ -117,6 +119,14 @@ void BuildGenericCanvas(GameObject& root) {
   ui::Label(thief, "Message", {{0.5f, 0.5f}, {680, 100}}, "Thief! Stop them before they get away!", 42);
   m->thiefAlarmPanel.Reset(&thief);
 
+  // The confirmation of a watched advert's reward, above the crosshair where the eye is and under
+  // the message strip.
+  auto* reward = root.AddComponent<game::RewardPanel>();
+  GameObject& confirm = Hidden(ui::Panel(root, "RewardPanel", {{0.5f, 0.5f}, {700, 90}, {0, 150}}, ui::style::kAccept));
+  confirm.GetComponent<engine::Image>()->raycastTarget = false;
+  ui::Label(confirm, "Message", {{0.5f, 0.5f}, {680, 80}}, "Reward received!", 44);
+  reward->rewardPanel.Reset(&confirm);
+
   AddContextButtons(root);
   AddStoreRoomButtons(root);
   // Over the context buttons, which would otherwise cover its right-hand figures.
@@ -152,6 +162,7 @@ void BuildMenuCanvas(GameObject& root) {
   menu->confirmNoBtn.Reset(&ui::Button(box, "NoBtn", {{0.7f, 0.2f}, {300, 110}}, "No", kNeutralButton));
   menu->confirmPanel.Reset(&blocker);
   AddLanguagePanel(root, &root);  // over everything, opened at the very first start
+  AddConsentPanel(root);
 }
 
 void BuildNoticeCanvas(GameObject& root, std::string_view message, std::function<void()> quit) {

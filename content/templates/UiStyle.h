@@ -15,6 +15,7 @@ inline constexpr Color kGlass = Color::Hex(0x1C2630, 0.42f);  // over the shop: 
 inline constexpr Color kAccept = Color::Hex(0x2E7D32);
 inline constexpr Color kWarn = Color::Hex(0xC62828);
 inline constexpr Color kNeutral = Color::Hex(0x455A64);
+inline constexpr Color kAdvert = Color::Hex(0x6A1B9A);  // a button that shows an advert
 inline constexpr Color kText = Color::Hex(0xFAF7F2);
 inline constexpr Color kTextDim = Color::Hex(0xB0BEC5);
 

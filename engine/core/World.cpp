@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/core/MainLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/PrefsStore.h"
 
@@ -46,6 +47,7 @@ World::~World() {
   routines_.clear();
   objects_.clear();
   while (!systems_.empty()) systems_.pop_back();
+  MainLoop::Clear();
   g_current = previous_;
 }
 
@@ -70,6 +72,7 @@ void World::Step(float realDeltaSeconds) {
   clock_.time += clock_.deltaTime;
 
   ForEachSystem(systems_, [](WorldSystem& s) { s.FrameBegin(); });
+  MainLoop::RunDue(clock_.unscaledTime);
   RunStarts();
 
   const double fixed = clock_.fixedDeltaTime;

@@ -77,7 +77,7 @@ constexpr IntPref kFrameRateCap{"frameRateCap", DB::kFullFrameRate};
 constexpr IntPref kRenderScale{"renderScale", DB::kFullRenderScale};
 constexpr IntPref kFirstLanguageSelection{"LanguageSelection"};
 constexpr IntPref kLanguageID{"Language"};
-constexpr IntPref kUserConsent{"UserConsent"};
+constexpr IntPref kUserConsent{DB::kUserConsentKey};
 constexpr IntPref kStickerId{"StickerId"};
 constexpr IntPref kPaintId{"PaintId"};
 constexpr TextPref kWriteText{"WriteText"};

@@ -17,6 +17,8 @@ class DB {
 
   // Written by the first-run grant once it has been given; only its presence is tested.
   static constexpr std::string_view kFreeCurrencyKey = "FreeCurrency";
+  // The player's answer to analytics; absent until the player has answered.
+  static constexpr std::string_view kUserConsentKey = "UserConsent";
 
   static int TutorialStep();  // fires OnTutorialStepUpdate
   static void SetTutorialStep(int value);

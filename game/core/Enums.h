@@ -44,9 +44,30 @@ enum class ServicesType : std::int32_t { GarbageCollection = 0, FloorCleaning = 
 enum class RewardType : std::int32_t { Energy = 0, Cash = 1 };
 
 // What a rewarded advert earns: cash, energy, an instantly finished delivery, a faster game.
+// The dispatch itself is the progression's (game/progression/UserReward.cpp); the advert
+// service calls it once the viewer has earned the reward.
 struct UserReward {
   enum class RewardType : std::int32_t { Cash = 0, Energy = 1, timeComplete = 2, x2 = 3 };
+  static constexpr int kRewardTypes = 4;
+  // The reward of the advert being shown, written just before it shows.
+  static inline RewardType rewardType = RewardType::Cash;
+
+  // Confirms, closes the shop screen and gives rewardType.
+  static void RewardTheUser();
+  // Whether the gameplay scene is up to take a reward (its canvases are there): an advert
+  // earned during a scene change waits for it.
+  static bool CanRewardNow();
 };
+
+constexpr std::string_view ToString(UserReward::RewardType type) {
+  switch (type) {
+    case UserReward::RewardType::Cash: return "cash";
+    case UserReward::RewardType::Energy: return "energy";
+    case UserReward::RewardType::timeComplete: return "delivery";
+    case UserReward::RewardType::x2: return "speed";
+  }
+  return "unknown";
+}
 
 // Names shown to the player ("Place on {0} Mannequin", a worker's job on the hiring card).
 constexpr std::string_view ToString(Gender gender) {

@@ -22,6 +22,7 @@
 #include "game/core/events/PremisesEvents.h"
 #include "game/core/events/ProgressionEvents.h"
 #include "game/core/events/PurchasingEvents.h"
+#include "game/core/events/ServicesEvents.h"
 #include "game/core/events/SettingsEvents.h"
 #include "game/core/events/StockEvents.h"
 #include "game/core/events/WorkerEvents.h"

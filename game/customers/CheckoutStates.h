@@ -63,6 +63,10 @@ class C_CheckoutWaitState : public CustomerBaseState {
   engine::Handle<CheckoutItem> counter;
   int waitType = 0;  // 0 at the till, 1 to 4 further back
   HeadChat chat;
+  // Stepping on to its place when held up short of it, keeping its pose and chat.
+  float sinceLook = 0, lookEvery = 0;
+  const engine::GameObject* walkedOnFor = nullptr;  // the place it last stepped on toward
+  engine::Vec3 walkedOnFrom;
 
   void EnterState(CustomerStateManager& manager) override;
   void UpdateState(CustomerStateManager& manager) override;

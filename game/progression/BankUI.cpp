@@ -1,7 +1,11 @@
 #include "game/progression/BankUI.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/core/DB.h"
+#include "game/core/events/GameFlowEvents.h"
+#include "game/purchasing/ShopCanvas.h"
+#include "game/services/AdsManager_new.h"
 
 namespace game {
 
@@ -11,6 +15,16 @@ std::optional<UserReward::RewardType> BankUI::AdvertReward(RewardType type) {
     case RewardType::Cash: return UserReward::RewardType::Cash;
   }
   return std::nullopt;
+}
+
+BankUI* BankUI::ForReward(UserReward::RewardType advert) {
+  const auto ofKind = [advert](const BankUI* panel) { return panel && AdvertReward(panel->rewardType) == advert; };
+  if (ofKind(instance.get())) return instance.get();
+  const ShopCanvas* shop = ShopCanvas::Of(EventsManager::DoFireGetGameplayManager());
+  if (!shop) return nullptr;
+  for (BankUI* panel : shop->gameObject().GetComponentsInChildren<BankUI>(true))
+    if (ofKind(panel)) return panel;
+  return nullptr;
 }
 
 void BankUI::OnEnable() {
@@ -30,8 +44,7 @@ void BankUI::OnWatchAd() {
                          static_cast<int>(rewardType));
     return;
   }
-  engine::Log::Debug("Bank panel {}: no advert service for reward type {}", name(),
-                     static_cast<int>(*advert));
+  AdsManager_new::ShowRewarded(*advert);
 }
 
 void BankUI::GiveCashReward() { DB::AddCash(static_cast<float>(reward), LedgerCause::Reward); }

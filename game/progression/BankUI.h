@@ -1,7 +1,7 @@
 #pragma once
 // A bank panel of the shop canvas: its button asks for a rewarded advert that earns a fixed
-// amount of cash or energy. The reward is given later to the panel enabled most recently, which
-// by then may be hidden with the closed store.
+// amount of cash or energy. The reward is given later by the panel of its kind, which by then
+// may be hidden with the closed store, or belong to the next day's scene.
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -22,11 +22,14 @@ class BankUI : public engine::Component {
 
   // The advert reward a panel of this kind asks for; none for a kind the bank does not know.
   static std::optional<UserReward::RewardType> AdvertReward(RewardType type);
+  // The panel that gives an advert's cash or energy: the one enabled most recently when it is
+  // of that kind, otherwise the scene's shop screen's panel of that kind (hidden panels too).
+  static BankUI* ForReward(UserReward::RewardType advert);
 
   void OnEnable() override;
   void OnDisable() override;
 
-  // Asks for the advert of this panel's kind (no advert service exists, so nothing happens yet).
+  // Asks for the advert of this panel's kind.
   void OnWatchAd();
   void GiveCashReward();
   void GiveEnergyReward();

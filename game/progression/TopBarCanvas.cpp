@@ -17,6 +17,7 @@
 #include "game/core/events/ProgressionEvents.h"
 #include "game/core/events/StockEvents.h"
 #include "game/purchasing/ShopCanvas.h"
+#include "game/services/AdsManager_new.h"
 #include "game/settings/SFX.h"
 
 namespace game {
@@ -171,7 +172,7 @@ void T::DoubleSpeed(float value, bool /*doubled*/) {
 
 void T::GiveReward2xSpeed() { DoubleSpeed(kRaisedSpeed, true); }
 
-void T::RewardVideoCall() { engine::Log::Debug("Double speed: no advert service to show the offer"); }
+void T::RewardVideoCall() { AdsManager_new::ShowRewarded(UserReward::RewardType::x2); }
 
 void T::FreeCurrency() {
   DB::SetStoreLevel(kFreeLevel);

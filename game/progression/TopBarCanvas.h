@@ -63,7 +63,7 @@ class TopBarCanvas : public engine::Component {
   void DoubleSpeed(float value, bool doubled);
   // The reward of a watched double-speed advert.
   void GiveReward2xSpeed();
-  // Asks for the double-speed advert (no advert service exists, so nothing is offered yet).
+  // Asks for the double-speed advert.
   void RewardVideoCall();
   // A test grant of a well-advanced shop (the kFree values); no control offers it.
   void FreeCurrency();

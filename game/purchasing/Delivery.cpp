@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/core/DB.h"
@@ -13,6 +14,7 @@
 #include "game/core/events/StockEvents.h"
 #include "game/purchasing/Refusal.h"
 #include "game/purchasing/ShopCanvas.h"
+#include "game/services/AdsManager_new.h"
 #include "game/settings/SFX.h"
 
 namespace game {
@@ -26,13 +28,15 @@ constexpr int kTutorialWaitStep = 15;  // the tutorial waits for the first deliv
 void Delivery::OnEnable() {
   if (speedUpEnergyBtn)
     energyListener_ = speedUpEnergyBtn->onClick.AddListener([this] { SpeedUpWithEnergy(); });
+  if (speedUpAdBtn) advertListener_ = speedUpAdBtn->onClick.AddListener([this] { SpeedUpWithAdvert(); });
   EventsManager::OnShopScreenShown.Add(this, &Delivery::PlaceStrip);
   PlaceStrip(ShopCanvas::Shown());
 }
 
 void Delivery::OnDisable() {
   if (speedUpEnergyBtn) speedUpEnergyBtn->onClick.RemoveListener(energyListener_);
-  energyListener_ = 0;
+  if (speedUpAdBtn) speedUpAdBtn->onClick.RemoveListener(advertListener_);
+  energyListener_ = advertListener_ = 0;
   EventsManager::OnShopScreenShown.Remove(this, &Delivery::PlaceStrip);
 }
 
@@ -87,9 +91,7 @@ void Delivery::Update() {
     ShowTimer();
     return;
   }
-  isTimerActive = false;
-  timer = 0;
-  DeliveryComplete();
+  TimerComplete();
 }
 
 void Delivery::SpeedUpWithEnergy() {
@@ -99,6 +101,24 @@ void Delivery::SpeedUpWithEnergy() {
     return;
   }
   DB::AddEnergy(-reqEnergy, LedgerCause::DeliverySpeedUp);
+  TimerComplete();
+}
+
+void Delivery::SpeedUpWithAdvert() {
+  if (isTimerActive) AdsManager_new::ShowRewarded(UserReward::RewardType::timeComplete);
+}
+
+void Delivery::GiveReward() {
+  if (!isTimerActive) {
+    engine::Log::Info("Delivery of {}: already on the truck, the advert finishes nothing", DisplayName(productType));
+    return;
+  }
+  Invoke(kRewardDelay, [this] { TimerComplete(); });
+}
+
+void Delivery::TimerComplete() {
+  // It may have completed on its own, or by energy, during the wait.
+  if (!isTimerActive) return;
   isTimerActive = false;
   timer = 0;
   DeliveryComplete();

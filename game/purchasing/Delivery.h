@@ -1,7 +1,7 @@
 #pragma once
 // One delivery card: a cart line on its way. Cards wait hidden in the delivery manager's queue;
-// only the head shows and counts down. At zero, or when sped up with energy, every unit is
-// spawned (a box each, onto the truck) and the card leaves the queue.
+// only the head shows and counts down. At zero, or when sped up with energy or a watched advert,
+// every unit is spawned (a box each, onto the truck) and the card leaves the queue.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -22,6 +22,7 @@ class Delivery : public engine::Component {
   static constexpr int kFirstEnergy = 1;
   static constexpr int kMinTimer = 15, kMaxTimerExclusive = 75;  // whole seconds
   static constexpr int kMinEnergy = 1, kMaxEnergyExclusive = 6;
+  static constexpr float kRewardDelay = 0.3f;  // from the advert's reward to the boxes
 
   // The card that started counting most recently: always the head of the queue.
   static inline engine::Handle<Delivery> instance;
@@ -33,7 +34,7 @@ class Delivery : public engine::Component {
   bool isTimerActive = false;
 
   engine::Handle<engine::Text> nameText, timerText, energyText;
-  engine::Handle<engine::Button> speedUpEnergyBtn;
+  engine::Handle<engine::Button> speedUpEnergyBtn, speedUpAdBtn;
   // The card's strip: under the store level, or while the shop screen is open in the free middle
   // of the screen's header, smaller, so it neither hides under the screen nor covers its buttons.
   engine::Handle<engine::RectTransform> strip;
@@ -50,6 +51,10 @@ class Delivery : public engine::Component {
   void StartTimer();
   // Pays reqEnergy and completes at once; refused with a warning when the balance is short.
   void SpeedUpWithEnergy();
+  // Asks for the advert that finishes the delivery on its way (whichever card then leads).
+  void SpeedUpWithAdvert();
+  // The advert's reward: completes the card a moment later, unless it has completed by then.
+  void GiveReward();
 
   // "{0:00}:{1:00}": whole minutes and whole seconds of what is left.
   static std::string FormatTimer(float seconds);
@@ -59,8 +64,9 @@ class Delivery : public engine::Component {
   void ShowTimer();
   void PlaceStrip(bool overShopScreen);
   void DeliveryComplete();
+  void TimerComplete();
 
-  engine::ListenerId energyListener_ = 0;
+  engine::ListenerId energyListener_ = 0, advertListener_ = 0;
 };
 
 }  // namespace game

@@ -57,7 +57,7 @@ expect-text MenuCanvas/ConfirmPanel/Box/Question "Start a new game? Your shop an
 tap MenuCanvas/ConfirmPanel/Box/NoBtn
 expect-active MenuCanvas/ConfirmPanel false
 expect-count Canvas 1
-expect-count Button 26
+expect-count Button 28
 set-int Total_Customer 7
 expect-int Total_Customer 7
 set-float CashCurrency 12.345

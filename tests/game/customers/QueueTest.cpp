@@ -101,6 +101,20 @@ TEST_F(Queue, ThePaidHeadLeavesAndTheOthersMoveUpKeepingTheirOrder) {
   EXPECT_TRUE(counter->customerSet);
 }
 
+// Held up short of its place (the walk settles within arm's reach when someone stands in the way),
+// a waiting customer walks on once the place is free instead of standing there for good.
+TEST_F(Queue, ACustomerHeldUpShortOfItsPlaceWalksOnToIt) {
+  Queued();
+  CustomerAI* second = Queued();
+  const engine::Vec3 place = second->checkoutCounterPoint->transform().position();
+  ASSERT_TRUE(second->agent->Warp(place + engine::Vec3{1.0f, 0, 0}));
+  ASSERT_TRUE(In(second, States(second).CheckoutWaitState));
+
+  ASSERT_TRUE(StepUntil([&] { return game::FlatDistance(second->transform().position(), place) < 0.6f; }, 5));
+  EXPECT_TRUE(StepUntil([&] { return In(second, States(second).CheckoutWaitState); }, 3));
+  EXPECT_EQ(PlaceOf(second), 1u);
+}
+
 TEST_F(Queue, OnlyTheHeadChatsOnceAfterThreeToFourteenSeconds) {
   CustomerAI* first = Queued();
   CustomerAI* second = Queued();
