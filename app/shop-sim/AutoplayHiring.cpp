@@ -20,12 +20,35 @@ namespace sim {
 
 namespace {
 
-constexpr float kTalkDistance = 2.0f;
+constexpr float kTalkDistance = 1.6f;
+constexpr float kArrived = 0.8f;  // near enough to the spot in front of a candidate
 constexpr float kGlideTime = game::WorkerItem::kGlideSeconds + 0.2f;
 
 int ItemsWaiting(const game::RestockManager& restock) {
   return static_cast<int>(std::count_if(restock.clothesData.begin(), restock.clothesData.end(),
                                         [](const auto& item) { return item && game::LiesWaiting(*item); }));
+}
+
+// Candidates wait in a row: one is talked to from the row's shop side, where no other stands
+// between. Alone, from the side it faces.
+engine::Vec3 BesideTheRow(const game::WorkerAI& candidate, const std::vector<engine::Handle<game::WorkerAI>>& all) {
+  const engine::Vec3 at = candidate.transform().position();
+  const game::WorkerAI* next = nullptr;
+  for (const auto& other : all)
+    if (other && other.get() != &candidate && other->gameObject().activeSelf() &&
+        (!next || engine::Distance(other->transform().position(), at) < engine::Distance(next->transform().position(), at)))
+      next = other.get();
+  engine::Vec3 toShop = candidate.shopLookPoint ? candidate.shopLookPoint->transform().position() - at
+                                                : candidate.transform().forward();
+  toShop.y = 0;
+  engine::Vec3 side = toShop;
+  if (next) {
+    const engine::Vec3 row = next->transform().position() - at;
+    side = {-row.z, 0, row.x};
+    if (engine::Dot(side, toShop) < 0) side = side * -1.0f;
+  }
+  if (side.Length() < 1e-3f) side = candidate.transform().forward();
+  return at + side.Normalized() * kTalkDistance;
 }
 
 }  // namespace
@@ -72,7 +95,7 @@ bool AutoplayHiring::HireAWorker(std::string& error) {
   workers->currentWorker.Reset();
   if (!LeaveTheTill(world_, driver_, frame_, error)) return false;
   engine::Handle<game::WorkerAI> target(candidate);
-  if (!player_.WalkTo(target->gameObject(), kTalkDistance, error) || !target ||
+  if (!player_.WalkToPoint(BesideTheRow(*candidate, workers->ai), kArrived, error) || !target ||
       !player_.Aim(*target->interactionItem, error))
     return false;
   auto* item = target->interactionItem->GetComponent<game::WorkerItem>();

@@ -43,6 +43,8 @@ constexpr float kRailDistance = 1.4f;  // where the player stands in front of a 
 constexpr float kArrived = 0.3f;
 constexpr int kWrongAmountEvery = 3;    // every third card sale, the first one too, is first typed wrong
 constexpr float kServeTimeout = 40.0f;  // seconds at the till for one customer at most
+constexpr float kBoxOnTop = 0.2f;       // metres higher that make a box lie on another
+constexpr float kBoxFootprint = 0.4f;   // metres apart that boxes of one column are within
 
 game::Pl_InteractionsManager* Hands(engine::World& world) {
   return world.FindObjectOfType<game::Pl_InteractionsManager>();
@@ -66,6 +68,16 @@ game::HangerContainer* RackFor(engine::World& world, game::ClotheDataType type, 
   return empty;
 }
 
+// Another box rests on this one (boxes on the truck are inactive and lie nowhere yet).
+bool IsUnderAnotherBox(const game::ClothBox& box, const std::vector<game::ClothBox*>& boxes) {
+  const engine::Vec3 at = box.transform().position();
+  return std::any_of(boxes.begin(), boxes.end(), [&](const game::ClothBox* other) {
+    const engine::Vec3 above = other->transform().position();
+    return other != &box && other->gameObject().activeInHierarchy() && above.y - at.y > kBoxOnTop &&
+           std::hypot(above.x - at.x, above.z - at.z) < kBoxFootprint;
+  });
+}
+
 }  // namespace
 
 // The day is over once its clock has run out and its last customers have gone.
@@ -85,6 +97,7 @@ bool Autoplayer::Act() {
   game::Pl_InteractionsManager* hands = Hands(world_);
   if (!hands) return false;
   if (CloseTheLevelPopup()) return true;
+  if (PutAwayTheDayEndPanel()) return true;
   if (game::TutorialManager* tutorial = tutorial_.Running()) return Pursue(7, [&] { return tutorial_.Act(*tutorial); });
   if (Pursue(5, [&] {
         std::string error;
@@ -93,7 +106,7 @@ bool Autoplayer::Act() {
         return hired;
       }))
     return true;
-  if (Pursue(0, [&] { return ServeAtTheTill(); })) return true;
+  if (Pursue(kServeGoal, [&] { return ServeAtTheTill(); })) return true;
   if (hands->stack && !hands->stack->IsStackEmpty()) return Pursue(1, [&] { return RackTheStack(); });
   if (Pursue(2, [&] {
         std::string error;
@@ -116,9 +129,8 @@ bool Autoplayer::Act() {
 
 template <class Step>
 bool Autoplayer::Pursue(int goal, Step step) {
-  // After closing time the day-end panel covers the view (the clock may stop during a goal):
-  // the last customers leave by themselves.
-  if (clock_ && !clock_->isTimerActive) return false;
+  // After closing time only the customers still queueing at the till are served.
+  if (clock_ && !clock_->isTimerActive && goal != kServeGoal) return false;
   const int failuresBefore = stats_.failedActions;
   const bool done = step();
   double& since = failingSince_[goal];
@@ -133,6 +145,19 @@ bool Autoplayer::Pursue(int goal, Step step) {
     engine::Log::Error("autoplay: failed to {} for {:.0f} s of game time", stats_.stuckGoal, now - since);
   }
   return done;
+}
+
+// The day-end panel shows at closing time over the till's payment panels: with customers still in
+// the shop it is put away (its OK keeps the end-day button) so that they can be served.
+bool Autoplayer::PutAwayTheDayEndPanel() {
+  auto* canvas = world_.FindObjectOfType<game::GameplayCanvasManager>();
+  if (!canvas || !canvas->dayEndPanel || !canvas->dayEndPanel->activeInHierarchy() || game::DB::CustomersInShop == 0)
+    return false;
+  if (!canvas->okBtn || !driver_.Tap(ObjectPath(*canvas->okBtn))) {
+    Failed("cannot put away the day-end panel");
+    return false;
+  }
+  return true;
 }
 
 // A store level reached shows its popup over the whole view until Continue is tapped.
@@ -166,7 +191,13 @@ bool Autoplayer::RackTheStack(const game::Storage* only, bool price) {
   const std::string placePath = ObjectPath(buttons->placeButton->gameObject());
   for (int i = 0; i < kMaxPressesPerVisit && hands->stack && !hands->stack->IsStackEmpty(); ++i) {
     const int before = hands->stack->GetCurrentStackCount();
-    if (!driver_.Tap(placePath)) break;
+    if (!driver_.Tap(placePath)) {
+      if (i == 0) {
+        Failed(fmt::format("the Place button did not show at \"{}\"", ObjectPath(target->gameObject())));
+        return false;
+      }
+      break;
+    }
     driver_.Step(2);
     if (hands->stack->GetCurrentStackCount() >= before) break;  // refused: full rack or wrong kind
     ++stats_.itemsRacked;
@@ -183,21 +214,21 @@ bool Autoplayer::WalkToFront(game::HangerContainer& rack, std::string& error) {
   out.y = 0;
   if (out.Length() < 0.05f) out = stand.forward();
   engine::Vec3 spot = rail + out.Normalized() * kRailDistance;
-  return player_.WalkTo(Marker({spot.x, stand.position().y, spot.z}), kArrived, error);
-}
-
-engine::GameObject& Autoplayer::Marker(engine::Vec3 at) {
-  if (!marker_) marker_.Reset(world_.CreateObject("AutoplayTarget"));
-  marker_->transform().SetPosition(at);
-  return *marker_;
+  return player_.WalkToPoint({spot.x, stand.position().y, spot.z}, kArrived, error);
 }
 
 bool Autoplayer::UnpackABox() {
   game::Pl_InteractionsManager* hands = Hands(world_);
   if (hands->singleItem || (hands->stack && hands->stack->IsStackFull())) return false;
-  for (game::ClothBox* box : world_.FindObjectsOfType<game::ClothBox>()) {
+  // The truck stacks its boxes in columns: a box under another cannot be aimed at, so the
+  // columns are unpacked from the top.
+  std::vector<game::ClothBox*> boxes = world_.FindObjectsOfType<game::ClothBox>();
+  std::stable_sort(boxes.begin(), boxes.end(), [](const game::ClothBox* a, const game::ClothBox* b) {
+    return a->transform().position().y > b->transform().position().y;
+  });
+  for (game::ClothBox* box : boxes) {
     const bool shoes = IsShoes(box->gameObject().GetComponentInChildren<game::ClotheData>(true));
-    if (RackFor(world_, box->productType, shoes)) return Unpack(*box);
+    if (!IsUnderAnotherBox(*box, boxes) && RackFor(world_, box->productType, shoes)) return Unpack(*box);
   }
   return false;
 }

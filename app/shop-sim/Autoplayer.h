@@ -96,12 +96,11 @@ class Autoplayer {
   template <class Step>
   bool Pursue(int goal, Step step);
   bool CloseTheLevelPopup();
+  bool PutAwayTheDayEndPanel();
   bool UnpackABox();
   bool TakeCard();
   bool GiveChange();
   bool TapAll(const std::string& panelPath, const std::vector<std::string>& keys);
-  // The bot's empty marker object, moved to a point it walks to or looks at.
-  engine::GameObject& Marker(engine::Vec3 at);
 
   engine::World& world_;
   engine::UiDriver& driver_;
@@ -114,12 +113,12 @@ class Autoplayer {
   AutoplayBuying buying_;
   AutoplayTutorial tutorial_;
   AutoplayAdverts adverts_;
+  static constexpr int kServeGoal = 0;
   static constexpr const char* kGoals[] = {"serve at the till", "rack the carried stack", "clean a patch of dirt",
                                           "unpack a box",      "open the shop",          "hire a worker",
                                           "buy at the laptop", "follow the tutorial"};
   double failingSince_[std::size(kGoals)] = {-1, -1, -1, -1, -1, -1, -1, -1};
   int cardSales_ = 0;                          // card payments accepted, to time the deliberate wrong amounts
-  engine::Handle<engine::GameObject> marker_;  // an empty object where the bot walks to
   engine::Handle<game::DayNightManager> clock_;
 };
 

@@ -218,7 +218,12 @@ void InvariantWatch::FrameEnd() {
   watchFailures_.clear();
   queue_.Check(*world_, watchFailures_);
   ledger_.Check(watchFailures_);
+  overnight_.Check(*world_, watchFailures_);
   for (const std::string& failure : watchFailures_) Fail(failure);
+}
+
+void InvariantWatch::SceneLoading() {
+  if (world_) overnight_.SceneLoading(*world_);
 }
 
 void InvariantWatch::Fail(std::string_view failure) {

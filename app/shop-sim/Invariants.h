@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/shop-sim/Inventory.h"
 #include "app/shop-sim/LedgerCheck.h"
 #include "app/shop-sim/QueueWatch.h"
 #include "engine/core/Log.h"
@@ -79,7 +80,7 @@ class InvariantChecker {
 InvariantReport CheckInvariants(const engine::World& world);
 
 // Checks the invariants at the end of every frame while it watches a world (the queue's over
-// time too, and the balances against their books), and prints the first failures with the frame and what was running. An error logged
+// time too, the balances against their books, and each morning against the evening before), and prints the first failures with the frame and what was running. An error logged
 // while it watches is a failure too: a checked run must log none.
 class InvariantWatch : public engine::WorldSystem {
  public:
@@ -91,6 +92,7 @@ class InvariantWatch : public engine::WorldSystem {
   void Watch(const engine::World& world, std::ostream& out);
   void Stop();
   void FrameEnd() override;
+  void SceneLoading() override;
   // A script wrote the stored balances past the game: their books start again from them.
   void RestartBooks() { ledger_.Begin(); }
 
@@ -103,6 +105,7 @@ class InvariantWatch : public engine::WorldSystem {
   InvariantChecker checker_;
   QueueWatch queue_;
   LedgerCheck ledger_;
+  OvernightCheck overnight_;
   std::vector<std::string> watchFailures_;  // of the checks over time, this frame
 };
 

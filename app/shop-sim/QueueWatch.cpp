@@ -8,7 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/checkout/CheckoutItem.h"
+#include "game/core/NavWalker.h"
 #include "game/customers/CustomerAI.h"
+#include "game/player/Pl_Manager.h"
 
 namespace sim {
 
@@ -32,7 +34,8 @@ void QueueWatch::Check(const engine::World& world, std::vector<std::string>& fai
   const double now = world.clock().time;
   people_.clear();
   world.ForEachObject([&](const engine::GameObject& o) {
-    if (!o.destroyed() && o.activeInHierarchy() && o.GetComponent<game::CustomerAI>())
+    if (!o.destroyed() && o.activeInHierarchy() &&
+        (o.GetComponent<game::NavWalker>() || o.GetComponent<game::Pl_Manager>()))
       people_.push_back(o.transform().position());
   });
   for (const auto& queued : counter->waitingCustomers) {

@@ -1,7 +1,8 @@
 #pragma once
 // A check of the till's queue over time: a queued customer that stands still for more than
-// kStillSeconds of game time away from its queue place while nobody else stands on that place
-// is stuck (it wedged somewhere, or gave up walking). Reported once per stall.
+// kStillSeconds of game time away from its queue place while nobody else (customer, worker or the
+// player) stands on that place is stuck (it wedged somewhere, or gave up walking). Reported once
+// per stall.
 #include <string>
 #include <vector>
 

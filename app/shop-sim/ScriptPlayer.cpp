@@ -78,6 +78,11 @@ float SwipeFor(float error, float gain) {
   return std::clamp(pixels, -kMaxSwipe, kMaxSwipe);
 }
 
+std::string At(const engine::GameObject& object) {
+  const Vec3 p = object.transform().position();
+  return fmt::format("({:.1f}, {:.1f}, {:.1f})", p.x, p.y, p.z);
+}
+
 }  // namespace
 
 std::string ObjectPath(const engine::GameObject& object) {
@@ -203,6 +208,12 @@ bool ScriptPlayer::PressInScene(engine::GameObject& target, int frames, const ch
   return false;
 }
 
+bool ScriptPlayer::WalkToPoint(Vec3 point, float stopDistance, std::string& error) {
+  if (!marker_) marker_.Reset(world_.CreateObject("WalkTarget"));
+  marker_->transform().SetPosition(point);
+  return WalkTo(*marker_, stopDistance, error);
+}
+
 bool ScriptPlayer::WalkTo(engine::GameObject& target, float stopDistance, std::string& error) {
   PlayerParts player;
   if (!player.Find(world_, error)) return false;
@@ -315,9 +326,15 @@ bool ScriptPlayer::Aim(engine::GameObject& target, std::string& error) {
     if (now && (now == wanted.get() || now->transform().IsChildOf(wanted->transform()))) return true;
     if (f < frames) driver_.Step();
   }
-  error = !wanted ? "\"" + name + "\" was removed from the scene"
-                  : fmt::format("aimed at {} instead of \"{}\"",
-                                aimed() ? "\"" + aimed()->name + "\"" : "nothing", name);
+  const engine::GameObject* other = aimed();
+  if (!wanted)
+    error = "\"" + name + "\" was removed from the scene";
+  else if (!other)
+    error = fmt::format("aimed at nothing instead of \"{}\"", name);
+  else if (other->name == name)  // two of a kind: where each lies tells them apart
+    error = fmt::format("aimed at the \"{}\" at {} instead of the one at {}", name, At(*other), At(*wanted));
+  else
+    error = fmt::format("aimed at \"{}\" instead of \"{}\"", other->name, name);
   return false;
 }
 

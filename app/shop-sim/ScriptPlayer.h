@@ -4,6 +4,7 @@
 // finds the player afresh (a scene load replaces it) and fails with a reason, never a crash.
 #include <string>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -30,6 +31,8 @@ class ScriptPlayer {
   // Walks the mesh path to the object until its position is within stopDistance (horizontally),
   // or the path ends close enough to it.
   bool WalkTo(engine::GameObject& target, float stopDistance, std::string& error);
+  // The same walk to a point on the floor.
+  bool WalkToPoint(engine::Vec3 point, float stopDistance, std::string& error);
   // Looks at the object and waits until the crosshair has found it.
   bool Aim(engine::GameObject& target, std::string& error);
 
@@ -49,6 +52,7 @@ class ScriptPlayer {
   engine::World& world_;
   engine::UiDriver& driver_;
   float frame_;
+  engine::Handle<engine::GameObject> marker_;  // an empty object at the point walked to
 };
 
 }  // namespace sim

@@ -73,6 +73,17 @@ void AddDayEndPanel(GameObject& root, game::GameplayCanvasManager& m) {
   m.okBtn.Reset(&ui::Button(dayEnd, "OkBtn", {{0.5f, 0}, {260, 90}, {0, 25}}, "OK").gameObject());
 }
 
+// A store level reached: its popup lies over the day-end panel, since the day's last sales can
+// raise the level after closing time.
+void AddStoreLevelPopup(GameObject& root, game::GameplayCanvasManager& m) {
+  GameObject& levelUp = Hidden(ui::Panel(root, "StoreLevelPopup", {{0.5f, 0.5f}, {800, 500}}, ui::style::kSurface));
+  ui::Label(levelUp, "Title", {{0.5f, 0.8f}, {700, 90}}, "Store level up!", 56);
+  m.storeLevelText.Reset(&ui::Label(levelUp, "Level", {{0.5f, 0.5f}, {300, 150}}, "", 110));
+  m.storeLevelPopup.Reset(&levelUp);
+  m.storeLevelContBtn.Reset(
+      &ui::Button(levelUp, "ContinueBtn", {{0.5f, 0.15f}, {320, 100}}, "Continue").gameObject());
+}
+
 void BuildGenericCanvas(GameObject& root) {
   ui::MakeCanvas(root, 10);
   auto* m = root.AddComponent<game::GameplayCanvasManager>();
@@ -100,13 +111,6 @@ void BuildGenericCanvas(GameObject& root) {
             54);
   m->nextDayLoadingPanel.Reset(&nextDay);
 
-  GameObject& levelUp = Hidden(ui::Panel(root, "StoreLevelPopup", {{0.5f, 0.5f}, {800, 500}}, ui::style::kSurface));
-  ui::Label(levelUp, "Title", {{0.5f, 0.8f}, {700, 90}}, "Store level up!", 56);
-  m->storeLevelText.Reset(&ui::Label(levelUp, "Level", {{0.5f, 0.5f}, {300, 150}}, "", 110));
-  m->storeLevelPopup.Reset(&levelUp);
-  m->storeLevelContBtn.Reset(
-      &ui::Button(levelUp, "ContinueBtn", {{0.5f, 0.15f}, {320, 100}}, "Continue").gameObject());
-
   // Taken and wired by the price labels and the open/closed sign.
   m->priceLabelBtn.Reset(
       &HiddenButton(root, "PriceLabelBtn", {{1, 0}, {300, 120}, {-200, 420}}, "Set Price"));
@@ -131,6 +135,7 @@ void BuildGenericCanvas(GameObject& root) {
   AddStoreRoomButtons(root);
   // Over the context buttons, which would otherwise cover its right-hand figures.
   AddDayEndPanel(root, *m);
+  AddStoreLevelPopup(root, *m);
   // Above the price panel's blocker, so that its refusals show.
   AddPricePanel(root);
   AddMessageStrip(root);

@@ -291,6 +291,7 @@ void World::LoadScene(std::string name) {
 void World::DoLoadScene() {
   sceneLoadPending_ = false;
   std::string name = std::move(pendingScene_);
+  ForEachSystem(systems_, [](WorldSystem& s) { s.SceneLoading(); });
   for (size_t i = 0; i < objects_.size(); ++i) {
     GameObject* o = objects_[i].get();
     if (o && !o->transform_.parent_ && !o->surviveSceneLoad_) DestroyNow(*o);

@@ -21,6 +21,8 @@ class WorldSystem {
   virtual void Update(float /*dt*/) {}
   virtual void LateUpdate() {}
   virtual void FrameEnd() {}
+  // A scene is about to replace the current one, whose objects are all still there.
+  virtual void SceneLoading() {}
 };
 
 struct FrameClock {

@@ -8,6 +8,7 @@
 #include "engine/ui/UiDriver.h"
 #include "game/core/DB.h"
 #include "game/core/EventsManager.h"
+#include "game/customers/CustomersManager.h"
 #include "game/stock/ItemSpawner.h"
 #include "game/workers/WorkerAI.h"
 #include "game/workers/WorkersManager.h"
@@ -29,11 +30,15 @@ TEST(AutoplayHiring, TheBotHiresARestockerWhenItemsPileUp) {
   world.LoadScene(content::kGameplayScene);
   engine::UiDriver driver(world, options.frameStep);
   driver.Step(3);
+  // No customers: a queue at the till would call for a cashier first.
+  auto* customers = world.FindObjectOfType<game::CustomersManager>();
+  customers->StopAllCoroutines();
+  if (customers->AiContainer) customers->AiContainer->SetActive(false);
   game::DB::SetCash(1000, game::LedgerCause::TestGrant);
   game::DB::SetEnergy(100, game::LedgerCause::TestGrant);
   game::ItemSpawner* spawner = game::EventsManager::DOFireGetItemSpawner();
   ASSERT_TRUE(spawner);
-  for (int box = 0; box < 2; ++box) spawner->SpawnItem(game::ClotheDataType::MensShirt1);
+  for (int box = 0; box < 3; ++box) spawner->SpawnItem(game::ClotheDataType::MensShirt1);
   spawner->SpawnFurnitureInShop(game::ClotheDataType::ClothesRack3,
                                 engine::Vec3{3, 0, 7} - content::Shop().storageContainer.position, {0, 180, 0});
 

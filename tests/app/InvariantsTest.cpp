@@ -4,11 +4,14 @@
 #include "app/shop-sim/Invariants.h"
 #include "app/shop-sim/QueueWatch.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "game/checkout/CheckoutItem.h"
 #include "game/core/DB.h"
 #include "game/customers/CustomerAI.h"
 #include "game/customers/CustomerStateManager.h"
+#include "game/saving/SavingSystem.h"
+#include "game/player/Pl_Manager.h"
 #include "game/player/StackHandler.h"
 #include "game/stock/ClothSpawner.h"
 #include "game/stock/ClotheData.h"
@@ -214,13 +217,17 @@ TEST_F(Invariants, AQueuedCustomerStuckAwayFromItsPlaceIsReportedOnce) {
       watch.Check(world(), failures);
     }
   };
-  // While someone else stands on its place it only waits.
-  engine::GameObject* blocker = world().CreateObject("Leaving");
-  blocker->AddComponent<game::CustomerAI>();
-  blocker->transform().SetPosition({0.1f, 0, 0.85f});
-  watchFor(6);
-  EXPECT_TRUE(failures.empty());
-  engine::Destroy(blocker);
+  // While someone else (a customer leaving, the player) stands on its place it only waits.
+  engine::GameObject* leaving = world().CreateObject("Leaving");
+  leaving->AddComponent<game::CustomerAI>();
+  engine::GameObject* player = world().CreateObject("Player");
+  player->AddComponent<game::Pl_Manager>();
+  for (engine::GameObject* blocker : {leaving, player}) {
+    blocker->transform().SetPosition({0.1f, 0, 0.85f});
+    watchFor(6);
+    EXPECT_TRUE(failures.empty()) << blocker->name << " stands in its way";
+    blocker->transform().SetPosition({5, 0, 5});
+  }
   watchFor(4.5f);
   EXPECT_TRUE(failures.empty()) << "not yet 5 s since its way opened";
   watchFor(1);
@@ -293,6 +300,82 @@ TEST_F(Invariants, ABalanceThatIsNotWhatItsBooksSayIsReported) {
     EXPECT_EQ(watch.failures, 1) << out.str();
     EXPECT_NE(out.str().find(c.failure), std::string::npos) << out.str();
   }
+}
+
+// --check holds each morning to the evening before: whatever lay in the shop or in a customer's
+// arms must be there again once the new scene has loaded its save; what the till scanned is sold.
+class Overnight : public Invariants {
+ public:
+  enum class Extra { None, CarriedByACustomer, ScannedIntoTheBag };
+
+ protected:
+  // A saver that is done loading once it has started.
+  struct Saver : game::SavingSystem {
+    void Start() override { MarkLoaded(); }
+    void SaveRecords() override {}
+  };
+  // A shop whose morning holds the given shirts on its rack.
+  void BuildShop(int shirts) {
+    world().CreateObject("Saver")->AddComponent<Saver>();
+    engine::GameObject* rack = world().CreateObject("Rack");
+    for (int i = 0; i < shirts; ++i) NewItem("Shirt", rack).ClotheDataType = game::ClotheDataType::MensShirt1;
+  }
+  std::string Night(int eveningShirts, int morningShirts, Extra extra) {
+    BuildShop(eveningShirts);
+    if (extra == Extra::CarriedByACustomer) {
+      auto& customer = NewCustomer("Buyer", &game::CustomerStateManager::walkState);
+      auto& taken = NewItem("Taken", &customer.gameObject());
+      taken.ClotheDataType = game::ClotheDataType::MensShirt1;
+      customer.shoppedProducts.emplace_back(&taken);
+    } else if (extra == Extra::ScannedIntoTheBag) {
+      NewItem("Scanned", NewCounter().bagPoint.get()).ClotheDataType = game::ClotheDataType::MensShirt1;
+    }
+    engine::SceneManager::Register("Morning",
+                                   [this, morningShirts](engine::World&) { BuildShop(morningShirts); });
+    std::ostringstream out;
+    auto& watch = world().System<sim::InvariantWatch>();
+    watch.failures = 0;
+    watch.where = "autoplay";
+    watch.Watch(world(), out);
+    StepFrames(1);
+    engine::SceneManager::LoadScene("Morning");
+    StepFrames(3);
+    watch.Stop();
+    return out.str();
+  }
+};
+
+struct NoLoss {
+  const char* what;
+  int evening, morning;
+  Overnight::Extra extra;
+};
+
+class OvernightNoLoss : public Overnight, public testing::WithParamInterface<NoLoss> {};
+
+TEST_P(OvernightNoLoss, IsNotReported) {
+  EXPECT_EQ(Night(GetParam().evening, GetParam().morning, GetParam().extra), "") << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Nights, OvernightNoLoss,
+                         testing::Values(NoLoss{"nothing moved", 3, 3, Overnight::Extra::None},
+                                         NoLoss{"a customer's unpaid shirt lies in the shop next morning", 2,
+                                                3, Overnight::Extra::CarriedByACustomer},
+                                         NoLoss{"a scanned shirt is sold", 2, 2,
+                                                Overnight::Extra::ScannedIntoTheBag}));
+
+TEST_F(Overnight, AnItemLostOvernightIsReported) {
+  const std::string lost = Night(3, 2, Extra::None);
+  EXPECT_NE(
+      lost.find("the morning does not have what the evening had: 男衬衫 (type 1): 3 in the evening, 2 in the "
+                "morning"),
+      std::string::npos)
+      << lost;
+}
+
+TEST_F(Overnight, ACustomersShirtThatIsNotThereInTheMorningIsReported) {
+  const std::string lost = Night(2, 2, Extra::CarriedByACustomer);
+  EXPECT_NE(lost.find("3 in the evening, 2 in the morning"), std::string::npos) << lost;
 }
 
 }  // namespace

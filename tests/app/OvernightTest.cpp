@@ -1,0 +1,70 @@
+// The real day's end: an evening with stock in every place a night can touch (a box still on its
+// way, one loaded on the truck, a shirt a customer was carrying) opens on a morning with the same
+// items, and the checked run that watches the night reports nothing.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/shop-sim/DayEnd.h"
+#include "app/shop-sim/Invariants.h"
+#include "app/shop-sim/Inventory.h"
+#include "app/shop-sim/SimSession.h"
+#include "content/Content.h"
+#include "content/scenes/Scenes.h"
+#include "engine/ui/UiDriver.h"
+#include "game/core/EventsManager.h"
+#include "game/customers/CustomerAI.h"
+#include "game/purchasing/TruckDelivery.h"
+#include "game/stock/ClotheData.h"
+#include "game/stock/ItemSpawner.h"
+
+namespace {
+
+constexpr auto kShirt = game::ClotheDataType::MensShirt1;
+constexpr auto kShorts = game::ClotheDataType::MensShorts1;
+
+int Count(const sim::Inventory& inventory, game::ClotheDataType type) {
+  return inventory.byType[static_cast<int>(type)];
+}
+
+TEST(DayEnd, TheMorningHasTheTrucksTheQueuesAndTheCustomersItems) {
+  sim::SimOptions options;
+  sim::SimSession session;
+  std::string error;
+  ASSERT_TRUE(session.Open(options, error)) << error;
+  engine::World& world = session.world();
+  world.LoadScene(content::kGameplayScene);
+  engine::UiDriver driver(world, options.frameStep);
+  driver.Step(static_cast<int>(8 / options.frameStep));  // the first-run box arrives, customers walk by
+
+  game::ItemSpawner* spawner = game::EventsManager::DOFireGetItemSpawner();
+  ASSERT_NE(spawner, nullptr);
+  game::EventsManager::DOFireOnSpawnItem(kShorts);
+  ASSERT_TRUE(spawner->truck && !spawner->truck->boxes.empty()) << "a box is loaded on the truck";
+  game::EventsManager::DOFireOnStartDelivery({{kShorts, 2}});
+
+  game::CustomerAI* customer = world.FindObjectOfType<game::CustomerAI>();
+  ASSERT_NE(customer, nullptr);
+  engine::GameObject* taken = engine::Instantiate(spawner->GetProduct(kShirt), &customer->transform());
+  customer->shoppedProducts.emplace_back(taken->GetComponent<game::ClotheData>());
+
+  const sim::Inventory evening = sim::Inventory::Take(world);
+  ASSERT_EQ(Count(evening, kShorts), 3 * content::Data().Product(kShorts)->totalInBox)
+      << "one box loaded, two on the way";
+  ASSERT_GT(Count(evening, kShirt), 1) << "the first-run box and the customer's shirt";
+
+  std::ostringstream out;
+  auto& watch = world.System<sim::InvariantWatch>();
+  watch.where = "overnight";
+  watch.Watch(world, out);
+  ASSERT_TRUE(sim::EndTheDay(world, driver, error)) << error;
+  driver.Step(static_cast<int>(2 / options.frameStep));  // every saver of the morning loads
+  watch.Stop();
+
+  const sim::Inventory morning = sim::Inventory::Take(world);
+  EXPECT_EQ(Count(morning, kShirt), Count(evening, kShirt));
+  EXPECT_EQ(Count(morning, kShorts), Count(evening, kShorts));
+  EXPECT_EQ(out.str().find("the morning does not have"), std::string::npos) << out.str();
+}
+
+}  // namespace
