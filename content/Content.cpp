@@ -5,6 +5,8 @@
 
 #include "content/audio/SoundBank.h"
 #include "content/customers/CustomerTemplates.h"
+#include "content/customization/CustomizationTemplates.h"
+#include "content/leaderboard/LeaderboardTemplates.h"
 #include "content/loading/LanguageData.h"
 #include "content/player/PlayerTemplates.h"
 #include "content/progression/ProgressionTemplates.h"
@@ -40,6 +42,8 @@ bool RegisterAll(const ContentOptions& options, std::string& error) {
   RegisterCustomers();
   RegisterWorkers();
   RegisterServices();
+  RegisterCustomization();
+  RegisterLeaderboard();
   RegisterScenes();
   return true;
 }

@@ -77,6 +77,8 @@ constexpr std::array kCommands{
     CommandSpec{"tap-object", ScriptOp::TapObject, false, 1, {T, Arg::Times}, 2,
                 "tap-object <object path> [times]"},
     CommandSpec{"type-card", ScriptOp::TypeCard, false, 1, {Arg::CardAmount}, 1, "type-card <digits>"},
+    CommandSpec{"type", ScriptOp::Type, false, 1, {T}, 1, "type <text>"},
+    CommandSpec{"erase", ScriptOp::Erase, false, 1, {Arg::Count}, 1, "erase <characters>"},
     CommandSpec{"slide", ScriptOp::Slide, false, 2, {T, Arg::Float}, 2, "slide <slider path> <value>"},
     CommandSpec{"scroll-to", ScriptOp::ScrollTo, false, 1, {T}, 1, "scroll-to <widget path>"},
     CommandSpec{"set-int", ScriptOp::SetInt, false, 2, {T, Arg::Int}, 2, "set-int <key> <value>"},

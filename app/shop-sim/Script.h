@@ -15,6 +15,7 @@
 //   look-at <object>               aim <object>                walk-to <object> [stop distance]
 //   press <control> [times]        hold <control> [seconds]    release <control>
 //   tap <widget> [times]           tap-object <object> [times] type-card <digits>
+//   type <text>                    types into the text input a tap focused; erase <n> deletes n characters
 //   slide <slider> <value>         (a finger drags the slider's handle to the value)
 //   scroll-to <widget>             a finger drags the widget's scroll list until it shows whole
 //   hold-object <object> <seconds> press and hold on a scene object (a stand, to pick it up)
@@ -67,6 +68,8 @@ enum class ScriptOp {
   Tap,
   TapObject,
   TypeCard,
+  Type,
+  Erase,
   Slide,
   ScrollTo,
   SetInt,

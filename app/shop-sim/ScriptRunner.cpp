@@ -201,6 +201,8 @@ class ScriptRun {
         return driver_.Release(first) ? Pass() : Refused(Quoted(first) + " is not held");
       case ScriptOp::Tap: return Repeated(c, [&] { return Tap(first); });
       case ScriptOp::TypeCard: return TypeCard(first);
+      case ScriptOp::Type:
+      case ScriptOp::Erase: return TypeText(c.op == ScriptOp::Type ? first : "", static_cast<int>(c.number));
       case ScriptOp::Slide: return Slide(first, static_cast<float>(c.number));
       case ScriptOp::ScrollTo: return ScrollTo(first);
       case ScriptOp::SetInt: engine::Prefs().SetInt(first, static_cast<int>(c.number)); return WroteByHand();
@@ -366,6 +368,16 @@ class ScriptRun {
       const std::string key = c == '.' ? "Key_Point" : std::string("Key_") + c;
       if (Outcome typed = Tap(std::string(kCardPad) + "/" + key); !typed.ok) return typed;
     }
+    return Pass();
+  }
+
+  // Typing as a keyboard does, into the field a tap focused.
+  Outcome TypeText(const std::string& text, int erase) {
+    engine::UiSystem& ui = world_.System<engine::UiSystem>();
+    if (!ui.focusedInput()) return Refused("no text input is focused: tap one first");
+    if (!text.empty()) ui.TypeText(text);
+    for (int i = 0; i < erase; ++i) ui.Backspace();
+    Steps(1);  // the keys reach the field with the frame's input
     return Pass();
   }
 

@@ -7,6 +7,7 @@
 #include "content/customers/Bubble.h"
 #include "content/customers/CustomerLooks.h"
 #include "content/customers/CustomerTemplates.h"
+#include "content/customization/BagLooks.h"
 #include "content/templates/Geometry.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Layers.h"
@@ -148,8 +149,9 @@ void BuildCustomer(GameObject& root, const CustomerLook& look, const BubbleTexts
   auto* outline = model.AddComponent<engine::Highlight>();
   outline->SetEnabled(false);
 
-  GameObject& bag =
-      Model(root, "ShoppingBag", {-0.3f, 0.55f, 0.05f}, {0.08f, 0.32f, 0.28f}, Color::Hex(0xF5F5F5));
+  // Carried at the side, a face outwards.
+  GameObject& bag = AddShoppingBag(root, "ShoppingBag", {-0.3f, 0.55f - 0.16f, 0.05f}, {0.28f, 0.32f, 0.08f});
+  bag.transform().SetLocalEulerAngles({0, 90, 0});
   bag.SetActive(false);
   ai->shoppingBag = &bag;
   // Products taken from a stand are carried in the right hand, which the rig keeps them in.

@@ -302,6 +302,9 @@ void LoadShop(const std::filesystem::path& file, GameData& data) {
       throw DataFault(fmt::format("{}: the service is listed twice", where));
     shop.services.push_back(std::move(s));
   }
+  const json& bag = Member(root, "bagDesign", "the file");
+  shop.bagDesign = {Integer(bag, "price", "bagDesign", 1, kMostCost),
+                    Integer(bag, "requiredStoreLevel", "bagDesign", 0, kMaxLevel)};
 }
 
 }  // namespace

@@ -73,11 +73,18 @@ struct ServiceOffer {
   int requiredStoreLevel = 0;
 };
 
+// The licence for the shop's own bags.
+struct BagDesignOffer {
+  int price = 0;
+  int requiredStoreLevel = 0;
+};
+
 struct ShopOffers {
   std::vector<FurnitureOffer> furniture;  // in tile order
   std::vector<ToolOffer> tools;
   std::vector<SectionOffer> sections;  // bought strictly in this order
   std::vector<ServiceOffer> services;
+  BagDesignOffer bagDesign;
 };
 
 struct GameData {

@@ -1,6 +1,7 @@
 // The top bar: cash and energy at the top left, each a button to the bank, the shop button beside
 // them with the speed offer (an advert) or the way back to normal speed under it, the day clock
 // in the middle, the settings button and the store level with its bar at the top right.
+#include "content/leaderboard/LeaderboardTemplates.h"
 #include "content/progression/ProgressionTemplates.h"
 #include "content/templates/Icons.h"
 #include "content/templates/UiBuilder.h"
@@ -56,6 +57,9 @@ void BuildTopBar(GameObject& root) {
   bar->dayTimerText.Reset(&ui::Label(clock, "Time", {{0.5f, 0}, {180, 60}, {-40, 6}}, "", 44));
   bar->amPmText.Reset(&ui::Label(clock, "HalfDay", {{0.5f, 0}, {100, 60}, {95, 6}}, "", 32));
 
+  bar->leaderBoardButton.Reset(
+      &ui::Button(root, "LeaderboardBtn", {{0.5f, 1}, {260, 80}, {0, -125}}, "Top shops", kSettingsColor));
+  bar->LeaderBoardObj = engine::Resources::Load(kLeaderboardPath);
   bar->settingsBtn.Reset(
       &ui::Button(root, "SettingsBtn", {{1, 1}, {200, 100}, {-560, -15}}, "Settings", kSettingsColor));
 

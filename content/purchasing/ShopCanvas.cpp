@@ -19,6 +19,7 @@
 #include "game/progression/BankUI.h"
 #include "game/purchasing/ButtonsToggle.h"
 #include "game/purchasing/CartItem.h"
+#include "game/purchasing/DesignBtn.h"
 #include "game/purchasing/FurnitureUI.h"
 #include "game/purchasing/GrowthUI.h"
 #include "game/purchasing/ItemUI.h"
@@ -351,6 +352,26 @@ void BuildSections(GameObject& content) {
   }
 }
 
+// The bag-design licence: bought once, then the row's design button opens the customization.
+void BuildBagDesign(GameObject& content) {
+  const BagDesignOffer& offer = Data().shop.bagDesign;
+  GameObject& row = GrowRow(content, "BagDesign", "Bag Design");
+  auto* ui = row.AddComponent<game::DesignBtn>();
+  ui->price = offer.price;
+  ui->requiredStoreLvl = offer.requiredStoreLevel;
+  Caption(row, "About", {{0, 0}, {900, 60}, {24, 20}}, "Your shop's own bags: colour, sticker and text", 30,
+          TextAnchor::MiddleLeft);
+  GameObject& forSale = ui::Panel(row, "ForSale", {}, Color::Clear());
+  Rect(forSale).Stretch();
+  const RowEnd end = AddRowEnd(forSale, std::to_string(offer.price));
+  end.owned->SetActive(false);
+  ui->disableOnPurchase.Reset(&forSale);
+  ui->priceText.Reset(end.price);
+  ui->requiredStoreLvlText.Reset(end.storeLevel);
+  ui->purchaseBtn.Reset(end.buy);
+  ui->designBtn.Reset(&ui::Button(row, "DesignBtn", {{1, 0.5f}, {250, 100}, {-24, 0}}, "Design", kBuyColor));
+}
+
 void BuildServices(GameObject& content) {
   for (const ServiceOffer& offer : Data().shop.services) {
     GameObject& row = GrowRow(content, std::string("Service_") + offer.name, offer.name);
@@ -387,7 +408,9 @@ void BuildGrowth(GameObject& window, TabRow& mainTabs,
   };
   BuildLicences(list("Growth_Licences", "Licences", "Licences"));
   BuildSections(list("Growth_Sections", "Sections", "Sections"));
-  BuildServices(list("Growth_Services", "Services", "Services"));
+  GameObject& services = list("Growth_Services", "Services", "Services");
+  BuildServices(services);
+  BuildBagDesign(services);
 }
 
 void BuildBankCard(GameObject& bank, const char* name, const Place& place, game::RewardType type, int reward,

@@ -6,6 +6,7 @@
 #include "content/Content.h"
 #include "content/checkout/CheckoutTemplates.h"
 #include "content/customers/CustomerTemplates.h"
+#include "content/customization/BagLooks.h"
 #include "content/layout/ShopLayout.h"
 #include "content/models/ContactShadow.h"
 #include "content/models/ShopFinish.h"
@@ -148,7 +149,7 @@ void BuildCounter(GameObject& root, const CounterLayout& c) {
     AddPoint(places, Numbered("Point_", i), c.productsPlacePoints[i]);
   GameObject& bag = AddPoint(counter, "Bag", c.bag);
   AddPoint(bag, "BagPoint", c.bagPoint);
-  AddBox(bag, "Model", {}, {0.35f, 0.3f, 0.15f}, Color::Hex(0xF5F5F5));
+  AddShoppingBag(bag, "Model", {}, {0.35f, 0.3f, 0.15f});
   AddBagStand(bag);
   AddPoint(counter, "CardPoint", c.cardPoint);
   AddCardTerminal(counter, c.cardPoint.position + Vec3{-0.05f, -0.01f, -0.17f});

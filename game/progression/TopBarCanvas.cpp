@@ -101,12 +101,15 @@ void T::WireButtons(bool on) {
       speedNormalListener_ =
           speedNormalBtn->onClick.AddListener([this] { DoubleSpeed(kNormalSpeed, false); });
     if (settingsBtn) settingsListener_ = settingsBtn->onClick.AddListener([this] { OpenSettings(); });
+    if (leaderBoardButton)
+      leaderboardListener_ = leaderBoardButton->onClick.AddListener([this] { LeaderBoardCallBack(); });
     return;
   }
   if (speed2xBtn) speed2xBtn->onClick.RemoveListener(speed2xListener_);
   if (speedNormalBtn) speedNormalBtn->onClick.RemoveListener(speedNormalListener_);
   if (settingsBtn) settingsBtn->onClick.RemoveListener(settingsListener_);
-  speed2xListener_ = speedNormalListener_ = settingsListener_ = 0;
+  if (leaderBoardButton) leaderBoardButton->onClick.RemoveListener(leaderboardListener_);
+  speed2xListener_ = speedNormalListener_ = settingsListener_ = leaderboardListener_ = 0;
 }
 
 void T::RefreshAll() {
@@ -188,6 +191,13 @@ void T::OpenSettings() {
   }
   ui->SettingCanvasSetActive(true);
   PlaySfx(&SFX::click_clip);
+}
+
+void T::LeaderBoardCallBack() {
+  if (ActiveLeaderBoardObj) return;
+  ActiveLeaderBoardObj.Reset(engine::Instantiate(LeaderBoardObj));
+  if (ActiveLeaderBoardObj) PlaySfx(&SFX::click_clip);
+  else engine::Log::Warning("{}: no leaderboard to show", gameObject().name);
 }
 
 void T::ShowLevelUpPopup() {

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -42,6 +43,9 @@ class TopBarCanvas : public engine::Component {
   // The offer of raised speed and the way back; either may be absent.
   engine::Handle<engine::Button> speed2xBtn, speedNormalBtn;
   engine::Handle<engine::Button> settingsBtn;  // opens the settings canvas
+  engine::Handle<engine::Button> leaderBoardButton;
+  const engine::Template* LeaderBoardObj = nullptr;  // the leaderboard panel
+  engine::Handle<engine::GameObject> ActiveLeaderBoardObj;
   engine::RoutineId Cor_StoreLevelBar = 0;
 
   void OnEnable() override;
@@ -69,6 +73,8 @@ class TopBarCanvas : public engine::Component {
   void FreeCurrency();
   // Shows the settings canvas, with a click.
   void OpenSettings();
+  // Shows a leaderboard made afresh (none while one is open).
+  void LeaderBoardCallBack();
 
  private:
   void GiveFirstRunGrant();
@@ -81,7 +87,7 @@ class TopBarCanvas : public engine::Component {
   bool levelUpPending_ = false;  // a level-up reached by the bar, shown once its animation ends
   void OpenShop(int panel);
 
-  engine::ListenerId speed2xListener_ = 0, speedNormalListener_ = 0, settingsListener_ = 0;
+  engine::ListenerId speed2xListener_ = 0, speedNormalListener_ = 0, settingsListener_ = 0, leaderboardListener_ = 0;
   engine::ListenerId cartListener_ = 0, cashListener_ = 0, energyListener_ = 0;
 };
 
