@@ -122,8 +122,10 @@ std::vector<StandLayout> MakeStands() {
 
   // Three shelves of shoe pairs, each showing a sample on its end.
   StandLayout shoes = Base(ClotheDataType::ShoeStall, {1.6f, 1.5f, 0.5f}, true);
-  for (float y : {0.35f, 0.75f, 1.15f})
+  for (float y : {0.35f, 0.75f, 1.15f}) {
     shoes.racks.push_back({Rail(6, 1.2f, y, 0), false, Vec3{0.7f, y - 0.1f, 0.26f}, Vec3{0.7f, y, 0}, {}});
+    shoes.racks.back().tilt = 12;  // the pairs lean toward the customer
+  }
   shoes.standPoints = FrontBack(shoes.footprint, false);
   all.push_back(shoes);
   return all;

@@ -22,6 +22,7 @@ struct RackLayout {
   std::optional<engine::Vec3> shoeDisplay;  // where a sample shoe is shown
   std::optional<MannequinSpotLayout> mannequin;
   float hangYaw = 0;  // degrees hung garments turn from facing along x, the way of a rail along x
+  float tilt = 0;     // degrees a shelf slants down to its front; what stands on it leans with it
 };
 
 struct FittingRoomLayout {

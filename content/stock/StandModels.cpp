@@ -139,10 +139,14 @@ Mesh Build(const FurnitureEntry& e, const StandLayout& s) {
     Slab(m, {0, f.y - 0.04f, 0}, {f.x, 0.04f, f.z}, main);
   } else if (model == "mannequin") {
     Mannequin(m, e.gender == game::Gender::Male, main, second);
-  } else {  // shoe_stall
+  } else {  // shoe_stall: shelves slanting to the front, each with a lip the pairs rest against
     Slab(m, {0, 0, -f.z * 0.5f + 0.02f}, {f.x, f.y, 0.04f}, main);
-    for (const RackLayout& rack : s.racks)
-      Slab(m, {0, rack.points.front().y - 0.02f, 0}, {f.x, 0.02f, f.z}, second);
+    for (const RackLayout& rack : s.racks) {
+      const Vec3 pivot{0, rack.points.front().y, 0};
+      const Mat4 shelf = At(pivot, {rack.tilt, 0, 0});
+      m.Append(Primitives::Box({f.x, 0.02f, f.z}), shelf * At({0, -0.01f, 0}), second);
+      m.Append(Primitives::Box({f.x, 0.035f, 0.015f}), shelf * At({0, 0.0075f, f.z * 0.5f - 0.0075f}), main);
+    }
   }
   m.RecalculateBounds();
   return m;

@@ -141,16 +141,21 @@ game::HangerContainer* AddRack(GameObject& stand, const RackLayout& layout, size
   rack->foldClothe = layout.foldClothe;
   rack->hangYaw = layout.hangYaw;
   rack->highlighter = AddOutline(object);
-  for (size_t i = 0; i < layout.points.size(); ++i)
-    rack->Points.emplace_back(&Child(object, "Point_" + std::to_string(i), layout.points[i]));
+  for (size_t i = 0; i < layout.points.size(); ++i) {
+    GameObject& point = Child(object, "Point_" + std::to_string(i), layout.points[i]);
+    point.transform().SetLocalEulerAngles({layout.tilt, 0, 0});
+    rack->Points.emplace_back(&point);
+  }
   const bool hanging =
       !layout.foldClothe && !layout.mannequin && f.storageType == game::StorageType::ClothStand;
   const Extent e = RackExtent(layout, hanging);
   AddBoxCollider(object, (e.min + e.max) * 0.5f, e.max - e.min);
   if (layout.label) rack->infoLabel = AddLabel(object, *layout.label);
-  if (layout.shoeDisplay)
-    object.AddComponent<game::ShoeDisplay>()->DisplayPoint =
-        &Child(object, "DisplayPoint", *layout.shoeDisplay);
+  if (layout.shoeDisplay) {
+    GameObject& display = Child(object, "DisplayPoint", *layout.shoeDisplay);
+    display.transform().SetLocalEulerAngles({layout.tilt, 0, 0});
+    object.AddComponent<game::ShoeDisplay>()->DisplayPoint = &display;
+  }
   if (layout.mannequin) {
     auto* spot = object.AddComponent<game::MannequinSpot>();
     spot->wearType = layout.mannequin->wearType;

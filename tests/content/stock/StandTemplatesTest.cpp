@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <cmath>
 #include <string>
 
 #include "content/Content.h"
@@ -134,6 +135,30 @@ TEST_F(StandTemplates, GarmentsOnTheRoundRackFaceAlongEachRail) {
   game::HangerContainer& straight = *MakeStand(ClotheDataType::ClothesRack1)->HangerContainers[0];
   straight.SpawnToRack(*shirts[1], true, {1, 1, 1});
   EXPECT_EQ(shirts[1]->hangerMesh->transform().GetChild(0)->localRotation(), engine::Quat::Euler({0, 0, 0}));
+}
+
+// The shoe stand's shelves slant down to the front: a pair placed there leans with its shelf (toes
+// down, toward the customer), the sample on the shelf's end too, while the points stay where the
+// layout puts them.
+TEST_F(StandTemplates, ShoesLeanWithTheShoeStandsSlantedShelves) {
+  game::Storage* stand = MakeStand(ClotheDataType::ShoeStall);
+  StepFrames(1);
+  ASSERT_FALSE(stand->HangerContainers.empty());
+  game::HangerContainer& shelf = *stand->HangerContainers[0];
+  const content::RackLayout& layout = content::StandLayoutOf(ClotheDataType::ShoeStall)->racks[0];
+  ASSERT_GT(layout.tilt, 0);
+  for (size_t i = 0; i < shelf.Points.size(); ++i)
+    EXPECT_EQ(shelf.Points[i]->transform().localPosition(), layout.points[i]) << i;
+  auto* pair = engine::Instantiate(engine::Resources::Load(content::ProductTemplatePath(ClotheDataType::BlackSneakers)))
+                   ->GetComponent<game::ClotheData>();
+  shelf.SpawnToRack(*pair, true, {1, 1, 1});
+  StepFrames(1);
+  const float drop = -std::sin(layout.tilt * engine::kDeg2Rad);
+  EXPECT_NEAR(pair->transform().TransformDirection({0, 0, 1}).y, drop, 1e-3f) << "toes down to the front";
+  engine::Transform* sample = shelf.transform().Find("DisplayPoint");
+  ASSERT_NE(sample, nullptr);
+  ASSERT_GT(sample->childCount(), 0);
+  EXPECT_NEAR(sample->GetChild(0)->TransformDirection({0, 0, 1}).y, drop, 1e-3f) << "the sample leans too";
 }
 
 TEST_F(StandTemplates, AMannequinShowsItsOwnDressWhenOneIsPlaced) {
