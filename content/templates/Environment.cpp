@@ -1,6 +1,7 @@
 // The shop of a day of play: building, street, counter, store room, truck and the fixed points
 // the shop's parts look up by name, plus the scene managers that live with the shop.
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "content/Content.h"
@@ -21,6 +22,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "game/core/Utilities.h"
 #include "game/progression/DayNightManager.h"
 #include "game/purchasing/LicenseController.h"
@@ -220,11 +222,40 @@ void BuildStoreRoom(GameObject& root, const ShopLayout& shop) {
   }
 }
 
+// Wheels, glass, a bumper and the shop's stripe on the truck (along its local x, cab forward).
+void DressTruck(GameObject& truck, const TruckLayout& t) {
+  const Vec3 s = t.size;
+  const float cabFront = s.x * 0.5f + 1.2f, cabHeight = s.y * 0.8f;
+  static const auto wheels = [&] {
+    engine::Mesh m;
+    const engine::Mesh wheel = engine::Primitives::Cylinder(0.45f, 0.3f, 16);
+    const engine::Mesh hub = engine::Primitives::Cylinder(0.2f, 0.32f, 10);
+    for (float x : {-s.x * 0.5f + 0.9f, s.x * 0.5f - 0.9f, cabFront - 0.6f})
+      for (float side : {-1.0f, 1.0f}) {
+        m.Append(wheel, At({x, 0.45f, side * (s.z * 0.5f - 0.1f)}, {90, 0, 0}), Color::Hex(0x212121));
+        m.Append(hub, At({x, 0.45f, side * (s.z * 0.5f - 0.1f)}, {90, 0, 0}), Color::Hex(0x9E9E9E));
+      }
+    m.RecalculateBounds();
+    return std::make_shared<const engine::Mesh>(std::move(m));
+  }();
+  GameObject* wheelObject = engine::World::Current().CreateObject("Wheels", &truck.transform());
+  wheelObject->AddComponent<engine::MeshRenderer>(wheels, engine::Material{});
+  const Color glass = Color::Hex(0x37474F), stripe = Color::Hex(0x2A6F77);
+  AddBox(truck, "Windscreen", {cabFront + 0.01f, cabHeight * 0.5f, 0}, {0.02f, cabHeight * 0.4f, s.z - 0.3f}, glass);
+  AddBox(truck, "Bumper", {cabFront + 0.04f, 0.2f, 0}, {0.08f, 0.25f, s.z}, Color::Hex(0x455A64));
+  for (float side : {-1.0f, 1.0f}) {
+    AddBox(truck, "CabWindow", {cabFront - 0.45f, cabHeight * 0.52f, side * (s.z * 0.5f + 0.01f)},
+           {0.6f, cabHeight * 0.3f, 0.02f}, glass);
+    AddBox(truck, "Stripe", {0, s.y * 0.45f, side * (s.z * 0.5f + 0.01f)}, {s.x - 0.4f, 0.35f, 0.02f}, stripe);
+  }
+}
+
 void BuildTruck(GameObject& root, const TruckLayout& t) {
   GameObject& truck = AddPoint(root, "Truck", t.parked);
   AddBox(truck, "Body", {}, t.size, Color::Hex(0xFAFAFA), true);
   AddBox(truck, "Cab", {t.size.x * 0.5f + 0.6f, 0, 0}, {1.2f, t.size.y * 0.8f, t.size.z},
          Color::Hex(0x1565C0));
+  DressTruck(truck, t);
   // The box point stays in front of the shop wherever the truck drives.
   AddPoint(root, "TruckBoxPoint", t.boxPoint);
 }
