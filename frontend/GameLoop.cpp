@@ -79,12 +79,19 @@ struct GameLoop {
     window = Window::Open(options.window);
     if (!window) return false;
     renderer = Renderer::Create(fonts, options.renderer);
+    OnPageHidden([this] {
+      if (focused) NotifyFocus(world, audio, focused = false);
+      hidden = true;
+    });
     return renderer != nullptr;
   }
 
   FrameResult Frame() {
     const Clock::time_point frameStart = Clock::now();
     ++frame;
+    // A hidden page runs no frames: one running again is seen, and plays on.
+    if (hidden && !focused) NotifyFocus(world, audio, focused = true);
+    hidden = false;
     engine::UiSystem& ui = world.System<engine::UiSystem>();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -135,6 +142,7 @@ struct GameLoop {
   }
 
   int Finish() {
+    OnPageHidden(nullptr);
     if (options.stats) total.Print("total", std::chrono::duration<double>(Clock::now() - start).count());
     world.NotifyApplicationQuit();
     return ok ? 0 : 1;
@@ -156,7 +164,7 @@ struct GameLoop {
   const Clock::time_point start = Clock::now();
   Clock::time_point last = start, recentStart = start;
   int frame = 0;
-  bool running = true, ok = true, focused = true;
+  bool running = true, ok = true, focused = true, hidden = false;
 };
 
 }  // namespace

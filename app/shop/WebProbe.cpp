@@ -15,6 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
+#include "frontend/platform/PersistentSaves.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/core/DB.h"
 #include "game/player/Pl_Controller.h"
 #include "game/premises/OpClShopItem.h"
@@ -39,6 +41,7 @@ nlohmann::json State(engine::World& world) {
   state["stands"] = sim::FindCountableKind("Storage")(world);
   const auto* sign = world.FindObjectOfType<game::OpClShopItem>();
   state["shopOpen"] = sign && sign->isShopOpen;
+  state["saves"] = {{"written", engine::Prefs().saveStatus().writtenCommits}, {"kept", frontend::KeptSaveCommits()}};
   state["player"] = nullptr;
   state["view"] = nullptr;
   if (const auto* player = world.FindObjectOfType<game::Pl_Controller>(); player && player->camera) {

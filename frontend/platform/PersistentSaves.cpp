@@ -18,6 +18,8 @@ struct Copies {
   bool failing = false;
 } copies;
 
+std::function<void()> pageHidden;
+
 void StartCopy(int writtenCommits) {
   ++copies.inFlight;
   copies.copyingCommits = writtenCommits;
@@ -34,6 +36,10 @@ void PersistSaves(int writtenCommits) {
   if (emscripten_get_now() - copies.lastStartMs < 1000) return;
   StartCopy(writtenCommits);
 }
+
+int KeptSaveCommits() { return copies.copiedCommits; }
+
+void OnPageHidden(std::function<void()> pause) { pageHidden = std::move(pause); }
 
 }  // namespace frontend
 
@@ -56,6 +62,7 @@ EMSCRIPTEN_KEEPALIVE void shop_saves_copied(int ok) {
 // The page calls this when it is hidden: the store's log goes into its file and the files into
 // IndexedDB at once, beside any copy under way, before the browser may freeze or close the page.
 EMSCRIPTEN_KEEPALIVE void shop_page_hidden() {
+  if (frontend::pageHidden) frontend::pageHidden();
   engine::Prefs().Flush();
   frontend::StartCopy(engine::Prefs().saveStatus().writtenCommits);
 }
@@ -64,9 +71,15 @@ EMSCRIPTEN_KEEPALIVE void shop_page_hidden() {
 
 #else
 
+#include "engine/prefs/PrefsStore.h"
+
 namespace frontend {
 
 void PersistSaves(int) {}
+
+void OnPageHidden(std::function<void()>) {}
+
+int KeptSaveCommits() { return engine::Prefs().saveStatus().writtenCommits; }  // on disk at each commit
 
 }  // namespace frontend
 

@@ -2,7 +2,8 @@
 // puppeteer-core, on a touch screen of 2340x1080 pixels held in landscape. It loads the page from
 // a server of its own on 127.0.0.1, starts a game, looks round with the touchpad while walking
 // with the joystick (two fingers at once), taps the sign, takes screenshots, reloads and checks
-// that the saved game is still there.
+// that the saved game is still there; then hides the page with its frames stopped right after a
+// change and checks that the reload finds that change too.
 //
 //   node page_test.cjs SITE_DIR SHOTS_DIR
 // Exits 0 on success, 1 on a failure (with the reason), 77 when no browser is installed.
@@ -87,12 +88,17 @@ async function main() {
     }
 
     const loadStart = Date.now();
+    // Where the run is, for a run that times out.
+    const step = (what) => console.log(`${((Date.now() - loadStart) / 1000).toFixed(1)} s: ${what}`);
     await page.goto(url);
     await until('where MenuCanvas/PlayBtn', (w) => w !== null, 'the title screen');
     const firstFrame = Date.now() - loadStart;
     await page.screenshot({ path: path.join(shots, 'menu.png') });
     check(await page.title() === 'Thread & Till', `the page's title is "${await page.title()}"`);
     check(await probe('text MenuCanvas/PlayBtn') === 'Play', 'a new browser offers a new game');
+    // The very first start asks for the language over the menu.
+    await tapWidget('MenuCanvas/LanguagePanel/Box/OkBtn');
+    await until('where MenuCanvas/LanguagePanel/Box/OkBtn', (w) => w === null, 'the language panel to close');
     check(await page.$eval('#loading', (e) => getComputedStyle(e).display) === 'none', 'the loading bar went away');
     // Held upright, the phone is asked to turn (the same touch screen: changing it reloads the page).
     await page.setViewport({ ...phone, width: phone.height, height: phone.width, isLandscape: false });
@@ -102,8 +108,14 @@ async function main() {
     check(await page.$eval('#turn', (e) => getComputedStyle(e).display) === 'none', 'a phone in landscape is asked to turn');
 
     const before = await startGame();
+    step('the shop is playable');
     const ready = Date.now() - loadStart;
     await sleep(1000);  // the loading screen's fade and the first steps of the scene
+    // A new game opens on the tutorial's welcome; this test plays on without it.
+    await tapWidget('TutorialManager/WelcomePanel/NextBtn');
+    await tapWidget('TutorialManager/WelcomePanel/SkipBtn');
+    await tapWidget('TutorialManager/WelcomePanel/SkipConfirm/YesBtn');
+    await until('where TutorialManager/WelcomePanel', (w) => w === null, 'the tutorial to step aside');
 
     // The sign by the door: the touchpad turns the view until the sign is under the crosshair and
     // the joystick walks up to it until the open-shop button shows; a tap on it opens the shop.
@@ -155,6 +167,7 @@ async function main() {
     check(button !== null, 'walking up to the sign never offered to open the shop');
     await page.touchscreen.tap(at(button).x, at(button).y);
     await until('state', (s) => s.shopOpen, 'the open-shop button to open the shop', 10);
+    step('the shop is open');
 
     // Two fingers at once: the left thumb pushes the joystick forward while the right one swipes
     // the touchpad sideways.
@@ -182,10 +195,48 @@ async function main() {
     await until('where MenuCanvas/PlayBtn', (w) => w !== null, 'the title screen after the reload');
     check(await probe('text MenuCanvas/PlayBtn') === 'Continue', 'the reloaded page offers to continue the saved game');
     const after = await startGame();
+    step('the reloaded shop is playable');
     check(after.cash === saved.cash, `the cash was ${saved.cash} before the reload and ${after.cash} after`);
     // A stand picked up on the way is carried, not counted, and goes back to its place on loading.
     check(after.stands === before.stands, `the shop had ${before.stands} stands and has ${after.stands}`);
     check(after.itemsOnRacks === saved.itemsOnRacks, `the racks held ${saved.itemsOnRacks} items and hold ${after.itemsOnRacks}`);
+    // Hidden (a closed tab, a phone's home button), the page gets no further frame: a change the
+    // once-a-second copy has not taken yet goes to the browser's storage at once, and a reload
+    // finds it. The frames are stopped here, so only the hidden page's own copy can keep it.
+    await tapWidget('TopBarCanvas/SettingsBtn');
+    const slider = at(await until('where SettingsPanel/MusicSlider', (w) => w !== null, 'the music slider'));
+    // A drag moves the music a little every frame: the first change is copied at once, the next
+    // ones wait for the copy's second. The frames stop mid-wait; once any copy under way has
+    // landed, what is still uncopied can reach the storage only through the hidden page's copy.
+    let uncopied = null;
+    for (let attempt = 0; attempt < 6 && uncopied === null; ++attempt) {
+      const from = slider.x - 80 + (attempt % 2) * 40;
+      await fingers('touchStart', [[3, from, slider.y]]);
+      for (let move = 1; move <= 8; ++move) {
+        await fingers('touchMove', [[3, from + move * 12, slider.y]]);
+        await sleep(60);
+      }
+      await page.evaluate(() => Module.pauseMainLoop());
+      await fingers('touchEnd', []);
+      await sleep(500);
+      const state = await probe('state');
+      if (state.saves.kept < state.saves.written) uncopied = await probe('text SettingsPanel/MusicValue');
+      else await page.evaluate(() => Module.resumeMainLoop());
+    }
+    check(uncopied !== null, 'every change was copied within a frame: the hidden page had nothing of its own to keep');
+    step(`the music set to ${uncopied}, not yet copied: the page is hidden`);
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await until('state', (s) => s.saves.kept === s.saves.written, 'the hidden page to copy the save', 10);
+    await page.reload();
+    await startGame();
+    await tapWidget('TopBarCanvas/SettingsBtn');
+    const kept = await until('text SettingsPanel/MusicValue', (t) => t !== null, 'the settings after the reload');
+    check(kept === uncopied, `the music was set to ${uncopied} as the page was hidden and reads ${kept} after the reload`);
+    await tapWidget('SettingsPanel/CloseBtn');
+
     // A larger window, the same touch screen (changing that would reload the page): the canvas
     // follows the page.
     await page.setViewport({ ...phone, width: 1280, height: 720, deviceScaleFactor: 1 });
