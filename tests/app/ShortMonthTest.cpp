@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
+#include "app/shop-sim/AutoplayBuying.h"
 #include "app/shop-sim/SimReport.h"
 #include "app/shop-sim/SimRunner.h"
+#include "content/Content.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "game/core/DB.h"
 
@@ -75,8 +78,13 @@ TEST_F(ShortMonth, TheBotGrowsTheShopThroughEveryKindOfDay) {
   EXPECT_GE(start.buying.cartsBought, 1);
 
   // Later in the month: a level-up with the first sale, then licence 1 and section 0 bought at
-  // the growth sign (980 keeps the bot's reserve after both, and is too little for licence 2 too).
-  Prosper(980);
+  // the growth sign: cash for both and the bot's reserve, too little for licence 2 as well.
+  const std::vector<content::LicenceEntry>& licences = content::Data().licences;
+  const std::vector<content::SectionOffer>& sections = content::Data().shop.sections;
+  ASSERT_GE(licences.size(), 3u);
+  ASSERT_FALSE(sections.empty());
+  ASSERT_LE(sections[0].price + 20, licences[2].price) << "licence 2 would be bought before section 0";
+  Prosper(static_cast<float>(licences[1].price + sections[0].price) + sim::AutoplayBuying::kGrowthReserve + 20);
   const sim::SimReport growth = Play(1, 60);
   ExpectChecked(growth, "growth");
   EXPECT_GE(growth.storeLevel, 3);
