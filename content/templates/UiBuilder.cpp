@@ -104,6 +104,7 @@ engine::Slider& ProgressBar(GameObject& parent, std::string name, const Place& p
   bar.GetComponent<engine::Image>()->shadow = false;
   GameObject& fill = Panel(bar, "Fill", {}, engine::Color::Hex(0xD95C40));
   fill.GetComponent<engine::Image>()->shadow = false;
+  engine::RectOf(fill).Stretch();  // the bar's height; the slider sets how far along it reaches
   auto* slider = bar.AddComponent<engine::Slider>();
   slider->interactable = false;
   slider->fillRect.Reset(fill.GetComponent<engine::RectTransform>());

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/DB.h"
@@ -49,6 +50,16 @@ TEST_F(Canvases, PlayOnTheTitleScreenLoadsTheGameplay) {
   EXPECT_EQ(driver.Find("MenuCanvas/QuitBtn"), nullptr) << "no way to quit was given";
   driver.Tap("MenuCanvas/PlayBtn");
   EXPECT_NE(driver.Find("LoadingCanvas/LoadingScreen"), nullptr);
+  // The bar's fill has the bar's height and reaches as far along it as the loading has come.
+  driver.Step(30);
+  engine::GameObject* bar = driver.Find("LoadingCanvas/LoadingScreen/ProgressBar");
+  ASSERT_NE(bar, nullptr);
+  const auto* progress = bar->GetComponent<engine::Slider>();
+  const engine::UiRect& track = engine::RectOf(*bar).screenRect();
+  const engine::UiRect& fill = progress->fillRect->screenRect();
+  EXPECT_GT(progress->value(), 0.1f);
+  EXPECT_NEAR(fill.height, track.height, 0.5f);
+  EXPECT_NEAR(fill.width, track.width * progress->value(), 1);
   StepSeconds(3);
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Gameplay");
   EXPECT_EQ(driver.Find("LoadingCanvas"), nullptr);
