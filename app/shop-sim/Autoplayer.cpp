@@ -19,6 +19,7 @@
 #include "game/checkout/PaymentItem.h"
 #include "game/core/DB.h"
 #include "game/core/GameplayCanvasManager.h"
+#include "game/core/events/StockEvents.h"
 #include "game/customers/CustomerAI.h"
 #include "game/player/ButtonsInteractionManager.h"
 #include "game/player/Pl_InteractionsDetector.h"
@@ -30,6 +31,7 @@
 #include "game/stock/ClotheCounter.h"
 #include "game/stock/ClotheData.h"
 #include "game/stock/HangerContainer.h"
+#include "game/stock/ItemSpawner.h"
 #include "game/stock/Storage.h"
 
 namespace sim {
@@ -43,6 +45,7 @@ constexpr float kRailDistance = 1.4f;  // where the player stands in front of a 
 constexpr float kArrived = 0.3f;
 constexpr int kWrongAmountEvery = 3;    // every third card sale, the first one too, is first typed wrong
 constexpr float kServeTimeout = 40.0f;  // seconds at the till for one customer at most
+constexpr int kSettleFrames = 30;      // after an action that came to nothing
 constexpr float kBoxOnTop = 0.2f;       // metres higher that make a box lie on another
 constexpr float kBoxFootprint = 0.4f;   // metres apart that boxes of one column are within
 
@@ -86,6 +89,7 @@ bool Autoplayer::DayOver() const {
 }
 
 void Autoplayer::Play(float seconds) {
+  player_.SetDetour([this](engine::Vec3 from, engine::Vec3 to) { return WaysRoundTheQueue(world_, from, to); });
   clock_.Reset(world_.FindObjectOfType<game::DayNightManager>());
   const float end = engine::Time::time() + seconds;
   while (engine::Time::time() < end && !DayOver()) {
@@ -124,6 +128,8 @@ bool Autoplayer::Act() {
         return bought;
       }))
     return true;
+  // Tidying up comes last: a loose item is sold once racked, but seldom worth a delivery's wait.
+  if (!hiring_.Hired(game::WorkerTypes::Restocker) && Pursue(3, [&] { return PickUpALooseItem(); })) return true;
   return adverts_.SpeedUpADelivery();
 }
 
@@ -233,6 +239,84 @@ bool Autoplayer::UnpackABox() {
   return false;
 }
 
+// Items lie loose where a customer held them when the day ended (on the counter, in the queue):
+// they go back into the stack, one product type at a time, and are racked from there.
+bool Autoplayer::PickUpALooseItem() {
+  game::Pl_InteractionsManager* hands = Hands(world_);
+  auto* spawner = game::EventsManager::DOFireGetItemSpawner();
+  if (hands->singleItem || !hands->stack || hands->stack->IsStackFull() || !spawner || !spawner->clotheDataParent)
+    return false;
+  const bool empty = hands->stack->IsStackEmpty();
+  std::erase_if(outOfReach_, [](const auto& item) { return !item; });
+  for (game::ClotheData* item : spawner->clotheDataParent->GetComponentsInChildren<game::ClotheData>()) {
+    if (!item->pickable || (!empty && item->ClotheDataType != hands->stack->GetClotheType()) ||
+        std::find(outOfReach_.begin(), outOfReach_.end(), item) != outOfReach_.end() ||
+        !RackFor(world_, item->ClotheDataType, item->IsShoes()))
+      continue;
+    engine::Handle<game::ClotheData> target(item);
+    std::string error;
+    if (!LeaveTheTill(world_, driver_, frame_, error) || !target ||
+        !player_.WalkTo(target->gameObject(), kReach, error) || !target ||
+        !AimPastLooseItems(target->gameObject(), error) || !TakeAimedItem(error)) {
+      // Some lie where no one can reach them (between the counter and the queue): left there,
+      // which is no failure of the bot's.
+      if (target) outOfReach_.emplace_back(target);
+      engine::Log::Warning("autoplay: a loose item is left where it lies: {}", error);
+      driver_.Step(kSettleFrames);
+      return false;
+    }
+    TakeLooseItemsInReach();
+    return true;
+  }
+  return false;
+}
+
+// The others of the carried type that lie within reach go into the stack as well.
+void Autoplayer::TakeLooseItemsInReach() {
+  game::Pl_InteractionsManager* hands = Hands(world_);
+  auto* spawner = game::EventsManager::DOFireGetItemSpawner();
+  if (!spawner || !spawner->clotheDataParent || hands->stack->IsStackEmpty()) return;
+  const engine::Vec3 at = hands->transform().position();
+  for (game::ClotheData* item : spawner->clotheDataParent->GetComponentsInChildren<game::ClotheData>()) {
+    if (hands->stack->IsStackFull()) return;
+    const engine::Vec3 lies = item->transform().position();
+    std::string notTaken;
+    if (item->pickable && item->ClotheDataType == hands->stack->GetClotheType() &&
+        std::hypot(lies.x - at.x, lies.z - at.z) < kReach && player_.Aim(item->gameObject(), notTaken))
+      TakeAimedItem(notTaken);
+  }
+}
+
+bool Autoplayer::TakeAimedItem(std::string& error) {
+  game::Pl_InteractionsManager* hands = Hands(world_);
+  const int before = hands->stack->GetCurrentStackCount();
+  Press(game::Pl_InteractionsDetector::kInteractButton, 1);
+  driver_.Step(10);
+  if (hands->stack->GetCurrentStackCount() > before) return true;
+  error = "the aimed item did not go into the stack";
+  return false;
+}
+
+// A loose item between the crosshair and what it aims at (one left on the counter) is taken into
+// the stack first, when the stack can hold it.
+bool Autoplayer::AimPastLooseItems(engine::GameObject& target, std::string& error) {
+  game::Pl_InteractionsManager* hands = Hands(world_);
+  auto* spawner = game::EventsManager::DOFireGetItemSpawner();
+  for (int tries = 0; tries < kMaxPressesPerVisit; ++tries) {
+    if (player_.Aim(target, error)) return true;
+    engine::GameObject* aimed = player_.Aimed();
+    const auto* item = aimed ? aimed->GetComponent<game::ClotheData>() : nullptr;
+    if (!item || !spawner || !spawner->clotheDataParent ||
+        !aimed->transform().IsChildOf(spawner->clotheDataParent->transform()) || hands->singleItem ||
+        hands->stack->IsStackFull() ||
+        (!hands->stack->IsStackEmpty() && item->ClotheDataType != hands->stack->GetClotheType()) ||
+        !TakeAimedItem(error))
+      return false;
+    TakeLooseItemsInReach();
+  }
+  return false;
+}
+
 bool Autoplayer::Unpack(game::ClothBox& box) {
   game::Pl_InteractionsManager* hands = Hands(world_);
   engine::Handle<game::ClothBox> target(&box);
@@ -313,10 +397,12 @@ bool Autoplayer::StepBehindTheTill() {
   auto* counter = world_.FindObjectOfType<game::CheckoutItem>();
   std::string error;
   if (!counter->startPoint || !player_.WalkTo(*counter->startPoint, kReach, error) ||
-      !player_.Aim(counter->gameObject(), error)) {
+      !AimPastLooseItems(counter->gameObject(), error)) {
     Failed(error.empty() ? "cannot reach the till" : error);
     return false;
   }
+  // Loose items taken off the counter are racked first: the till takes a player with free hands.
+  if (game::StackHandler* stack = Hands(world_)->stack.get(); stack && !stack->IsStackEmpty()) return false;
   // Aimed at with empty hands, the counter shows its tap target.
   driver_.Step(2);
   if (!counter->touchInputObject) {

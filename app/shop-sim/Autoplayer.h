@@ -24,6 +24,7 @@ class World;
 
 namespace game {
 class ClothBox;
+class ClotheData;
 class DayNightManager;
 class HangerContainer;
 class Storage;
@@ -97,6 +98,10 @@ class Autoplayer {
   bool Pursue(int goal, Step step);
   bool CloseTheLevelPopup();
   bool PutAwayTheDayEndPanel();
+  bool PickUpALooseItem();
+  bool TakeAimedItem(std::string& error);
+  void TakeLooseItemsInReach();
+  bool AimPastLooseItems(engine::GameObject& target, std::string& error);
   bool UnpackABox();
   bool TakeCard();
   bool GiveChange();
@@ -120,6 +125,7 @@ class Autoplayer {
   double failingSince_[std::size(kGoals)] = {-1, -1, -1, -1, -1, -1, -1, -1};
   int cardSales_ = 0;                          // card payments accepted, to time the deliberate wrong amounts
   engine::Handle<game::DayNightManager> clock_;
+  std::vector<engine::Handle<game::ClotheData>> outOfReach_;  // loose items the bot could not take
 };
 
 }  // namespace sim

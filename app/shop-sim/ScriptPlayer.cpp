@@ -33,6 +33,7 @@ constexpr float kMaxSwipe = 400;   // pixels a finger moves in one swipe at most
 constexpr float kCornerReached = 0.25f;
 // A path that stops short (the object stands on an obstacle) still counts within this reach.
 constexpr float kNearEnough = 2.0f;
+constexpr float kWaypointReached = 0.8f;
 constexpr float kSlowestWalk = 0.5f;  // metres per second, for the time allowed
 constexpr float kStuckSeconds = 1.5f;
 constexpr int kMaxStepsAside = 6;           // round a person standing in the way
@@ -215,6 +216,24 @@ bool ScriptPlayer::WalkToPoint(Vec3 point, float stopDistance, std::string& erro
 }
 
 bool ScriptPlayer::WalkTo(engine::GameObject& target, float stopDistance, std::string& error) {
+  if (detour_) {
+    PlayerParts player;
+    if (!player.Find(world_, error)) return false;
+    if (!waypoint_) waypoint_.Reset(world_.CreateObject("WalkWaypoint"));
+    const engine::Handle<engine::GameObject> goal(&target);
+    for (const Vec3& point : detour_(player.body().position(), target.transform().position())) {
+      waypoint_->transform().SetPosition(point);
+      if (!Walk(*waypoint_, kWaypointReached, error)) return false;
+      if (!goal) {
+        error = "\"" + target.name + "\" was removed from the scene";
+        return false;
+      }
+    }
+  }
+  return Walk(target, stopDistance, error);
+}
+
+bool ScriptPlayer::Walk(engine::GameObject& target, float stopDistance, std::string& error) {
   PlayerParts player;
   if (!player.Find(world_, error)) return false;
   const Vec3 goal = target.transform().position();
@@ -305,6 +324,11 @@ bool ScriptPlayer::WalkTo(engine::GameObject& target, float stopDistance, std::s
     error = fmt::format("did not reach \"{}\" in time ({:.1f} m from it)", name,
                         Flat(player.body().position(), goal));
   return finish(false);
+}
+
+engine::GameObject* ScriptPlayer::Aimed() const {
+  const auto* detector = world_.FindObjectOfType<game::Pl_InteractionsDetector>();
+  return detector && detector->interactionObject ? &detector->interactionObject->gameObject() : nullptr;
 }
 
 bool ScriptPlayer::Aim(engine::GameObject& target, std::string& error) {

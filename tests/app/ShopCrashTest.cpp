@@ -37,24 +37,53 @@ constexpr int kFirstBoxItems = 10;
 constexpr float kStartCash = 50;
 constexpr auto kFirstProduct = game::ClotheDataType::MensShirt1;
 
-// What the saved cash says was traded: the first product sells at one price, and the bot buys
-// more of it only, in boxes of one price.
+// What the saved cash says was traded: each product the shop sells at one price (the first and
+// at most one other the bot orders for an empty rail), bought in boxes of one price.
 struct Trade {
-  int sold = 0;
-  int boxesBought = 0;
+  int sold = 0;          // items of every product
+  int itemsBought = 0;   // in the boxes ordered
 };
 
-std::optional<Trade> TradeFrom(float cash, float price) {
-  constexpr int kMostBoxes = 20;
-  const content::ProductEntry* product = content::Data().Product(kFirstProduct);
-  const long change = std::lround((cash - kStartCash) * 100), each = std::lround(price * 100);
-  const long box = std::lround(product->unitPrice * static_cast<float>(product->totalInBox) * 100);
-  for (int boxes = 0; boxes <= kMostBoxes; ++boxes) {
-    const long takings = change + boxes * box;
-    if (takings == 0) return Trade{0, boxes};
-    if (takings > 0 && each > 0 && takings % each == 0) return Trade{static_cast<int>(takings / each), boxes};
+struct Priced {
+  long price = 0, box = 0;  // cents
+  int perBox = 0;
+};
+
+// Every trade the cash can stand for (with two products, more than one can).
+std::vector<Trade> TradesFrom(float cash, const std::vector<Priced>& products) {
+  constexpr int kMostBoxes = 20, kMostSold = 60;
+  const long change = std::lround((cash - kStartCash) * 100);
+  const Priced first = products.front();
+  const Priced other = products.size() > 1 ? products[1] : Priced{};
+  std::vector<Trade> trades;
+  for (int boxes = 0; boxes <= kMostBoxes; ++boxes)
+    for (int others = 0; others <= (other.perBox ? kMostBoxes : 0); ++others)
+      for (int otherSold = 0; otherSold <= (other.price ? kMostSold : 0); ++otherSold) {
+        const long takings = change + boxes * first.box + others * other.box - otherSold * other.price;
+        const int bought = boxes * first.perBox + others * other.perBox;
+        if (takings == 0) trades.push_back({otherSold, bought});
+        if (takings > 0 && first.price > 0 && takings % first.price == 0)
+          trades.push_back({static_cast<int>(takings / first.price) + otherSold, bought});
+      }
+  return trades;
+}
+
+// The first product and any other the saved shop has priced, with what their boxes cost.
+std::vector<Priced> PricedProducts(const engine::PrefsStore& store) {
+  std::vector<Priced> products;
+  for (int n = 0; n < game::kProductTypeCount; ++n) {
+    const auto type = static_cast<game::ClotheDataType>(n);
+    const content::ProductEntry* product = content::Data().Product(type);
+    const float price = store.GetFloat("SellingPrice_" + std::string(game::KeyName(type)), 0);
+    if (!product || (type != kFirstProduct && price <= 0)) continue;
+    Priced priced{std::lround(price * 100),
+                  std::lround(product->unitPrice * static_cast<float>(product->totalInBox) * 100), product->totalInBox};
+    if (type == kFirstProduct)
+      products.insert(products.begin(), priced);
+    else
+      products.push_back(priced);
   }
-  return std::nullopt;
+  return products;
 }
 
 // The shop as its saved records have it.
@@ -85,7 +114,8 @@ SavedShop ReadSavedShop(const engine::PrefsStore& store) {
   if (store.HasKey("DeliveryData"))
     if (auto deliveries = Read(store, "DeliveryData", game::ReadDeliveryData, shop))
       for (const game::CartData& line : deliveries->deliveries)
-        shop.items += line.type == kFirstProduct ? line.count * kFirstBoxItems : 0;
+        if (const content::ProductEntry* product = content::Data().Product(line.type))
+          shop.items += line.count * product->totalInBox;
   if (store.HasKey("Clothe_LooseItems"))
     if (auto loose = Read(store, "Clothe_LooseItems", game::ReadClotheSaveDataList, shop))
       shop.items += static_cast<int>(loose->clotheeDataList.size());
@@ -163,13 +193,17 @@ TEST(ShopCrash, AShopKilledAtAnyMomentReopensWhole) {
       ASSERT_TRUE(reopened);
       const SavedShop shop = ReadSavedShop(*reopened);
       EXPECT_EQ(shop.faults, 0) << "every record reads";
-      const float price = reopened->GetFloat("SellingPrice_" + std::string(game::KeyName(kFirstProduct)), 0);
       const float cash = reopened->GetFloat("CashCurrency", kStartCash);
-      const std::optional<Trade> trade = TradeFrom(cash, price);
-      ASSERT_TRUE(trade) << "cash " << cash << " is the start, sales at " << price << " and boxes bought";
-      const int sold = trade->sold;
-      EXPECT_LE(shop.items + sold, kFirstBoxItems * (1 + trade->boxesBought))
-          << "an item sold is not in the shop as well";
+      const std::vector<Priced> products = PricedProducts(*reopened);
+      ASSERT_LE(products.size(), 2u) << "the first day sells two products at most";
+      const std::vector<Trade> trades = TradesFrom(cash, products);
+      ASSERT_FALSE(trades.empty()) << "cash " << cash << " is the start, sales at the saved prices and boxes bought";
+      // The trade that leaves the most room; an item sold and still in the shop exceeds even that.
+      const Trade trade = *std::max_element(trades.begin(), trades.end(), [](const Trade& a, const Trade& b) {
+        return a.itemsBought - a.sold < b.itemsBought - b.sold;
+      });
+      const int sold = trade.sold;
+      EXPECT_LE(shop.items + sold, kFirstBoxItems + trade.itemsBought) << "an item sold is not in the shop as well";
       if (reopened->HasKey(game::DB::kFreeCurrencyKey)) {
         EXPECT_GT(shop.items + sold, 0) << "the first delivery is in the shop or sold";
       }

@@ -85,7 +85,7 @@ TEST_F(ShortMonth, TheBotGrowsTheShopThroughEveryKindOfDay) {
   ASSERT_FALSE(sections.empty());
   ASSERT_LE(sections[0].price + 20, licences[2].price) << "licence 2 would be bought before section 0";
   Prosper(static_cast<float>(licences[1].price + sections[0].price) + sim::AutoplayBuying::kGrowthReserve + 20);
-  const sim::SimReport growth = Play(1, 60);
+  const sim::SimReport growth = Play(1, 90);
   ExpectChecked(growth, "growth");
   EXPECT_GE(growth.storeLevel, 3);
   EXPECT_GE(growth.licencesOwned, 2);
