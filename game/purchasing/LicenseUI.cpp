@@ -79,7 +79,7 @@ void LicenseUI::Purchase() {
     RefusePurchase(TrFormat("Licence {0} needs store level {1}", id, storeLevel));
     return;
   }
-  if (DB::Cash() < static_cast<float>(price)) {
+  if (!(DB::Cash() > static_cast<float>(price))) {
     RefusePurchase(TrFormat("Not enough cash: licence {0} costs {1}", id, price));
     return;
   }

@@ -34,7 +34,8 @@ class LicenseUI : public engine::Component {
   void OnDisable() override;
 
   void Refresh();
-  // Needs the store level and at least the price in cash, as every other purchase does.
+  // Needs the store level and more cash than the price: unlike the other purchases, a balance
+  // equal to it is not enough.
   void Purchase();
 
  private:

@@ -108,8 +108,9 @@ TEST_F(Growth, ALicenceNeedsTheStoreLevelAndShowsItsOwnedMarkOnceBought) {
   EXPECT_FALSE(licence->PurchasedBtn->gameObject().activeSelf());
 }
 
-// A balance of exactly the price pays for every kind of purchase, in cash as in energy.
-TEST_F(Growth, EveryPurchaseIsPaidByABalanceOfAtLeastItsPrice) {
+// A balance of exactly the price pays for every kind of purchase, in cash as in energy, but a
+// licence, which needs more than its price.
+TEST_F(Growth, EveryPurchaseIsPaidByABalanceOfItsPriceButALicenceNeedsMore) {
   engine::GameObject& licenceRow = Row("Licence_1");
   auto* licence = licenceRow.AddComponent<game::LicenseUI>();
   licence->id = 1;
@@ -136,11 +137,12 @@ TEST_F(Growth, EveryPurchaseIsPaidByABalanceOfAtLeastItsPrice) {
     std::function<bool()> done;
     bool inEnergy;
     float price;
+    bool needsMore = false;
   };
   int emptiedBefore = 0;
   const auto emptied = [&] { return counts->emptied > emptiedBefore; };
   const Purchase purchases[] = {
-      {"licence", [&] { licence->Purchase(); }, [] { return DB::IsLicensePurchased(1); }, false, 500},
+      {"licence", [&] { licence->Purchase(); }, [] { return DB::IsLicensePurchased(1); }, false, 500, true},
       {"section", [&] { section->Purchase(); }, [] { return DB::IsSectionPurchased(0); }, false, 500},
       {"cash service", [&] { cashService->Purchase(); }, emptied, false, 500},
       {"energy service", [&] { energyService->Purchase(); }, emptied, true, 10},
@@ -155,7 +157,7 @@ TEST_F(Growth, EveryPurchaseIsPaidByABalanceOfAtLeastItsPrice) {
       DB::SetEnergy(purchase.inEnergy ? static_cast<int>(balance) : 100, game::LedgerCause::TestGrant);
       emptiedBefore = counts->emptied;
       purchase.buy();
-      const bool paid = offset >= 0;
+      const bool paid = purchase.needsMore ? offset > 0 : offset >= 0;
       const float left = purchase.inEnergy ? static_cast<float>(DB::Energy()) : DB::Cash();
       EXPECT_NEAR(left, paid ? offset : balance, 1e-3f) << purchase.what << " with " << balance;
       EXPECT_EQ(purchase.done(), paid) << purchase.what << " with " << balance;
