@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/UiDriver.h"
 #include "game/core/DB.h"
+#include "game/player/ButtonsInteractionManager.h"
 #include "game/player/Pl_InteractionsDetector.h"
 #include "game/player/Pl_InteractionsManager.h"
 #include "game/premises/Dirt.h"
@@ -85,6 +86,21 @@ bool AutoplayCleaning::CleanAPatch(std::string& error) {
   }
   ++stats_.patchesCleaned;
   return true;
+}
+
+bool AutoplayCleaning::PutBackTheMop(std::string& error) {
+  auto* hands = world_.FindObjectOfType<game::Pl_InteractionsManager>();
+  if (!hands || !hands->GetStoreItem()) return true;
+  auto* buttons = world_.FindObjectOfType<game::ButtonsInteractionManager>();
+  if (!buttons || !buttons->pickDismissButton ||
+      !driver_.Tap(ObjectPath(buttons->pickDismissButton->gameObject()))) {
+    error = "the Put Back button did not show with the mop in hand";
+    return false;
+  }
+  driver_.Step(2);
+  if (!hands->GetStoreItem()) return true;
+  error = "the mop stayed in hand after Put Back";
+  return false;
 }
 
 }  // namespace sim

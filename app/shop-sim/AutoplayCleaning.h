@@ -27,10 +27,14 @@ class AutoplayCleaning {
 
   // False when there is no dirt to clean, or with the reason when cleaning failed.
   bool CleanAPatch(std::string& error);
+  // Takes the mop from its home into the hand, buying one when there is none.
+  bool FetchTheMop(std::string& error);
+  // Puts a held mop back at its home with "Put Back" (the till takes no player with a tool in
+  // hand); true when the hands hold no mop, false with the reason otherwise.
+  bool PutBackTheMop(std::string& error);
   const CleaningStats& stats() const { return stats_; }
 
  private:
-  bool FetchTheMop(std::string& error);
   void StepSeconds(float seconds);
 
   engine::World& world_;

@@ -396,6 +396,12 @@ bool Autoplayer::ServeAtTheTill() {
 bool Autoplayer::StepBehindTheTill() {
   auto* counter = world_.FindObjectOfType<game::CheckoutItem>();
   std::string error;
+  // The till takes no player with a tool in hand. After closing no patch is cleaned any more, so
+  // a mop left in hand by a sweep cut short goes home; during the day it is kept for the next.
+  if (clock_ && !clock_->isTimerActive && !cleaning_.PutBackTheMop(error)) {
+    Failed(error);
+    return false;
+  }
   if (!counter->startPoint || !player_.WalkTo(*counter->startPoint, kReach, error) ||
       !AimPastLooseItems(counter->gameObject(), error)) {
     Failed(error.empty() ? "cannot reach the till" : error);
