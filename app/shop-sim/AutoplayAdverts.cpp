@@ -4,21 +4,50 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiDriver.h"
+#include "game/core/DB.h"
 #include "game/purchasing/Delivery.h"
+#include "game/purchasing/ShopCanvas.h"
 #include "game/services/HouseAdvertPanel.h"
 
 namespace sim {
 
 namespace {
 constexpr float kAdvertTimeout = game::HouseAdvertPanel::kSeconds + 2;  // real seconds
+constexpr const char* kShopScreenClose = "ShopCanvas/Blocker/Window/CloseBtn";
 }  // namespace
+
+bool AutoplayAdverts::WatchOneWorthIt() {
+  if (engine::Time::time() < nextTry_) return false;
+  return TopUpAtTheBank() || SpeedUpADelivery();
+}
+
+bool AutoplayAdverts::TopUpAtTheBank() {
+  const double now = engine::Time::time();
+  const bool cash = game::DB::Cash() < kShortOfCash && now >= nextCash_;
+  const bool energy = game::DB::Energy() < kShortOfEnergy && now >= nextEnergy_;
+  if (!cash && !energy) return false;
+  if (!driver_.Tap(cash ? "TopBarCanvas/Cash" : "TopBarCanvas/Energy")) return false;
+  driver_.Step(2);
+  const bool watched = Watch(cash ? "CashBank/WatchAdBtn" : "EnergyBank/WatchAdBtn");
+  // The reward closes the shop screen; without one it is still open.
+  if (game::ShopCanvas::Shown()) {
+    driver_.Tap(kShopScreenClose);
+    driver_.Step(2);
+  }
+  if (watched) (cash ? nextCash_ : nextEnergy_) = engine::Time::time() + kBankEverySeconds;
+  return watched;
+}
 
 bool AutoplayAdverts::SpeedUpADelivery() {
   game::Delivery* card = game::Delivery::instance.get();
   if (!card || !card->isTimerActive || card->timer < kWorthAnAdvert || !card->speedUpAdBtn) return false;
-  if (engine::Time::time() < nextTry_) return false;
-  if (!driver_.Tap(ObjectPath(card->speedUpAdBtn->gameObject()))) return false;
+  return Watch(ObjectPath(card->speedUpAdBtn->gameObject()));
+}
+
+bool AutoplayAdverts::Watch(const std::string& button) {
+  if (!driver_.Tap(button)) return false;
   driver_.Step(2);
   auto* advert = world_.FindObjectOfType<game::HouseAdvertPanel>();
   if (!advert) {

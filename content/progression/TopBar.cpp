@@ -44,10 +44,10 @@ void BuildTopBar(GameObject& root) {
                                     Color::Hex(0xFFD54F), bar->energyButton));
   bar->cartButton.Reset(
       &ui::Button(root, "CartBtn", {{0, 1}, {200, 100}, {580, -15}}, "Shop", Color::Hex(0xF57C00)));
-  bar->speed2xBtn.Reset(&ui::Button(root, "Speed2xBtn", {{0, 1}, {300, 80}, {580, -125}}, "Faster (advert)",
+  bar->speed2xBtn.Reset(&ui::Button(root, "Speed2xBtn", {{0, 1}, {360, 80}, {580, -125}}, "Faster (advert)",
                                     ui::style::kAdvert));
   bar->speedNormalBtn.Reset(
-      &ui::Button(root, "SpeedNormalBtn", {{0, 1}, {300, 80}, {580, -125}}, "Normal speed", kSettingsColor));
+      &ui::Button(root, "SpeedNormalBtn", {{0, 1}, {360, 80}, {580, -125}}, "Normal speed", kSettingsColor));
   bar->speedNormalBtn->gameObject().SetActive(false);
 
   // The day clock in the middle: the weekday over the time and its half of the day.
@@ -57,8 +57,9 @@ void BuildTopBar(GameObject& root) {
   bar->dayTimerText.Reset(&ui::Label(clock, "Time", {{0.5f, 0}, {180, 60}, {-40, 6}}, "", 44));
   bar->amPmText.Reset(&ui::Label(clock, "HalfDay", {{0.5f, 0}, {100, 60}, {95, 6}}, "", 32));
 
+  // Under the cash, clear of the speed offer and of the delivery card at the right.
   bar->leaderBoardButton.Reset(
-      &ui::Button(root, "LeaderboardBtn", {{0.5f, 1}, {260, 80}, {0, -125}}, "Top shops", kSettingsColor));
+      &ui::Button(root, "LeaderboardBtn", {{0, 1}, {300, 80}, {20, -125}}, "Top shops", kSettingsColor));
   bar->LeaderBoardObj = engine::Resources::Load(kLeaderboardPath);
   bar->settingsBtn.Reset(
       &ui::Button(root, "SettingsBtn", {{1, 1}, {200, 100}, {-560, -15}}, "Settings", kSettingsColor));

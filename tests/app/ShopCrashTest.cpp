@@ -38,11 +38,14 @@ constexpr float kStartCash = 50;
 constexpr auto kFirstProduct = game::ClotheDataType::MensShirt1;
 
 // What the saved cash says was traded: each product the shop sells at one price (the first and
-// at most one other the bot orders for an empty rail), bought in boxes of one price.
+// at most one other the bot orders for an empty rail), bought in boxes of one price; when short of
+// cash the bot watches the bank's cash advert.
 struct Trade {
   int sold = 0;          // items of every product
   int itemsBought = 0;   // in the boxes ordered
 };
+
+constexpr float kAdvertCash = 100;
 
 struct Priced {
   long price = 0, box = 0;  // cents
@@ -51,20 +54,22 @@ struct Priced {
 
 // Every trade the cash can stand for (with two products, more than one can).
 std::vector<Trade> TradesFrom(float cash, const std::vector<Priced>& products) {
-  constexpr int kMostBoxes = 20, kMostSold = 60;
-  const long change = std::lround((cash - kStartCash) * 100);
+  constexpr int kMostBoxes = 20, kMostSold = 60, kMostAdverts = 5;
+  const long change = std::lround((cash - kStartCash) * 100), advert = std::lround(kAdvertCash * 100);
   const Priced first = products.front();
   const Priced other = products.size() > 1 ? products[1] : Priced{};
   std::vector<Trade> trades;
-  for (int boxes = 0; boxes <= kMostBoxes; ++boxes)
-    for (int others = 0; others <= (other.perBox ? kMostBoxes : 0); ++others)
-      for (int otherSold = 0; otherSold <= (other.price ? kMostSold : 0); ++otherSold) {
-        const long takings = change + boxes * first.box + others * other.box - otherSold * other.price;
-        const int bought = boxes * first.perBox + others * other.perBox;
-        if (takings == 0) trades.push_back({otherSold, bought});
-        if (takings > 0 && first.price > 0 && takings % first.price == 0)
-          trades.push_back({static_cast<int>(takings / first.price) + otherSold, bought});
-      }
+  for (int adverts = 0; adverts <= kMostAdverts; ++adverts)
+    for (int boxes = 0; boxes <= kMostBoxes; ++boxes)
+      for (int others = 0; others <= (other.perBox ? kMostBoxes : 0); ++others)
+        for (int otherSold = 0; otherSold <= (other.price ? kMostSold : 0); ++otherSold) {
+          const long takings =
+              change - adverts * advert + boxes * first.box + others * other.box - otherSold * other.price;
+          const int bought = boxes * first.perBox + others * other.perBox;
+          if (takings == 0) trades.push_back({otherSold, bought});
+          if (takings > 0 && first.price > 0 && takings % first.price == 0)
+            trades.push_back({static_cast<int>(takings / first.price) + otherSold, bought});
+        }
   return trades;
 }
 

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "app/shop-sim/Autoplayer.h"
+#include "app/shop-sim/ScriptPlayer.h"
+#include "app/shop-sim/SimSession.h"
+#include "content/scenes/Scenes.h"
+#include "engine/ui/UiDriver.h"
+#include "game/core/DB.h"
+#include "game/core/Ledger.h"
+#include "game/customers/CustomersManager.h"
+#include "game/services/AdsManager_new.h"
+
+namespace {
+
+using game::UserReward;
+
+// A new shop short of cash and energy: with nothing else to do the bot watches the bank's cash
+// advert, then the energy advert, each to its end, and each reward is booked.
+TEST(AutoplayAdverts, ShortOfCashAndEnergyTheBotWatchesTheBankAdverts) {
+  sim::SimOptions options;
+  options.check = true;
+  sim::SimSession session;
+  std::string error;
+  ASSERT_TRUE(session.Open(options, error)) << error;
+  engine::World& world = session.world();
+  world.LoadScene(content::kGameplayScene);
+  engine::UiDriver driver(world, options.frameStep);
+  driver.Step(3);
+  // No customers: the till would come first.
+  auto* customers = world.FindObjectOfType<game::CustomersManager>();
+  customers->StopAllCoroutines();
+  if (customers->AiContainer) customers->AiContainer->SetActive(false);
+  game::DB::SetCash(10, game::LedgerCause::TestGrant);
+  game::DB::SetEnergy(5, game::LedgerCause::TestGrant);
+  const game::LedgerTotals before = game::Ledger::Totals();
+
+  sim::ScriptPlayer player(world, driver, options.frameStep);
+  sim::Autoplayer bot(world, driver, player, options.frameStep);
+  bot.Play(120);
+
+  const game::AdsManager_new* ads = game::AdsManager_new::ins.get();
+  ASSERT_TRUE(ads);
+  EXPECT_EQ(ads->rewardsGiven(UserReward::RewardType::Cash), 1);
+  EXPECT_EQ(ads->rewardsGiven(UserReward::RewardType::Energy), 1);
+  EXPECT_EQ(bot.adverts().watched, 2);
+  const game::LedgerTotals booked = game::Ledger::Totals() - before;
+  EXPECT_GT(booked.CashCents(game::LedgerCause::Reward), 0);
+  EXPECT_GT(booked.Energy(game::LedgerCause::Reward), 0);
+  EXPECT_TRUE(bot.stats().stuckGoal.empty()) << bot.stats().stuckGoal;
+}
+
+}  // namespace
