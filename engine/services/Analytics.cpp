@@ -17,7 +17,8 @@ void JsonLinesAnalytics::LogEvent(std::string_view name, const AnalyticsParams& 
   if (failed_) return;
   nlohmann::ordered_json line;
   line["event"] = std::string(name);
-  for (const auto& [key, value] : params) std::visit([&](const auto& v) { line[key] = v; }, value);
+  // A named pair, not a structured binding: the web build's compiler cannot capture those yet.
+  for (const auto& param : params) std::visit([&](const auto& v) { line[param.first] = v; }, param.second);
   std::error_code ec;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
   std::ofstream out(file_, std::ios::app);
