@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiDriver.h"
 #include "game/core/DB.h"
+#include "game/progression/TopBarCanvas.h"
 #include "game/purchasing/Delivery.h"
 #include "game/purchasing/ShopCanvas.h"
 #include "game/services/HouseAdvertPanel.h"
@@ -18,9 +19,11 @@ constexpr float kAdvertTimeout = game::HouseAdvertPanel::kSeconds + 2;  // real 
 constexpr const char* kShopScreenClose = "ShopCanvas/Blocker/Window/CloseBtn";
 }  // namespace
 
-bool AutoplayAdverts::WatchOneWorthIt() {
+bool AutoplayAdverts::WatchOneWorthIt(bool shopOpen) {
   if (engine::Time::time() < nextTry_) return false;
-  return TopUpAtTheBank() || SpeedUpADelivery();
+  // The faster day from the second day on, once the first has shown the shop at its own pace.
+  const bool raise = shopOpen && game::DB::FirstDay() == 1;
+  return TopUpAtTheBank() || SpeedUpADelivery() || (raise && RaiseTheSpeed());
 }
 
 bool AutoplayAdverts::TopUpAtTheBank() {
@@ -44,6 +47,12 @@ bool AutoplayAdverts::SpeedUpADelivery() {
   game::Delivery* card = game::Delivery::instance.get();
   if (!card || !card->isTimerActive || card->timer < kWorthAnAdvert || !card->speedUpAdBtn) return false;
   return Watch(ObjectPath(card->speedUpAdBtn->gameObject()));
+}
+
+bool AutoplayAdverts::RaiseTheSpeed() {
+  game::TopBarCanvas* bar = game::TopBarCanvas::instance.get();
+  if (!bar || !bar->speed2xBtn || !bar->speed2xBtn->gameObject().activeInHierarchy()) return false;
+  return Watch(ObjectPath(bar->speed2xBtn->gameObject()));
 }
 
 bool AutoplayAdverts::Watch(const std::string& button) {

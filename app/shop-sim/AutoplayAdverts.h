@@ -1,8 +1,8 @@
 #pragma once
 // The bot's adverts, watched to the end when it has nothing else to do: the bank's cash advert
 // when it runs short of cash to stock with, the energy advert when energy runs low, the delivery
-// card's advert while a delivery still has a long way to go. It counts the adverts watched; the
-// report has what they gave, by kind.
+// card's advert while a delivery still has a long way to go, and, from the second day, the faster
+// day once the shop is open. It counts the adverts watched; the report has what they gave, by kind.
 #include <string>
 
 namespace engine {
@@ -29,12 +29,13 @@ class AutoplayAdverts {
       : world_(world), driver_(driver), frame_(frame) {}
 
   // Watches the one advert worth it now; false when none is.
-  bool WatchOneWorthIt();
+  bool WatchOneWorthIt(bool shopOpen);
   const AdvertStats& stats() const { return stats_; }
 
  private:
   bool TopUpAtTheBank();
   bool SpeedUpADelivery();
+  bool RaiseTheSpeed();
   // Taps the advert button and watches the advert it shows; false when none had loaded.
   bool Watch(const std::string& button);
 

@@ -130,7 +130,7 @@ bool Autoplayer::Act() {
     return true;
   // Tidying up comes last: a loose item is sold once racked, but seldom worth a delivery's wait.
   if (!hiring_.Hired(game::WorkerTypes::Restocker) && Pursue(3, [&] { return PickUpALooseItem(); })) return true;
-  return adverts_.WatchOneWorthIt();
+  return adverts_.WatchOneWorthIt(stats_.shopOpened);
 }
 
 template <class Step>

@@ -4,19 +4,22 @@
 #include "app/shop-sim/ScriptPlayer.h"
 #include "app/shop-sim/SimSession.h"
 #include "content/scenes/Scenes.h"
+#include "engine/core/Time.h"
 #include "engine/ui/UiDriver.h"
 #include "game/core/DB.h"
 #include "game/core/Ledger.h"
 #include "game/customers/CustomersManager.h"
+#include "game/progression/TopBarCanvas.h"
 #include "game/services/AdsManager_new.h"
 
 namespace {
 
 using game::UserReward;
 
-// A new shop short of cash and energy: with nothing else to do the bot watches the bank's cash
-// advert, then the energy advert, each to its end, and each reward is booked.
-TEST(AutoplayAdverts, ShortOfCashAndEnergyTheBotWatchesTheBankAdverts) {
+// A shop on its second day, short of cash and energy: with nothing else to do the bot watches the
+// bank's cash advert, then the energy advert, then raises the day's speed once the shop is open,
+// each advert to its end, and each reward is booked.
+TEST(AutoplayAdverts, ShortOfCashAndEnergyTheBotWatchesTheBankAdvertsThenRaisesTheSpeed) {
   sim::SimOptions options;
   options.check = true;
   sim::SimSession session;
@@ -32,6 +35,7 @@ TEST(AutoplayAdverts, ShortOfCashAndEnergyTheBotWatchesTheBankAdverts) {
   if (customers->AiContainer) customers->AiContainer->SetActive(false);
   game::DB::SetCash(10, game::LedgerCause::TestGrant);
   game::DB::SetEnergy(5, game::LedgerCause::TestGrant);
+  game::DB::SetFirstDay(1);  // a day has been played: the faster day is worth an advert
   const game::LedgerTotals before = game::Ledger::Totals();
 
   sim::ScriptPlayer player(world, driver, options.frameStep);
@@ -42,10 +46,13 @@ TEST(AutoplayAdverts, ShortOfCashAndEnergyTheBotWatchesTheBankAdverts) {
   ASSERT_TRUE(ads);
   EXPECT_EQ(ads->rewardsGiven(UserReward::RewardType::Cash), 1);
   EXPECT_EQ(ads->rewardsGiven(UserReward::RewardType::Energy), 1);
-  EXPECT_EQ(bot.adverts().watched, 2);
+  EXPECT_EQ(ads->rewardsGiven(UserReward::RewardType::x2), 1) << "once a day: the normal button shows after";
+  EXPECT_EQ(bot.adverts().watched, 3);
   const game::LedgerTotals booked = game::Ledger::Totals() - before;
   EXPECT_GT(booked.CashCents(game::LedgerCause::Reward), 0);
   EXPECT_GT(booked.Energy(game::LedgerCause::Reward), 0);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), game::TopBarCanvas::kRaisedSpeed);
+  engine::Time::SetTimeScale(1);
   EXPECT_TRUE(bot.stats().stuckGoal.empty()) << bot.stats().stuckGoal;
 }
 
