@@ -8,9 +8,10 @@
 #include "engine/ui/UiDriver.h"
 #include "game/core/DB.h"
 #include "game/core/Ledger.h"
-#include "game/customers/CustomersManager.h"
 #include "game/progression/TopBarCanvas.h"
 #include "game/services/AdsManager_new.h"
+
+#include "tests/support/CustomersAway.h"
 
 namespace {
 
@@ -30,9 +31,7 @@ TEST(AutoplayAdverts, ShortOfCashAndEnergyTheBotWatchesTheBankAdvertsThenRaisesT
   engine::UiDriver driver(world, options.frameStep);
   driver.Step(3);
   // No customers: the till would come first.
-  auto* customers = world.FindObjectOfType<game::CustomersManager>();
-  customers->StopAllCoroutines();
-  if (customers->AiContainer) customers->AiContainer->SetActive(false);
+  testing_support::KeepCustomersAway(world);
   game::DB::SetCash(10, game::LedgerCause::TestGrant);
   game::DB::SetEnergy(5, game::LedgerCause::TestGrant);
   game::DB::SetFirstDay(1);  // a day has been played: the faster day is worth an advert

@@ -8,10 +8,11 @@
 #include "engine/ui/UiDriver.h"
 #include "game/core/DB.h"
 #include "game/core/EventsManager.h"
-#include "game/customers/CustomersManager.h"
 #include "game/stock/ItemSpawner.h"
 #include "game/workers/WorkerAI.h"
 #include "game/workers/WorkersManager.h"
+
+#include "tests/support/CustomersAway.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ TEST(AutoplayHiring, TheBotHiresARestockerWhenItemsPileUp) {
   engine::UiDriver driver(world, options.frameStep);
   driver.Step(3);
   // No customers: a queue at the till would call for a cashier first.
-  auto* customers = world.FindObjectOfType<game::CustomersManager>();
-  customers->StopAllCoroutines();
-  if (customers->AiContainer) customers->AiContainer->SetActive(false);
+  testing_support::KeepCustomersAway(world);
   game::DB::SetCash(1000, game::LedgerCause::TestGrant);
   game::DB::SetEnergy(100, game::LedgerCause::TestGrant);
   game::ItemSpawner* spawner = game::EventsManager::DOFireGetItemSpawner();
