@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <typeinfo>
 
@@ -214,9 +215,11 @@ void InvariantWatch::Stop() {
 
 void InvariantWatch::FrameEnd() {
   if (!world_) return;
-  for (const std::string& failure : checker_.Check(*world_).failures) Fail(failure);
   watchFailures_.clear();
-  queue_.Check(*world_, watchFailures_);
+  if (world_->clock().frameCount % static_cast<std::uint64_t>(std::max(walkEvery, 1)) == 0) {
+    for (const std::string& failure : checker_.Check(*world_).failures) Fail(failure);
+    queue_.Check(*world_, watchFailures_);
+  }
   ledger_.Check(watchFailures_);
   overnight_.Check(*world_, watchFailures_);
   for (const std::string& failure : watchFailures_) Fail(failure);

@@ -87,6 +87,11 @@ class InvariantWatch : public engine::WorldSystem {
   static constexpr int kMaxPrinted = 20;
   std::string where;  // "file:line" of the running command
   int failures = 0;
+  // Frames from one walk of the whole scene (the items, the shop's counts, the queue) to the
+  // next. The walks are most of a checked frame's cost; a persisting fault is still caught by a
+  // sparser walk, one that lasts fewer frames may not be. The books and the night are checked
+  // every frame.
+  int walkEvery = 1;
 
   ~InvariantWatch() override { Stop(); }
   void Watch(const engine::World& world, std::ostream& out);
@@ -95,6 +100,9 @@ class InvariantWatch : public engine::WorldSystem {
   void SceneLoading() override;
   // A script wrote the stored balances past the game: their books start again from them.
   void RestartBooks() { ledger_.Begin(); }
+  // An evening was taken and its morning is still loading.
+  bool AwaitingMorning() const { return world_ && overnight_.AwaitingMorning(); }
+  int NightsChecked() const { return overnight_.nightsChecked; }
 
  private:
   void Fail(std::string_view failure);

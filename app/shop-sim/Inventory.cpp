@@ -78,6 +78,7 @@ void OvernightCheck::SceneLoading(const engine::World& world) {
 void OvernightCheck::Check(const engine::World& world, std::vector<std::string>& failures) {
   if (!awaitingMorning_ || !MorningLoaded(world)) return;
   awaitingMorning_ = false;
+  ++nightsChecked;
   const std::string differences = Inventory::Differences(evening_, Inventory::Take(world));
   if (!differences.empty())
     failures.push_back("the morning does not have what the evening had: " + differences);

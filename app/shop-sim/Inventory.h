@@ -31,6 +31,8 @@ class OvernightCheck {
   void SceneLoading(const engine::World& world);
   // Adds a line to failures when the morning has loaded and differs from its evening.
   void Check(const engine::World& world, std::vector<std::string>& failures);
+  bool AwaitingMorning() const { return awaitingMorning_; }
+  int nightsChecked = 0;
 
  private:
   Inventory evening_;

@@ -13,6 +13,7 @@ struct SimOptions {
   float secondsPerDay = 600;  // simulated seconds at most per day
   float frameStep = 1.0f / 60.0f;
   bool check = false;
+  int checkWalkEvery = 1;  // frames from one of --check's walks of the whole scene to the next
   bool autoplay = false;
   // A new game plays the tutorial; without it a new game starts past it, as a player who skipped
   // it, so that runs and scripts about other things are not held up by its panels.

@@ -129,6 +129,7 @@ nlohmann::ordered_json SimReport::Deterministic() const {
   j["weekdayEnd"] = weekdayEnd;
   j["invariantFailures"] = invariantFailures;
   j["saveFailures"] = saveFailures;
+  j["nightsChecked"] = nightsChecked;
   return j;
 }
 

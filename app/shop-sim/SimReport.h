@@ -37,6 +37,7 @@ struct SimReport {
   std::size_t objects = 0;
   int invariantFailures = 0;
   int saveFailures = 0;  // commits of the preference store that failed
+  int nightsChecked = 0;  // mornings held to the evening before by --check
   std::array<int, kItemPlaces> itemsByPlace{};
   CustomerCounts customers;  // as the game counted them
   // What the autoplayer did.

@@ -18,6 +18,8 @@ namespace sim {
 
 namespace {
 
+constexpr int kMorningLoadFrames = 60;
+
 // The bot plays the day.
 void Autoplay(engine::World& world, const SimOptions& options, SimReport& report) {
   engine::UiDriver driver(world, options.frameStep);
@@ -69,6 +71,7 @@ std::optional<SimReport> RunDays(const SimOptions& options, std::string& error) 
     if (options.check) {
       watch.Watch(world, std::cerr);
       watch.where = options.autoplay ? "autoplay" : "idle";
+      watch.walkEvery = options.checkWalkEvery;
     }
     const int framesPerDay = static_cast<int>(options.secondsPerDay / options.frameStep + 0.5f);
     world.LoadScene(content::kGameplayScene);
@@ -94,8 +97,11 @@ std::optional<SimReport> RunDays(const SimOptions& options, std::string& error) 
       }
       report.days = day + 1;
     }
+    // The last night is checked too: its morning is played until it has loaded.
+    for (int frame = 0; frame < kMorningLoadFrames && watch.AwaitingMorning(); ++frame) world.Step(options.frameStep);
     session.Finish(report);
     report.invariantFailures = watch.failures;
+    report.nightsChecked = watch.NightsChecked();
     watch.Stop();
   }
   report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

@@ -259,6 +259,29 @@ TEST_F(Invariants, AnErrorLoggedDuringAWatchedRunIsAFailure) {
   EXPECT_EQ(out.str(), "test.play:3: INVARIANT at frame 1: an error was logged: the till lost its drawer\n");
 }
 
+// A sparser walk of the scene still catches a fault that lasts, while the books are held to
+// the cent in every frame, walked or not.
+TEST_F(Invariants, AWatchThatWalksTheSceneEveryTenthFrameStillChecksTheBooksEveryFrame) {
+  std::ostringstream out;
+  auto& watch = world().System<sim::InvariantWatch>();
+  watch.walkEvery = 10;
+  watch.Watch(world(), out);
+  game::DB::CustomersInShop = 1;  // nobody is inside
+  StepFrames(25);
+  EXPECT_GE(watch.failures, 2) << out.str();
+  EXPECT_LE(watch.failures, 3) << out.str();
+  EXPECT_NE(out.str().find("customers in the shop is 1 but 0 customers are inside"), std::string::npos);
+
+  game::DB::CustomersInShop = 0;
+  watch.failures = 0;
+  while (world().clock().frameCount % 10 != 0) StepFrames(1);  // the next frame is not walked
+  game::Ledger::Book(game::LedgerCause::SaleByCard, 500, 0);
+  StepFrames(1);
+  watch.Stop();
+  EXPECT_EQ(watch.failures, 1) << out.str();
+  EXPECT_NE(out.str().find("booked since the last frame: sale by card +5.00"), std::string::npos) << out.str();
+}
+
 // --check holds the balances to their books every frame. A path that books a sale twice, or one
 // that writes a balance past its books, fails the run once, with the cause booked that frame.
 TEST_F(Invariants, ABalanceThatIsNotWhatItsBooksSayIsReported) {

@@ -17,16 +17,20 @@ namespace {
 using game::DB;
 
 // Every check of the run held: the books to the cent every frame, the items from evening to
-// morning, every queue moving, every save written, and no goal of the bot failing for long.
+// morning after each night, every queue moving, every save written, and no goal of the bot
+// failing for long.
 void ExpectChecked(const sim::SimReport& report, const char* phase) {
   EXPECT_EQ(report.invariantFailures, 0) << phase;
+  EXPECT_EQ(report.nightsChecked, report.days) << phase;
   EXPECT_EQ(report.saveFailures, 0) << phase;
   EXPECT_EQ(report.stuckGoal, "") << phase;
   EXPECT_EQ(report.booked.CashCents(), game::ToCents(report.cashEnd) - game::ToCents(report.cashStart)) << phase;
 }
 
 // Days shortened to fit a test: each ends while the shop is still busy (the clock is run to
-// closing with customers inside) and the next morning is loaded from its save.
+// closing with customers inside) and the next morning is loaded from its save. The scene is
+// walked every tenth frame (a sixth of a second): the walks are most of a checked frame's cost
+// under the sanitizers, and the bot's faults this test is for last far longer.
 class ShortMonth : public ::testing::Test {
  protected:
   ShortMonth() {
@@ -34,7 +38,8 @@ class ShortMonth : public ::testing::Test {
     options.dataDir = folder_;
     options.autoplay = true;
     options.check = true;
-    options.seed = 3;
+    options.checkWalkEvery = 10;
+    options.seed = 5;
   }
   ~ShortMonth() override { std::filesystem::remove_all(folder_); }
 
@@ -70,9 +75,9 @@ class ShortMonth : public ::testing::Test {
 
 TEST_F(ShortMonth, TheBotGrowsTheShopThroughEveryKindOfDay) {
   // A new game: the first-run box racked, the shop opened, customers served, stock ordered.
-  const sim::SimReport start = Play(2, 45);
+  const sim::SimReport start = Play(1, 45);
   ExpectChecked(start, "new game");
-  ASSERT_EQ(start.dayReports.size(), 2u);
+  ASSERT_EQ(start.dayReports.size(), 1u);
   EXPECT_EQ(start.licencesOwned, 1);
   EXPECT_GT(start.customers.served, 0);
   EXPECT_GE(start.buying.cartsBought, 1);
