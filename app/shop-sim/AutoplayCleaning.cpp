@@ -19,7 +19,7 @@ namespace {
 constexpr float kReach = 1.2f;
 constexpr float kPickTime = 1.0f;   // the mop flies into the hand
 
-game::Dirt* PatchToClean(engine::World& world) {
+game::Dirt* PatchToClean(const engine::World& world) {
   for (game::Dirt* dirt : world.FindObjectsOfType<game::Dirt>())
     if (!dirt->IsBeingCleaned() && dirt->touchInputObject) return dirt;
   return nullptr;
@@ -65,19 +65,31 @@ bool AutoplayCleaning::FetchTheMop(std::string& error) {
   return false;
 }
 
-bool AutoplayCleaning::CleanAPatch(std::string& error) {
-  game::Dirt* patch = PatchToClean(world_);
+bool AutoplayCleaning::HasWork() const {
   auto* hands = world_.FindObjectOfType<game::Pl_InteractionsManager>();
-  if (!patch || !hands || !hands->IsStackEmpty()) return false;
-  if (hands->singleItem && !hands->GetStoreItem()) return false;  // something else in hand
-  engine::Handle<game::Dirt> target(patch);
+  // Something else in hand is put away first.
+  return hands && hands->IsStackEmpty() && (!hands->singleItem || hands->GetStoreItem()) && PatchToClean(world_);
+}
+
+bool AutoplayCleaning::CleanAPatch(std::string& error) {
+  if (!HasWork()) return false;
+  engine::Handle<game::Dirt> target(PatchToClean(world_));
   if (!LeaveTheTill(world_, driver_, frame_, error) || !FetchTheMop(error)) return false;
-  if (!target) return true;  // gone meanwhile
-  if (!player_.WalkTo(target->gameObject(), kReach, error) || !target ||
-      !player_.Aim(target->gameObject(), error))
-    return false;
-  driver_.Step(2);
-  if (!target || !player_.TapInScene(*target->touchInputObject, error)) return false;
+  // The mop is in hand only on the way to a patch: it blocks the till, the boxes and the loose
+  // items, so a patch not reached or not tapped sends it home at once rather than keep it for a
+  // retry while customers wait.
+  auto tap = [&] {
+    if (!target || !player_.WalkTo(target->gameObject(), kReach, error) || !target ||
+        !player_.Aim(target->gameObject(), error))
+      return false;
+    driver_.Step(2);
+    return target && player_.TapInScene(*target->touchInputObject, error);
+  };
+  if (!tap()) {
+    std::string notPutBack;
+    if (!PutBackTheMop(notPutBack)) error += (error.empty() ? "" : "; ") + notPutBack;
+    return !target && error.empty();  // a patch gone meanwhile is no failure
+  }
   const int frames = static_cast<int>(kSweepTimeout / frame_);
   for (int f = 0; f < frames && target; ++f) driver_.Step();
   if (target) {

@@ -1,7 +1,7 @@
 #pragma once
 // The bot's cleaning: when dirt is on the floor it leaves the till if it stands there, fetches the
 // mop from its home (buying a new one when the old is worn out), walks to a patch and taps it, and
-// waits for the sweep to finish.
+// waits for the sweep to finish. The mop is in hand only on the way to a patch.
 #include <string>
 
 namespace engine {
@@ -25,7 +25,10 @@ class AutoplayCleaning {
   AutoplayCleaning(engine::World& world, engine::UiDriver& driver, ScriptPlayer& player, float frame)
       : world_(world), driver_(driver), player_(player), frame_(frame) {}
 
-  // False when there is no dirt to clean, or with the reason when cleaning failed.
+  // A patch waits and the hands are free to fetch the mop for it.
+  bool HasWork() const;
+  // False when there is no dirt to clean, or with the reason when cleaning failed (the mop then
+  // back at its home).
   bool CleanAPatch(std::string& error);
   // Takes the mop from its home into the hand, buying one when there is none.
   bool FetchTheMop(std::string& error);

@@ -83,9 +83,13 @@ bool IsUnderAnotherBox(const game::ClothBox& box, const std::vector<game::ClothB
 
 }  // namespace
 
-// The day is over once its clock has run out and its last customers have gone.
+// The day is over once its clock has run out, its last customers have gone and its dirt is
+// cleaned (or cleaning it has failed for too long: a sweep cut short by the day-end panel is
+// tried again).
 bool Autoplayer::DayOver() const {
-  return clock_ && !clock_->isTimerActive && game::DB::CustomersInShop == 0;
+  const double cleaningFailed = failingSince_[kCleanGoal];
+  return clock_ && !clock_->isTimerActive && game::DB::CustomersInShop == 0 &&
+         (!cleaning_.HasWork() || (cleaningFailed >= 0 && engine::Time::time() - cleaningFailed > kGiveUpSeconds));
 }
 
 void Autoplayer::Play(float seconds) {
@@ -112,7 +116,7 @@ bool Autoplayer::Act() {
     return true;
   if (Pursue(kServeGoal, [&] { return ServeAtTheTill(); })) return true;
   if (hands->stack && !hands->stack->IsStackEmpty()) return Pursue(1, [&] { return RackTheStack(); });
-  if (Pursue(2, [&] {
+  if (Pursue(kCleanGoal, [&] {
         std::string error;
         const bool cleaned = cleaning_.CleanAPatch(error);
         if (!error.empty()) Failed(error);
@@ -135,8 +139,9 @@ bool Autoplayer::Act() {
 
 template <class Step>
 bool Autoplayer::Pursue(int goal, Step step) {
-  // After closing time only the customers still queueing at the till are served.
-  if (clock_ && !clock_->isTimerActive && goal != kServeGoal) return false;
+  // After closing time only the customers still queueing at the till are served, and the day's
+  // dirt is cleaned before it ends.
+  if (clock_ && !clock_->isTimerActive && goal != kServeGoal && goal != kCleanGoal) return false;
   const int failuresBefore = stats_.failedActions;
   const bool done = step();
   double& since = failingSince_[goal];
@@ -154,10 +159,12 @@ bool Autoplayer::Pursue(int goal, Step step) {
 }
 
 // The day-end panel shows at closing time over the till's payment panels: with customers still in
-// the shop it is put away (its OK keeps the end-day button) so that they can be served.
+// the shop or dirt on its floor it is put away (its OK keeps the end-day button) so that they can
+// be served and the dirt cleaned.
 bool Autoplayer::PutAwayTheDayEndPanel() {
   auto* canvas = world_.FindObjectOfType<game::GameplayCanvasManager>();
-  if (!canvas || !canvas->dayEndPanel || !canvas->dayEndPanel->activeInHierarchy() || game::DB::CustomersInShop == 0)
+  if (!canvas || !canvas->dayEndPanel || !canvas->dayEndPanel->activeInHierarchy() ||
+      (game::DB::CustomersInShop == 0 && !cleaning_.HasWork()))
     return false;
   if (!canvas->okBtn || !driver_.Tap(ObjectPath(*canvas->okBtn))) {
     Failed("cannot put away the day-end panel");
@@ -396,9 +403,8 @@ bool Autoplayer::ServeAtTheTill() {
 bool Autoplayer::StepBehindTheTill() {
   auto* counter = world_.FindObjectOfType<game::CheckoutItem>();
   std::string error;
-  // The till takes no player with a tool in hand. After closing no patch is cleaned any more, so
-  // a mop left in hand by a sweep cut short goes home; during the day it is kept for the next.
-  if (clock_ && !clock_->isTimerActive && !cleaning_.PutBackTheMop(error)) {
+  // The till takes no player with a tool in hand.
+  if (!cleaning_.PutBackTheMop(error)) {
     Failed(error);
     return false;
   }
@@ -420,6 +426,7 @@ bool Autoplayer::StepBehindTheTill() {
     return false;
   }
   driver_.Step(static_cast<int>(1.0f / frame_));  // the camera glides behind the till
+  if (!counter->playerOnCounter) Failed("the tap on the counter did not take the player behind the till");
   return counter->playerOnCounter;
 }
 

@@ -119,6 +119,7 @@ class Autoplayer {
   AutoplayTutorial tutorial_;
   AutoplayAdverts adverts_;
   static constexpr int kServeGoal = 0;
+  static constexpr int kCleanGoal = 2;
   static constexpr const char* kGoals[] = {"serve at the till", "rack the carried stack", "clean a patch of dirt",
                                           "unpack a box",      "open the shop",          "hire a worker",
                                           "buy at the laptop", "follow the tutorial"};

@@ -123,7 +123,8 @@ nlohmann::ordered_json SimReport::Deterministic() const {
                                        : nlohmann::ordered_json(game::DisplayName(f.bestSeller))},
                     {"cashEnd", Cents(day.cash)},
                     {"storeLevel", day.storeLevel},
-                    {"ledger", Booked(day.booked)}});
+                    {"ledger", Booked(day.booked)},
+                    {"dirt", day.dirt.ToJson()}});
   }
   j["dayReports"] = days;
   j["weekdayEnd"] = weekdayEnd;

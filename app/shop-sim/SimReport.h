@@ -9,6 +9,7 @@
 
 #include "app/shop-sim/AutoplayBuying.h"
 #include "app/shop-sim/CustomerTally.h"
+#include "app/shop-sim/DirtTally.h"
 #include "app/shop-sim/Invariants.h"
 #include "game/core/Ledger.h"
 #include "game/progression/DayReport.h"
@@ -64,6 +65,7 @@ struct SimReport {
     game::LedgerTotals booked;  // from the end of the day before to the end of this one
     float cash = 0;  // the balance and the store level as the day ended
     int storeLevel = 0;
+    DirtTally dirt;  // as the day ended
   };
   std::vector<Day> dayReports;  // as each day's day-end panel showed it
   int weekdayEnd = 0;           // the stored weekday after the run

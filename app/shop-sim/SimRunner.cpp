@@ -52,7 +52,8 @@ void Autoplay(engine::World& world, const SimOptions& options, SimReport& report
 void RecordTheDay(engine::World& world, int weekday, game::LedgerTotals& dayStart, SimReport& report) {
   const game::LedgerTotals now = game::Ledger::Totals();
   if (const auto* day = world.FindObjectOfType<game::DayReport>())
-    report.dayReports.push_back({weekday, day->figures(), now - dayStart, game::DB::Cash(), game::DB::StoreLevel()});
+    report.dayReports.push_back(
+        {weekday, day->figures(), now - dayStart, game::DB::Cash(), game::DB::StoreLevel(), TallyDirt(world)});
   dayStart = now;
 }
 

@@ -33,7 +33,10 @@ void C::Start() {
 void C::UpdateTotalCustomers() {
   if (cleanedForTheDay || DB::TotalCustomers() != customerThreshold) return;
   for (const auto& patch : dirtList)
-    if (patch) patch->SetActive(true);
+    if (patch && !patch->activeSelf()) {
+      patch->SetActive(true);
+      ++patchesShown;
+    }
 }
 
 bool C::IsThereAnyTrashDirt() const {

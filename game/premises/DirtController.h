@@ -18,6 +18,7 @@ class DirtController : public engine::Component {
   engine::Vec2 minMaxRange{10, 15};
   int customerThreshold = kFirstDayThreshold;
   bool cleanedForTheDay = false;
+  int patchesShown = 0;  // today's, for the day's tally
 
   void OnEnable() override;
   void OnDisable() override;

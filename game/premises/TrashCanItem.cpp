@@ -55,6 +55,7 @@ void TrashCanItem::Swallow(ClothBox& box) {
   }
   object.transform().SetParent(eatenBoxPoint ? &eatenBoxPoint->transform() : &transform(), true);
   eating_.emplace_back(&box);
+  ++swallowed_;
   StartCoroutine(Eat(&box));
   PlaySfx(&SFX::trash_clip);
 }

@@ -29,11 +29,13 @@ class TrashCanItem : public Item {
   void Interact() override {}
   void SetHighlighter(bool activeStatus) override { SwitchOutline(activeStatus); }
   bool IsSwallowing(const ClothBox& box) const;
+  int boxesSwallowed() const { return swallowed_; }
 
  private:
   void Swallow(ClothBox& box);
   engine::Routine Eat(engine::Handle<ClothBox> box);
   std::vector<engine::Handle<ClothBox>> eating_;
+  int swallowed_ = 0;
 };
 
 }  // namespace game

@@ -3,14 +3,19 @@
 #include <memory>
 #include <string>
 
+#include "app/shop-sim/AutoplayTill.h"
 #include "app/shop-sim/Autoplayer.h"
+#include "app/shop-sim/DirtTally.h"
 #include "app/shop-sim/ScriptPlayer.h"
 #include "app/shop-sim/SimSession.h"
 #include "app/shop-sim/Stagings.h"
 #include "content/scenes/Scenes.h"
+#include "engine/core/Time.h"
 #include "engine/ui/UiDriver.h"
+#include "game/checkout/CheckoutItem.h"
 #include "game/core/DB.h"
 #include "game/core/GameplayCanvasManager.h"
+#include "game/player/ItemTouchInput.h"
 #include "game/player/Pl_InteractionsManager.h"
 #include "game/progression/DayNightManager.h"
 #include "game/premises/Dirt.h"
@@ -48,11 +53,16 @@ TEST_F(AutoplayCleaning, TheBotCleansEveryPatchOfTheDay) {
   EXPECT_TRUE(world().FindObjectsOfType<game::Dirt>().empty());
   EXPECT_EQ(game::DB::MopUsedCount(), 5);
   EXPECT_EQ(bot->stats().failedActions, 0) << bot->stats().lastFailure;
+  const sim::DirtTally tally = sim::TallyDirt(world());
+  EXPECT_EQ(tally.patchesAppeared, 5);
+  EXPECT_EQ(tally.patchesCleaned, 5);
+  EXPECT_EQ(tally.patchesLeft, 0);
 }
 
-// The till takes no player with a tool in hand: with the mop in hand after closing time (a sweep
-// cut short left it there, and the queue waited) the bot puts it back to step behind the till.
-TEST_F(AutoplayCleaning, AfterClosingTheBotPutsTheMopBackToStepBehindTheTill) {
+// Dirt still on the floor at closing time (the mop in hand, as when the day-end panel cut a walk
+// to a patch short) is cleaned before the day ends: the bot puts the panel away, sweeps every
+// patch, and the day is over once they are gone rather than at the time limit.
+TEST_F(AutoplayCleaning, AfterClosingTheBotCleansTheDaysDirtBeforeTheDayEnds) {
   sim::AutoplayCleaning cleaning(world(), *driver, *player, options.frameStep);
   std::string error;
   ASSERT_TRUE(cleaning.FetchTheMop(error)) << error;
@@ -61,15 +71,45 @@ TEST_F(AutoplayCleaning, AfterClosingTheBotPutsTheMopBackToStepBehindTheTill) {
   clock->RunToClosing();
   driver->Step(2);
   ASSERT_FALSE(clock->isTimerActive);
-  bot->Play(1);  // the bot takes up the closed day (nobody is inside: it ends at once)
-  auto* canvas = world().FindObjectOfType<game::GameplayCanvasManager>();
-  ASSERT_TRUE(canvas && canvas->okBtn);
-  ASSERT_TRUE(driver->Tap(sim::ObjectPath(*canvas->okBtn))) << "the day-end panel put away, as for a queue";
-  auto* hands = world().FindObjectOfType<game::Pl_InteractionsManager>();
-  ASSERT_TRUE(hands && hands->GetStoreItem());
-  EXPECT_TRUE(bot->StepBehindTheTill()) << bot->stats().lastFailure;
-  EXPECT_FALSE(hands->GetStoreItem()) << "the mop went home";
+  const double start = engine::Time::time();
+  bot->Play(300);
+  EXPECT_EQ(bot->cleaning().patchesCleaned, 5);
+  EXPECT_TRUE(world().FindObjectsOfType<game::Dirt>().empty());
+  EXPECT_LT(engine::Time::time() - start, 250) << "the day ended with its last patch";
   EXPECT_EQ(bot->stats().failedActions, 0) << bot->stats().lastFailure;
+}
+
+// In the day too: a mop in hand goes home before the bot steps behind the till, and a
+// till that does not take the bot is a failed action, never a silent one.
+TEST_F(AutoplayCleaning, TheMopGoesHomeBeforeTheTillAndARefusedTillIsAFailure) {
+  sim::AutoplayCleaning cleaning(world(), *driver, *player, options.frameStep);
+  std::string error;
+  ASSERT_TRUE(cleaning.FetchTheMop(error)) << error;
+  auto* hands = world().FindObjectOfType<game::Pl_InteractionsManager>();
+  EXPECT_TRUE(bot->StepBehindTheTill()) << bot->stats().lastFailure;
+  EXPECT_FALSE(hands->GetStoreItem());
+  EXPECT_EQ(bot->stats().failedActions, 0) << bot->stats().lastFailure;
+
+  ASSERT_TRUE(sim::LeaveTheTill(world(), *driver, options.frameStep, error)) << error;
+  // A counter whose tap target takes the tap and does nothing with it.
+  auto* counter = world().FindObjectOfType<game::CheckoutItem>();
+  counter->touchInputObject->GetComponent<game::ItemTouchInput>()->SetEnabled(false);
+  EXPECT_FALSE(bot->StepBehindTheTill());
+  EXPECT_EQ(bot->stats().failedActions, 1);
+  EXPECT_FALSE(counter->playerOnCounter);
+}
+
+// A patch the bot cannot tap sends the mop home at once, with the reason: a held mop would keep
+// the bot from the till, the boxes and the loose items.
+TEST_F(AutoplayCleaning, APatchNotReachedSendsTheMopHome) {
+  for (game::Dirt* dirt : world().FindObjectsOfType<game::Dirt>())  // out of any view
+    dirt->touchInputObject->transform().SetLocalPosition({0, 40, 0});
+  sim::AutoplayCleaning cleaning(world(), *driver, *player, options.frameStep);
+  std::string error;
+  EXPECT_FALSE(cleaning.CleanAPatch(error));
+  EXPECT_NE(error, "");
+  EXPECT_FALSE(world().FindObjectOfType<game::Pl_InteractionsManager>()->GetStoreItem()) << "the mop went home";
+  EXPECT_EQ(cleaning.stats().patchesCleaned, 0);
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "game/core/events/PremisesEvents.h"
 #include "game/premises/Dirt.h"
 #include "game/premises/DirtController.h"
+#include "game/premises/StoreItem.h"
+#include "game/player/PickableItem.h"
+#include "game/player/Pl_InteractionsManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -55,6 +58,7 @@ TEST_F(DirtFixture, TheFirstDaysDirtComesWithItsTenthCustomerAndLaterDaysWithThe
   EXPECT_FALSE(E::DOFireIsThereTrashDirt());
   DB::SetTotalCustomers(10);
   EXPECT_EQ(Shown(), 3);
+  EXPECT_EQ(controller->patchesShown, 3) << "the day's tally of dirt that came";
   EXPECT_TRUE(E::DOFireIsThereTrashDirt());
 
   DB::SetFirstDay(1);
@@ -109,6 +113,33 @@ TEST_F(DirtFixture, ATappedPatchWithoutTheMopStaysAsItIs) {
   EXPECT_TRUE(patches[0]->gameObject().activeSelf());
   EXPECT_FALSE(patches[0]->IsBeingCleaned());
   EXPECT_EQ(DB::MopUsedCount(), 0);
+}
+
+// A second tap while the patch is swept takes nothing from the hands: one sweep, one wear.
+TEST_F(DirtFixture, ATapOnAPatchBeingCleanedDoesNothing) {
+  Build();
+  DB::SetMopState(1);
+  auto* hands = world().CreateObject("Hands")->AddComponent<game::Pl_InteractionsManager>();
+  auto mop = [&](const char* name) {
+    engine::GameObject* object = world().CreateObject(name);
+    object->AddComponent<game::StoreItem>();
+    return object->AddComponent<game::PickableItem>();
+  };
+  game::PickableItem* first = mop("Mop");
+  game::PickableItem* second = mop("SpareMop");
+  StepFrames(1);
+  DB::SetTotalCustomers(10);
+  hands->singleItem = first;
+  patches[0]->Interact();
+  ASSERT_TRUE(patches[0]->IsBeingCleaned());
+  EXPECT_FALSE(hands->singleItem) << "the mop left the hand to sweep";
+  hands->singleItem = second;
+  patches[0]->Interact();
+  EXPECT_EQ(hands->singleItem.get(), second) << "the second tap took no tool";
+  EXPECT_EQ(patches[0]->mop.get(), &first->gameObject());
+  StepSeconds(8);
+  EXPECT_EQ(DB::MopUsedCount(), 1);
+  EXPECT_EQ(hands->singleItem.get(), second);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/core/events/StockEvents.h"
 #include "game/player/PickableItem.h"
+#include "game/player/Pl_InteractionsManager.h"
 #include "game/premises/TrashCanItem.h"
 #include "game/stock/ClothBox.h"
 #include "game/stock/ClothSpawner.h"
@@ -80,6 +81,22 @@ TEST_F(TrashCan, EachBoxIsSwallowedOnceAndWhole) {
   ASSERT_EQ(removals->boxes.size(), 2u);
   EXPECT_EQ(removals->boxes[0], first);
   EXPECT_EQ(removals->boxes[1], second);
+}
+
+// An empty box carried into the can leaves the hands at once, and the can alone owns it: it
+// entering again while it shrinks changes nothing.
+TEST_F(TrashCan, ABoxCarriedInLeavesTheHandsAndIsSwallowedOnce) {
+  auto* hands = world().CreateObject("Hands")->AddComponent<game::Pl_InteractionsManager>();
+  game::ClothBox* box = Box(2, 0);
+  StepFrames(1);
+  hands->singleItem = box->gameObject().GetComponent<game::PickableItem>();
+  Enter(*box);
+  EXPECT_FALSE(hands->singleItem) << "the hands hold no box that is going";
+  StepSeconds(0.3f);
+  Enter(*box);
+  StepSeconds(1.2f);
+  ASSERT_EQ(removals->boxes.size(), 1u);
+  EXPECT_EQ(can->boxesSwallowed(), 1);
 }
 
 }  // namespace
