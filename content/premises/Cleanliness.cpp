@@ -215,7 +215,7 @@ void BuildPatch(GameObject& patch, unsigned seed) {
   auto* text = hint.AddComponent<engine::WorldText>("Tap to clean");
   text->size = 0.09f;
   text->color = Color::White();
-  text->background = Color::Hex(0x1565C0, 0.85f);
+  text->background = Color::Hex(0x263238, 0.8f);  // the context buttons' dark panel
   text->facing = engine::WorldText::Facing::Camera;
   hint.SetActive(false);
   dirt->taptoClean = &hint;
@@ -258,9 +258,11 @@ GameObject& BuildMop(GameObject& home) {
 
   auto* pickable = mop.AddComponent<game::PickableItem>();
   pickable->meshContainer = &model;
-  // Held upright in the right hand, its head forward and down out of the way of the view.
-  pickable->inHandPosition = {0.35f, -1.1f, 0.8f};
-  pickable->inHandRotation = {-25, 0, 0};
+  // Held in the right hand, its head low at the right of the view and the handle leaning away.
+  // The pose follows the camera: further out, looking down at a patch sank the head through the
+  // floor and left only a stick in view.
+  pickable->inHandPosition = {0.3f, 0.0f, 0.45f};
+  pickable->inHandRotation = {-55, 0, 0};
   pickable->fistCloseWeight = 1;
   auto* outline = mop.AddComponent<engine::Highlight>();
   outline->SetEnabled(false);
@@ -278,12 +280,19 @@ GameObject& BuildMop(GameObject& home) {
   return mop;
 }
 
-// The can's mouth: a dark opening and a rim on the bin, a trigger just above it that takes what
-// falls in, and the point inside that swallowed boxes shrink into.
+// A round bin drawn over the layout's solid block (which keeps its collider): the body with a
+// foot band, a rolled rim and a dark opening; a trigger just above the mouth takes what falls
+// in, and swallowed boxes shrink into the point inside.
 void BuildTrashCan(GameObject& can) {
   constexpr float kTop = 0.9f;
-  AddModel(can, "Opening", FloorQuad(), Color::Hex(0x263238), {{0, kTop + 0.002f, 0}, {}, {0.52f, 1, 0.52f}});
-  AddModel(can, "Rim", BoxMesh(), Color::Hex(0x37474F), {{0, kTop + 0.02f, 0}, {}, {0.64f, 0.04f, 0.64f}});
+  if (engine::Transform* block = can.transform().Find("Bin"))
+    if (auto* drawn = block->gameObject().GetComponent<engine::MeshRenderer>()) drawn->SetEnabled(false);
+  static const auto body = Shared(engine::Primitives::Cylinder(0.28f, 1, 24));
+  AddModel(can, "Body", body, Color::Hex(0x546E7A), {{0, kTop * 0.5f, 0}, {}, {1, kTop, 1}});
+  AddModel(can, "Foot", body, Color::Hex(0x37474F), {{0, 0.03f, 0}, {}, {1.04f, 0.06f, 1.04f}});
+  AddModel(can, "Band", body, Color::Hex(0x78909C), {{0, kTop * 0.72f, 0}, {}, {1.02f, 0.05f, 1.02f}});
+  AddModel(can, "Rim", body, Color::Hex(0x37474F), {{0, kTop, 0}, {}, {1.1f, 0.04f, 1.1f}});
+  AddModel(can, "Opening", body, Color::Hex(0x1C1C1C), {{0, kTop + 0.012f, 0}, {}, {0.9f, 0.01f, 0.9f}});
   auto* item = can.AddComponent<game::TrashCanItem>();
   item->infoName = "Trash can";
   item->eatenBoxPoint = &AddPoint(can, "EatenBoxPoint", Vec3{0, 0.5f, 0});
