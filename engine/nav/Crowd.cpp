@@ -27,6 +27,11 @@ constexpr float kFarQueryRange = 4;
 // The crowd's velocity planning settings: careful near the player, coarse far from it.
 constexpr unsigned char kCarefulAvoidance = 0;
 constexpr unsigned char kCoarseAvoidance = 1;
+// Agents distant from the player walking their paths are planned by the crowd one step in this
+// many, all on the same step (so they still see each other and steer round each other then); in
+// between each walks on at its velocity toward its next corner.
+constexpr unsigned kDistantPlanningStride = 3;
+constexpr float kCruiseClearOfEnd = 3;  // metres
 
 dtCrowdAgentParams ToDetour(const CrowdAgentParams& p) {
   dtCrowdAgentParams d{};
@@ -45,9 +50,11 @@ dtCrowdAgentParams ToDetour(const CrowdAgentParams& p) {
 // What the crowd works out for an agent each step. Planning a velocity round the neighbours and
 // walls is most of its cost, so an agent standing still leaves it to those passing by, one with
 // nobody near walks as its path leads (its corridor keeps it off the walls), and one far from
-// the player plans coarsely over a shorter range and does not shortcut its path.
+// the player plans coarsely over a shorter range and does not shortcut its path; one distant
+// from it is planned only every few steps.
 struct Crowd::AgentMode {
   bool far = false;
+  bool distant = false;
   bool moving = false;
   bool alone = true;  // no other agent within its query range at the last step
 
@@ -61,6 +68,21 @@ struct Crowd::AgentMode {
   }
 };
 
+namespace {
+
+// Walking its path at its pace with the end of it still well ahead: one being slowed down or
+// about to arrive is planned every step, so that it comes to rest where it should.
+bool Cruising(const dtCrowdAgent& a) {
+  if (a.state != DT_CROWDAGENT_STATE_WALKING || a.targetState != DT_CROWDAGENT_TARGET_VALID || a.ncorners == 0)
+    return false;
+  if (dtVlenSqr(a.vel) > a.params.maxSpeed * a.params.maxSpeed * 1.0001f) return false;
+  const int last = a.ncorners - 1;
+  return !(a.cornerFlags[last] & DT_STRAIGHTPATH_END) ||
+         dtVdist2DSqr(a.npos, &a.cornerVerts[3 * last]) > kCruiseClearOfEnd * kCruiseClearOfEnd;
+}
+
+}  // namespace
+
 struct Crowd::Impl {
   struct Deleter {
     void operator()(dtCrowd* c) const { dtFreeCrowd(c); }
@@ -68,6 +90,8 @@ struct Crowd::Impl {
   std::unique_ptr<dtCrowd, Deleter> crowd;
   std::vector<float> straight = std::vector<float>(kMaxStraightPath * 3);
   std::vector<AgentMode> modes = std::vector<AgentMode>(kMaxAgents);
+  std::vector<int> coasting;  // kept between steps
+  unsigned step = 0;
 
   const dtCrowdAgent& Agent(int i) const { return *crowd->getAgent(i); }
 
@@ -173,17 +197,46 @@ void Crowd::SetFar(int agent, bool far) {
 
 bool Crowd::Far(int agent) const { return impl_->modes[static_cast<size_t>(agent)].far; }
 
+void Crowd::SetDistant(int agent, bool distant) {
+  impl_->modes[static_cast<size_t>(agent)].distant = distant;  // the crowd's own settings stay
+}
+
+bool Crowd::Distant(int agent) const { return impl_->modes[static_cast<size_t>(agent)].distant; }
+
 void Crowd::Update(float dt) {
   if (!impl_->crowd) return;
   dtCrowd& crowd = *impl_->crowd;
+  std::vector<int>& coasting = impl_->coasting;
+  coasting.clear();
+  ++impl_->step;
   for (int i = 0; i < crowd.getAgentCount(); ++i) {
-    const dtCrowdAgent& a = *crowd.getAgent(i);
+    dtCrowdAgent& a = *crowd.getEditableAgent(i);
     if (!a.active) continue;
     AgentMode mode = impl_->modes[static_cast<size_t>(i)];
     mode.alone = a.nneis == 0;
     impl_->SetMode(i, mode);
+    if (mode.distant && mode.moving && Cruising(a) && impl_->step % kDistantPlanningStride != 0) {
+      // Left out of this step (the crowd skips inactive slots), and back in before anything
+      // could reuse the slot.
+      a.active = false;
+      coasting.push_back(i);
+    }
   }
   crowd.update(dt, nullptr);
+  for (int i : coasting) {
+    dtCrowdAgent& a = *crowd.getEditableAgent(i);
+    a.active = true;
+    // On at its velocity, but no further than its next corner: the crowd turns it there.
+    float step[3];
+    dtVscale(step, a.vel, dt);
+    float toCorner[3];
+    dtVsub(toCorner, &a.cornerVerts[0], a.npos);
+    const float length = dtVlen(step), left = dtVlen(toCorner);
+    if (length >= left)
+      dtVcopy(a.npos, &a.cornerVerts[0]);
+    else
+      dtVadd(a.npos, a.npos, step);
+  }
 }
 
 Vec3 Crowd::Position(int agent) const { return ToVec(impl_->Agent(agent).npos); }

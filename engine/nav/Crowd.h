@@ -43,6 +43,10 @@ class Crowd {
   // shorter range, and keeps to its path as planned: far cheaper, and nobody sees the difference.
   void SetFar(int agent, bool far);
   bool Far(int agent) const;
+  // An agent further still (on the street, well away from the shop's floor) is planned only
+  // every few steps and walks on as planned in between.
+  void SetDistant(int agent, bool distant);
+  bool Distant(int agent) const;
   void Update(float dt);
 
   Vec3 Position(int agent) const;

@@ -29,6 +29,8 @@ constexpr float kCreepSpeed = 0.05f;
 // with care again (apart, so that one walking along the edge does not flip every step).
 constexpr float kFarBeyond = 15;
 constexpr float kNearWithin = 12;
+constexpr float kDistantBeyond = 25;
+constexpr float kDistantWithin = 20;
 
 nav::CrowdAgentParams ParamsOf(const NavMeshAgent& a) {
   return {a.radius(), a.height(), a.speed(), a.acceleration()};
@@ -238,11 +240,13 @@ void NavigationSystem::Brake(NavMeshAgent& a) {
 void NavigationSystem::UpdateSteering(NavMeshAgent& a, const Vec3* focus) {
   if (!focus) {
     crowd_.SetFar(a.index_, false);
+    crowd_.SetDistant(a.index_, false);
     return;
   }
   const float distance = Distance(crowd_.Position(a.index_), *focus);
-  const bool far = crowd_.Far(a.index_);
+  const bool far = crowd_.Far(a.index_), distant = crowd_.Distant(a.index_);
   if (far ? distance < kNearWithin : distance > kFarBeyond) crowd_.SetFar(a.index_, !far);
+  if (distant ? distance < kDistantWithin : distance > kDistantBeyond) crowd_.SetDistant(a.index_, !distant);
 }
 
 void NavigationSystem::WriteTransform(NavMeshAgent& a, float dt) {

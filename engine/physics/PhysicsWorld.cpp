@@ -113,6 +113,7 @@ struct PhysicsWorld::Impl {
   std::vector<BodyId> freeIds;
   std::unordered_set<std::uint64_t> ignored;
   std::vector<BodyId> awake;
+  std::vector<BodyId> dynamicBodies;  // since the last step, and those made dynamic after it
   std::vector<Contact> scratchContacts;
   std::size_t count = 0;
 
@@ -231,6 +232,8 @@ struct PhysicsWorld::Impl {
     world.addRigidBody(&rb, group, mask);
     if (b.type == BodyType::Kinematic) rb.forceActivationState(DISABLE_DEACTIVATION);
     if (b.dynamic()) {
+      if (std::find(dynamicBodies.begin(), dynamicBodies.end(), b.id) == dynamicBodies.end())
+        dynamicBodies.push_back(b.id);
       rb.forceActivationState(ACTIVE_TAG);
       rb.setDeactivationTime(0);
     }
@@ -249,7 +252,21 @@ struct PhysicsWorld::Impl {
     AddToWorld(b);
   }
 
+  // What rests in a box wakes up. Bodies that can sleep are few (walls, stands and walkers are
+  // fixed), so looking at each of their broadphase boxes is cheaper than a query of the tree;
+  // it finds the same bodies, as it tests the same boxes.
+  static constexpr std::size_t kWakeScanLimit = 64;
   void WakeBodiesIn(const btVector3& min, const btVector3& max) {
+    if (dynamicBodies.size() <= kWakeScanLimit) {
+      const btDbvtVolume box = btDbvtVolume::FromMM(min, max);
+      for (BodyId id : dynamicBodies) {
+        const Body* b = Find(id);
+        if (!b || !b->dynamic()) continue;
+        const auto* proxy = static_cast<const btDbvtProxy*>(b->rb->getBroadphaseHandle());
+        if (proxy && Intersect(proxy->leaf->volume, box)) b->rb->activate(true);
+      }
+      return;
+    }
     struct Waker : btBroadphaseAabbCallback {
       bool process(const btBroadphaseProxy* proxy) override {
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
@@ -515,9 +532,12 @@ void PhysicsWorld::Step(float dt) {
   if (dt > 0) impl_->world.stepSimulation(dt, 0, dt);
   // A body that fell asleep in this step still moved in it.
   impl_->awake.clear();
-  for (auto& body : impl_->slots)
-    if (body && body->dynamic() && (body->activeBeforeStep || body->rb->isActive()))
-      impl_->awake.push_back(body->id);
+  impl_->dynamicBodies.clear();
+  for (auto& body : impl_->slots) {
+    if (!body || !body->dynamic()) continue;
+    impl_->dynamicBodies.push_back(body->id);
+    if (body->activeBeforeStep || body->rb->isActive()) impl_->awake.push_back(body->id);
+  }
 }
 
 const std::vector<BodyId>& PhysicsWorld::awakeDynamicBodies() const { return impl_->awake; }

@@ -17,9 +17,20 @@ class NavMeshAgentTest : public testing_support::NavFixture {
   static bool Inside(Vec3 p, Vec3 center, Vec3 half) {
     return std::abs(p.x - center.x) < half.x && std::abs(p.z - center.z) < half.z;
   }
+  // The player (the navigation focus): "none", "near" the origin, or "far" (40 m) from it, where
+  // agents plan coarsely, and distant enough to be planned only every few steps.
+  void PlaceFocus(const std::string& where) {
+    if (where == "none") return;
+    GameObject* player = world().CreateObject("Player");
+    player->transform().SetPosition(where == "near" ? Vec3{0, 0, 0} : Vec3{0, 0, 40});
+    world().System<NavigationSystem>().SetFocus(player);
+  }
 };
 
-TEST_F(NavMeshAgentTest, ReachesItsTargetAroundAStandAndStopsWithinTheStoppingDistance) {
+class FocusTest : public NavMeshAgentTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(FocusTest, ReachesItsTargetAroundAStandAndStopsWithinTheStoppingDistance) {
+  PlaceFocus(GetParam());
   Stand("Stand", {0, 0, 0}, {6, 1.5f, 1});
   NavMeshAgent* agent = Walker("Customer", {0, 0, -4}, 0.5f);
   Steps(1);
@@ -60,15 +71,8 @@ TEST_F(NavMeshAgentTest, WalksAtItsSpeedAndFacesWhereItGoes) {
 
 // Two groups crossing: with the player (the navigation focus) near them they steer with care,
 // far from it coarsely; either way nobody passes through anybody and all arrive.
-class CrossingTest : public NavMeshAgentTest, public testing::WithParamInterface<const char*> {};
-
-TEST_P(CrossingTest, AgentsAvoidEachOther) {
-  const std::string focus = GetParam();
-  if (focus != "none") {
-    GameObject* player = world().CreateObject("Player");
-    player->transform().SetPosition(focus == "near" ? Vec3{0, 0, 0} : Vec3{0, 0, 40});
-    world().System<NavigationSystem>().SetFocus(player);
-  }
+TEST_P(FocusTest, AgentsAvoidEachOther) {
+  PlaceFocus(GetParam());
   std::vector<NavMeshAgent*> agents;
   for (int i = 0; i < 4; ++i)
     agents.push_back(Walker("A" + std::to_string(i), {-6.0f + 0.2f * i, 0, -1.5f + i}));
@@ -93,7 +97,7 @@ TEST_P(CrossingTest, AgentsAvoidEachOther) {
     EXPECT_LT(Flat(agents[4 + i]->transform().position(), {-6, 0, 1.5f - i}), 0.6f);
   }
 }
-INSTANTIATE_TEST_SUITE_P(Focus, CrossingTest, testing::Values("none", "near", "far"),
+INSTANTIATE_TEST_SUITE_P(Focus, FocusTest, testing::Values("none", "near", "far"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(NavMeshAgentTest, UnreachableDestinationTakesItAsCloseAsItGets) {

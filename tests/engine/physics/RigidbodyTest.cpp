@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/engine/physics/PhysicsFixture.h"
@@ -181,6 +183,37 @@ TEST_F(RigidbodyTest, AddedAndRemovedAtRunTime) {
   float after = crate->transform().position().y;
   Steps(10);
   EXPECT_EQ(crate->transform().position().y, after);
+}
+
+// A fixed collider moved against sleeping bodies wakes those it reaches and no others, among a
+// few bodies and among many (the two ways of finding them), a body made dynamic in the same
+// frame included.
+TEST_F(RigidbodyTest, AMovedFixedColliderWakesTheSleepingBodiesItReaches) {
+  Floor(200);
+  float x0 = 0;
+  for (int count : {3, 70}) {  // the second scene beside the first
+    SCOPED_TRACE(count);
+    std::vector<Rigidbody*> bodies;
+    for (int i = 0; i < count; ++i)
+      bodies.push_back(Body({x0 + static_cast<float>(i % 10), 0.2f, 2.0f * static_cast<float>(i / 10)}));
+    Rigidbody* late = Body({x0, 0.2f, -3});
+    late->SetKinematic(true);
+    GameObject* wall = Box("Wall", {x0 - 3, 0.5f, -3}, {0.4f, 1, 0.4f});
+    Steps(1);
+    for (Rigidbody* rb : bodies) rb->Sleep();
+    late->SetKinematic(false);
+    late->Sleep();
+    wall->transform().SetPosition({x0 - 0.35f, 0.5f, -3});  // against the late one in the same frame
+    Steps(1);
+    EXPECT_FALSE(late->IsSleeping());
+    for (Rigidbody* rb : bodies) EXPECT_TRUE(rb->IsSleeping());
+
+    wall->transform().SetPosition({x0 - 0.35f, 0.5f, 0});  // against the first one only
+    Steps(1);
+    EXPECT_FALSE(bodies[0]->IsSleeping());
+    for (size_t i = 1; i < bodies.size(); ++i) EXPECT_TRUE(bodies[i]->IsSleeping()) << i;
+    x0 += 100;
+  }
 }
 
 TEST_F(RigidbodyTest, ChildColliderRidesAlongWithoutPushingItsBody) {
