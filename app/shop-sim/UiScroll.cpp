@@ -1,6 +1,7 @@
 #include "app/shop-sim/UiScroll.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/shop-sim/ScriptPlayer.h"
 #include "engine/core/GameObject.h"
@@ -33,8 +34,11 @@ bool ScrollIntoView(engine::UiDriver& driver, engine::GameObject& widget, std::s
     if (rect.max().y > view.max().y - kMargin) by = -(rect.max().y - view.max().y + kMargin);
     else if (rect.y < view.y + kMargin) by = view.y + kMargin - rect.y;
     if (by == 0) return true;
+    // The list follows the finger only once it has passed the drag threshold, so a drag is that
+    // much longer than the move it is for; a shorter one would not move the list at all.
     const float longest = view.height * kLongestDrag;
-    if (!driver.Drag(viewportPath, {0, std::clamp(by, -longest, longest)})) break;
+    const float stroke = by + std::copysign(driver.ui().DragThreshold(), by);
+    if (!driver.Drag(viewportPath, {0, std::clamp(stroke, -longest, longest)})) break;
   }
   error = "cannot scroll " + ObjectPath(widget) + " into view";
   return false;

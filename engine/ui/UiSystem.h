@@ -67,6 +67,8 @@ class UiSystem : public WorldSystem {
   // The object whose picture keeps a press at the point from the scene's tap targets (a panel,
   // a blocker, a button), or null when the press goes on to the scene.
   GameObject* SceneBlockerAt(Vec2 pixels) const;
+  // Pixels a press travels before it drags (a list follows the finger only from there on).
+  float DragThreshold() const;
 
   // ---- called by UI components ----
   CanvasLayout& layout() { return layout_; }
@@ -109,7 +111,6 @@ class UiSystem : public WorldSystem {
   Pointer* FindPointer(PointerId id);
   void ReleasePointer(Pointer& ptr);
   void RefreshScenePointer();
-  float DragThreshold() const;
 
   CanvasLayout layout_;
   TextMetrics textMetrics_;
