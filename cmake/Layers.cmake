@@ -10,6 +10,19 @@ if(SHOP_SANITIZE)
                          -fno-sanitize-recover=undefined)
   target_link_options(shop_options INTERFACE -fsanitize=address,undefined)
 endif()
+# A sanitized build runs every test: the game's code is compiled at -O1, which runs the checked
+# days of play about three times faster than -O0, and with line tables only, which is all a
+# sanitizer's report needs and links five times faster. SHOP_FULL_DEBUG_INFO gives -O0 and full
+# debug info back, to step through the code in a debugger.
+option(SHOP_FULL_DEBUG_INFO "Sanitized builds: -O0 and full debug info instead of -O1 and line tables" OFF)
+set(shop_quick_sanitized $<AND:$<BOOL:${SHOP_SANITIZE}>,$<NOT:$<BOOL:${SHOP_FULL_DEBUG_INFO}>>,$<CONFIG:Debug>>)
+target_compile_options(shop_options INTERFACE $<${shop_quick_sanitized}:-g1>)
+
+# shop_optimize_sanitized(<target>): the target's own code runs at -O1 in a quick sanitized build.
+# Test files stay at -O0: they run little and compile faster so.
+function(shop_optimize_sanitized target)
+  target_compile_options(${target} PRIVATE $<${shop_quick_sanitized}:-O1>)
+endfunction()
 
 # shop_layer(<target> <folder>): a static library of every .cpp below <folder>,
 # or an interface library while the folder has none yet.
@@ -18,6 +31,7 @@ function(shop_layer target folder)
   if(sources)
     add_library(${target} STATIC ${sources})
     target_link_libraries(${target} PUBLIC shop_options)
+    shop_optimize_sanitized(${target})
     target_precompile_headers(${target} PRIVATE <fmt/format.h> <functional> <map> <memory> <string> <vector>)
   else()
     add_library(${target} INTERFACE)

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <typeinfo>
 
 #include "content/Content.h"
 #include "engine/core/World.h"
@@ -48,25 +47,6 @@ bool LaidOnTheCounter(const game::CustomerAI& customer) {
 
 std::string_view NameOf(ItemPlace place) { return kPlaceNames[static_cast<int>(place)]; }
 
-unsigned InvariantChecker::KindsOf(const engine::Component& component) {
-  const std::type_info* type = &typeid(component);
-  if (auto it = kinds_.find(type); it != kinds_.end()) return it->second;
-  auto is = [&](auto* typed, unsigned kind) { return dynamic_cast<decltype(typed)>(&component) ? kind : 0u; };
-  const unsigned kinds = is(static_cast<const game::ClotheData*>(nullptr), kItem) |
-                         is(static_cast<const game::ClothSpawner*>(nullptr), kBox) |
-                         is(static_cast<const game::StackHandler*>(nullptr), kStack) |
-                         is(static_cast<const game::HangerContainer*>(nullptr), kRack) |
-                         is(static_cast<const game::StockItemStack*>(nullptr), kPile) |
-                         is(static_cast<const game::CustomerAI*>(nullptr), kCustomer) |
-                         is(static_cast<const game::CustomerStateManager*>(nullptr), kStates) |
-                         is(static_cast<const game::CheckoutItem*>(nullptr), kCounter) |
-                         is(static_cast<const game::WorkerStateManager*>(nullptr), kWorker) |
-                         is(static_cast<const game::TruckDelivery*>(nullptr), kTruck) |
-                         is(static_cast<const game::DeliveryManager*>(nullptr), kDeliveries);
-  kinds_.emplace(type, kinds);
-  return kinds;
-}
-
 void InvariantChecker::CollectItemsAndClaims(const engine::World& world) {
   items_.clear();
   claims_.clear();
@@ -75,11 +55,11 @@ void InvariantChecker::CollectItemsAndClaims(const engine::World& world) {
     if (item) claims_.push_back({item, place, holder});
   };
   int customersInside = 0;
-  world.ForEachObject([&](const engine::GameObject& object) {
-    if (object.destroyed()) return;
-    unsigned kinds = 0;
-    for (const auto& component : object.components()) kinds |= KindsOf(*component);
-    if (kinds == 0) return;  // most objects: meshes, colliders, points
+  scene_.Refresh(world);
+  using enum SceneIndex::Kind;
+  for (const auto& [objectPointer, kinds] : scene_.entries()) {
+    const engine::GameObject& object = *objectPointer;
+    if (object.destroyed()) continue;
     if (kinds & kItem)
       if (const auto* item = object.GetComponent<game::ClotheData>()) items_.push_back(item);
     if (kinds & kBox)
@@ -130,7 +110,7 @@ void InvariantChecker::CollectItemsAndClaims(const engine::World& world) {
               fmt::format("the counter has handed out {} queue places but {} customers queue",
                           counter->cusStandPointsCount, queueing));
       }
-  });
+  }
   if (game::DB::CustomersInShop != customersInside)
     report_.failures.push_back(fmt::format("customers in the shop is {} but {} customers are inside",
                                            game::DB::CustomersInShop, customersInside));
@@ -218,7 +198,7 @@ void InvariantWatch::FrameEnd() {
   watchFailures_.clear();
   if (world_->clock().frameCount % static_cast<std::uint64_t>(std::max(walkEvery, 1)) == 0) {
     for (const std::string& failure : checker_.Check(*world_).failures) Fail(failure);
-    queue_.Check(*world_, watchFailures_);
+    queue_.Check(*world_, checker_.scene(), watchFailures_);
   }
   ledger_.Check(watchFailures_);
   overnight_.Check(*world_, watchFailures_);

@@ -4,13 +4,12 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "app/shop-sim/Inventory.h"
 #include "app/shop-sim/LedgerCheck.h"
 #include "app/shop-sim/QueueWatch.h"
+#include "app/shop-sim/SceneIndex.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -40,6 +39,8 @@ struct InvariantReport {
 class InvariantChecker {
  public:
   const InvariantReport& Check(const engine::World& world);
+  // The objects of the last check's world that the checks read.
+  const SceneIndex& scene() const { return scene_; }
 
  private:
   struct Claim {
@@ -47,29 +48,11 @@ class InvariantChecker {
     ItemPlace place;
     const engine::GameObject* holder;  // the box, for those on the truck
   };
-  // The kinds of component the checks read, as bits.
-  enum Kind : unsigned {
-    kItem = 1,
-    kBox = 2,
-    kStack = 4,
-    kRack = 8,
-    kPile = 16,
-    kCustomer = 32,
-    kStates = 64,
-    kCounter = 128,
-    kWorker = 256,
-    kTruck = 512,
-    kDeliveries = 1024
-  };
-  // Which kinds a component is, worked out once per component type: a scene holds far more
-  // components than the checks read, and testing each against every kind costs more than the
-  // rest of the check.
-  unsigned KindsOf(const engine::Component& component);
   void CollectItemsAndClaims(const engine::World& world);
   void MoveTruckBoxClaims();
   void SortItemsByPlace();
 
-  std::unordered_map<const std::type_info*, unsigned> kinds_;
+  SceneIndex scene_;
   std::vector<const game::ClotheData*> items_;
   std::vector<Claim> claims_;
   std::vector<const engine::GameObject*> truckBoxes_;

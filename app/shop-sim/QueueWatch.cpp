@@ -8,9 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/checkout/CheckoutItem.h"
-#include "game/core/NavWalker.h"
 #include "game/customers/CustomerAI.h"
-#include "game/player/Pl_Manager.h"
 
 namespace sim {
 
@@ -27,17 +25,20 @@ QueueWatch::Watched& QueueWatch::Find(game::CustomerAI& customer, double now) {
   return watched_.back();
 }
 
-void QueueWatch::Check(const engine::World& world, std::vector<std::string>& failures) {
+void QueueWatch::Check(const engine::World& world, const SceneIndex& scene, std::vector<std::string>& failures) {
   std::erase_if(watched_, [](const Watched& w) { return !w.customer || !w.customer->isInLine; });
-  const auto* counter = world.FindObjectOfType<game::CheckoutItem>();
+  auto present = [](const engine::GameObject& o) { return !o.destroyed() && o.activeInHierarchy(); };
+  const game::CheckoutItem* counter = nullptr;
+  for (const auto& [object, kinds] : scene.entries())
+    if ((kinds & SceneIndex::kCounter) && present(*object) &&
+        (counter = object->GetComponent<game::CheckoutItem>()))
+      break;
   if (!counter || counter->waitingCustomers.empty()) return;
   const double now = world.clock().time;
   people_.clear();
-  world.ForEachObject([&](const engine::GameObject& o) {
-    if (!o.destroyed() && o.activeInHierarchy() &&
-        (o.GetComponent<game::NavWalker>() || o.GetComponent<game::Pl_Manager>()))
-      people_.push_back(o.transform().position());
-  });
+  for (const auto& [object, kinds] : scene.entries())
+    if ((kinds & (SceneIndex::kWalker | SceneIndex::kPlayer)) && present(*object))
+      people_.push_back(object->transform().position());
   for (const auto& queued : counter->waitingCustomers) {
     if (!queued || !queued->checkoutCounterPoint) continue;
     Watched& w = Find(*queued, now);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shop-sim/SceneIndex.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
@@ -26,8 +27,9 @@ class QueueWatch {
   static constexpr float kMoved = 0.05f;       // metres that count as moving
   static constexpr float kInTheWay = 0.7f;     // someone this near its place stands on it
 
-  // Adds a line to failures for each customer whose stall passed the limit this frame.
-  void Check(const engine::World& world, std::vector<std::string>& failures);
+  // Adds a line to failures for each customer whose stall passed the limit this frame; the scene
+  // is the world's, brought up to date.
+  void Check(const engine::World& world, const SceneIndex& scene, std::vector<std::string>& failures);
 
  private:
   struct Watched {

@@ -190,6 +190,7 @@ void GameObject::Attach(std::shared_ptr<Component> component, unsigned tickMask)
   c.tickMask_ = tickMask;
   c.self_ = component;
   components_.push_back(std::move(component));
+  world_->StructureChanged();
   if (!activeInHierarchy_) return;
   c.awoken_ = true;
   c.Awake();

@@ -12,6 +12,7 @@ namespace engine {
 
 namespace {
 World* g_current = nullptr;
+std::uint64_t g_structureVersions = 0;  // handed out across worlds, so that none shares one
 constexpr double kTimeEpsilon = 1e-6;
 constexpr float kMaxFrameDelta = 1.0f / 3.0f;  // a long stall must not fast-forward the game
 
@@ -33,7 +34,10 @@ void detail::BeginWait(RoutineWait& wait, RoutineWait::Kind kind, double seconds
   wait.until = nullptr;
 }
 
-World::World() : previous_(g_current) { g_current = this; }
+World::World() : previous_(g_current) {
+  g_current = this;
+  StructureChanged();
+}
 
 World::~World() {
   tearingDown_ = true;
@@ -131,6 +135,8 @@ void World::Tick(int list) {
   }
 }
 
+void World::StructureChanged() { structureVersion_ = ++g_structureVersions; }
+
 void World::CompactLists() {
   if (tickListsDirty_) {
     for (int l = 0; l < Component::kTickLists; ++l) {
@@ -161,6 +167,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
   raw->self_ = object;
   raw->worldIndex_ = objects_.size();
   objects_.push_back(std::move(object));
+  StructureChanged();
   if (parent) {
     raw->layer = parent->owner_->layer;
     raw->transform_.parent_ = parent;
@@ -222,6 +229,7 @@ void World::FlushDestroys() {
       c->destroyed_ = true;
       std::erase(pendingStarts_, c);
       std::erase_if(owner.components_, [c](const std::shared_ptr<Component>& p) { return p.get() == c; });
+      StructureChanged();
     }
     std::vector<GameObject*> objects;
     objects.swap(pendingDestroyObjects_);
@@ -259,6 +267,7 @@ void World::DestroyNow(GameObject& object) {
 
 void World::ReleaseObject(GameObject& object) {
   object.released_ = true;
+  StructureChanged();
   size_t index = object.worldIndex_;
   if (index < objects_.size() && objects_[index].get() == &object) {
     objects_[index] = nullptr;

@@ -99,6 +99,10 @@ class World {
     return out;
   }
   size_t objectCount() const;
+  // Changes whenever an object is created or released or a component is added or removed, so
+  // that a tool indexing the scene's objects knows when to index them again. No two worlds of
+  // the process share a version, even one created where another was.
+  std::uint64_t structureVersion() const { return structureVersion_; }
 
   const FrameClock& clock() const { return clock_; }
   void SetTimeScale(float scale) { clock_.timeScale = scale < 0 ? 0 : scale; }
@@ -141,6 +145,7 @@ class World {
   void DestroyNow(GameObject& object);
   void ReleaseObject(GameObject& object);
   void CompactLists();
+  void StructureChanged();
   void DoLoadScene();
 
   // Lifecycle plumbing called by GameObject and Component.
@@ -154,6 +159,7 @@ class World {
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<Component*> tickLists_[Component::kTickLists];
   bool tickListsDirty_ = false;
+  std::uint64_t structureVersion_ = 0;
   bool objectsDirty_ = false;  // an object's slot was freed since the last compaction
   std::vector<Component*> pendingStarts_;
   std::vector<GameObject*> pendingDestroyObjects_;

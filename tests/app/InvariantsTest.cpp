@@ -76,6 +76,25 @@ TEST_F(Invariants, AnItemHeldByTwoPlacesIsReported) {
   EXPECT_NE(broken.failures[0].find("Shared"), std::string::npos);
 }
 
+// A checker kept from frame to frame reads the scene again once something was created, given a
+// component or released in between.
+TEST_F(Invariants, AKeptCheckerSeesTheSceneChangeBetweenChecks) {
+  sim::InvariantChecker checker;
+  game::ClotheData& item = NewItem("Dropped");
+  EXPECT_EQ(checker.Check(world()).ItemsIn(ItemPlace::Floor), 1);
+  engine::GameObject* holder = world().CreateObject("Pile");
+  EXPECT_EQ(checker.Check(world()).ItemsIn(ItemPlace::Floor), 1);
+  holder->AddComponent<game::StockItemStack>()->AddToStack(item, {});
+  const sim::InvariantReport& stocked = checker.Check(world());
+  EXPECT_EQ(stocked.ItemsIn(ItemPlace::StockBox), 1);
+  EXPECT_EQ(stocked.ItemsIn(ItemPlace::Floor), 0);
+  world().Destroy(holder);  // the item goes with it
+  StepFrames(1);
+  const sim::InvariantReport& emptied = checker.Check(world());
+  EXPECT_EQ(emptied.ItemsIn(ItemPlace::StockBox) + emptied.ItemsIn(ItemPlace::Floor), 0);
+  EXPECT_TRUE(emptied.failures.empty()) << emptied.failures.front();
+}
+
 // A store that reads one float key as a fixed value, as a faulty store or file would.
 class StoreReading : public engine::MemoryPrefsStore {
  public:
@@ -210,11 +229,13 @@ TEST_F(Invariants, AQueuedCustomerStuckAwayFromItsPlaceIsReportedOnce) {
   counter.waitingCustomers = {&head, &second};
   second.transform().SetPosition({-0.6f, 0, 0});  // wedged beside the head
   sim::QueueWatch watch;
+  sim::SceneIndex scene;
   std::vector<std::string> failures;
   auto watchFor = [&](float seconds) {
     for (int f = 0; f < static_cast<int>(seconds / kFrame); ++f) {
       StepFrames(1);
-      watch.Check(world(), failures);
+      scene.Refresh(world());
+      watch.Check(world(), scene, failures);
     }
   };
   // While someone else (a customer leaving, the player) stands on its place it only waits.
