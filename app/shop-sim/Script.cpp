@@ -92,7 +92,7 @@ constexpr std::array kCommands{
     CommandSpec{"set-seed", ScriptOp::SetSeed, false, 1, {Arg::Seed}, 1, "set-seed <n>"},
     CommandSpec{"spawn", ScriptOp::Spawn, false, 1, {Arg::ProductType}, 1, "spawn <product type>"},
     CommandSpec{"screenshot", ScriptOp::Screenshot, false, 1, {Arg::FileName}, 1, "screenshot <name>"},
-    CommandSpec{"stage", ScriptOp::Stage, false, 1, {Arg::Staging}, 1, "stage busy-shop|dressed-mannequins|dirty-floor"},
+    CommandSpec{"stage", ScriptOp::Stage, false, 1, {Arg::Staging}, 1, "stage busy-shop|dressed-mannequins|dirty-floor|box-over-the-can|empty-box-over-the-can"},
     CommandSpec{"expect-int", ScriptOp::ExpectInt, true, 2, {T, Arg::Int}, 2, "expect-int <key> <value>"},
     CommandSpec{"expect-float", ScriptOp::ExpectFloat, true, 2, {T, Arg::Float}, 2,
                 "expect-float <key> <value>"},
@@ -288,9 +288,10 @@ bool ReadArg(Arg type, const std::string& text, ScriptCommand& command, std::str
       }
       return true;
     case Arg::Staging:
-      if (text != kBusyShop && text != kDressedMannequins && text != kDirtyFloor) {
-        error = fmt::format("no staging \"{}\" (known: {}, {}, {})", text, kBusyShop, kDressedMannequins,
-                            kDirtyFloor);
+      if (text != kBusyShop && text != kDressedMannequins && text != kDirtyFloor && text != kBoxOverTheCan &&
+          text != kEmptyBoxOverTheCan) {
+        error = fmt::format("no staging \"{}\" (known: {}, {}, {}, {}, {})", text, kBusyShop, kDressedMannequins,
+                            kDirtyFloor, kBoxOverTheCan, kEmptyBoxOverTheCan);
         return false;
       }
       return true;

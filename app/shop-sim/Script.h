@@ -107,6 +107,8 @@ enum class ScriptOp {
 inline constexpr std::string_view kBusyShop = "busy-shop";
 inline constexpr std::string_view kDressedMannequins = "dressed-mannequins";
 inline constexpr std::string_view kDirtyFloor = "dirty-floor";
+inline constexpr std::string_view kBoxOverTheCan = "box-over-the-can";
+inline constexpr std::string_view kEmptyBoxOverTheCan = "empty-box-over-the-can";
 
 struct ScriptCommand {
   int line = 0;

@@ -221,9 +221,11 @@ class ScriptRun {
       case ScriptOp::Screenshot: return Screenshot(first);
       case ScriptOp::Stage: {
         std::string error;
-        const bool staged = first == kBusyShop     ? SetUpBusyShop(world_, frameStep_, 1, error)
-                            : first == kDirtyFloor ? StageDirtyFloor(error)
-                                                   : StageDressedMannequins(world_, frameStep_, error);
+        const bool staged = first == kBusyShop             ? SetUpBusyShop(world_, frameStep_, 1, error)
+                            : first == kDirtyFloor         ? StageDirtyFloor(error)
+                            : first == kBoxOverTheCan      ? StageBoxOverTheTrashCan(world_, 1, error)
+                            : first == kEmptyBoxOverTheCan ? StageBoxOverTheTrashCan(world_, 0, error)
+                                                           : StageDressedMannequins(world_, frameStep_, error);
         return staged ? Pass() : Refused(error);
       }
       case ScriptOp::ExpectInt: return ExpectInt(first, static_cast<int>(c.number));

@@ -9,6 +9,7 @@
 #include "game/core/DB.h"
 #include "game/core/EventsManager.h"
 #include "game/premises/DirtController.h"
+#include "game/premises/TrashCanItem.h"
 #include "game/stock/HangerContainer.h"
 #include "game/stock/ItemSpawner.h"
 #include "game/stock/MannequinSpot.h"
@@ -50,6 +51,19 @@ bool StageDirtyFloor(std::string& error) {
     return false;
   }
   game::DB::SetTotalCustomers(controller->customerThreshold);
+  return true;
+}
+
+bool StageBoxOverTheTrashCan(engine::World& world, int items, std::string& error) {
+  constexpr float kDropHeight = 1.6f;  // above the can's foot: clear of its 0.9 m mouth
+  const auto* can = world.FindObjectOfType<game::TrashCanItem>();
+  game::ItemSpawner* spawner = game::EventsManager::DOFireGetItemSpawner();
+  if (!can || !spawner) {
+    error = "the shop has no trash can or no item spawner";
+    return false;
+  }
+  spawner->LoadItemBox(ClotheDataType::MensShirt1, can->transform().position() + engine::Vec3{0, kDropHeight, 0},
+                       items);
   return true;
 }
 
