@@ -7,6 +7,9 @@ endif()
 # The data loader reports a malformed file by catching the JSON library's exceptions.
 target_compile_options(shop_options INTERFACE -fexceptions)
 target_link_options(shop_options INTERFACE -fexceptions -sALLOW_MEMORY_GROWTH=1)
+# This clang has only the experimental coroutines (engine::coro names them) and says so in every
+# file using them; CI builds with -Werror.
+target_compile_options(shop_options INTERFACE -Wno-deprecated-experimental-coroutine)
 
 # The fonts the page carries, where the game looks for them: the first of each of FontStack's
 # slots found on the building machine.

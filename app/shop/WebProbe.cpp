@@ -41,7 +41,9 @@ nlohmann::json State(engine::World& world) {
   state["stands"] = sim::FindCountableKind("Storage")(world);
   const auto* sign = world.FindObjectOfType<game::OpClShopItem>();
   state["shopOpen"] = sign && sign->isShopOpen;
-  state["saves"] = {{"written", engine::Prefs().saveStatus().writtenCommits}, {"kept", frontend::KeptSaveCommits()}};
+  state["saves"] = {{"written", engine::Prefs().saveStatus().writtenCommits},
+                    {"copying", frontend::CopyingSaveCommits()},
+                    {"kept", frontend::KeptSaveCommits()}};
   state["player"] = nullptr;
   state["view"] = nullptr;
   if (const auto* player = world.FindObjectOfType<game::Pl_Controller>(); player && player->camera) {
@@ -68,6 +70,13 @@ nlohmann::json Where(engine::World& world, const std::string& path) {
   return screen.z > 0 ? Fraction({screen.x, screen.y}) : nullptr;
 }
 
+nlohmann::json PoseOf(engine::World& world, const std::string& path) {
+  const engine::GameObject* object = engine::UiDriver(world).Find(path);
+  if (!object) return nullptr;
+  const engine::Vec3 at = object->transform().position();
+  return {{"at", {at.x, at.y, at.z}}, {"yaw", object->transform().eulerAngles().y}};
+}
+
 nlohmann::json TextOf(engine::World& world, const std::string& path) {
   const engine::GameObject* object = engine::UiDriver(world).Find(path);
   const auto* text = object ? object->GetComponentInChildren<engine::Text>() : nullptr;
@@ -88,6 +97,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* shop_probe(const char* question) {
     reply = shop::State(*shop::probed);
   else if (shop::probed && asked.rfind("where ", 0) == 0)
     reply = shop::Where(*shop::probed, asked.substr(6));
+  else if (shop::probed && asked.rfind("pose ", 0) == 0)
+    reply = shop::PoseOf(*shop::probed, asked.substr(5));
   else if (shop::probed && asked.rfind("text ", 0) == 0)
     reply = shop::TextOf(*shop::probed, asked.substr(5));
   answer = reply.dump();

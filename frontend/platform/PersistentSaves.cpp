@@ -39,6 +39,8 @@ void PersistSaves(int writtenCommits) {
 
 int KeptSaveCommits() { return copies.copiedCommits; }
 
+int CopyingSaveCommits() { return copies.copyingCommits; }
+
 void OnPageHidden(std::function<void()> pause) { pageHidden = std::move(pause); }
 
 }  // namespace frontend
@@ -80,6 +82,8 @@ void PersistSaves(int) {}
 void OnPageHidden(std::function<void()>) {}
 
 int KeptSaveCommits() { return engine::Prefs().saveStatus().writtenCommits; }  // on disk at each commit
+
+int CopyingSaveCommits() { return KeptSaveCommits(); }
 
 }  // namespace frontend
 

@@ -13,6 +13,8 @@ namespace frontend {
 void PersistSaves(int writtenCommits);
 // Of those, the commits that survive the program (in a browser: that its storage holds).
 int KeptSaveCommits();
+// And those the latest copy started holds (once it lands, KeptSaveCommits).
+int CopyingSaveCommits();
 // Run when the page is hidden, before the copy: the game pauses and saves as on a lost focus
 // (no frame may follow to deliver that event).
 void OnPageHidden(std::function<void()> pause);

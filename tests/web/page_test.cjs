@@ -2,10 +2,13 @@
 // puppeteer-core, on a touch screen of 2340x1080 pixels held in landscape. It loads the page from
 // a server of its own on 127.0.0.1, starts a game, looks round with the touchpad while walking
 // with the joystick (two fingers at once), taps the sign, takes screenshots, reloads and checks
-// that the saved game is still there; then hides the page with its frames stopped right after a
-// change and checks that the reload finds that change too.
+// that the saved game is still there; then moves a stand and changes a setting, hides the page
+// with its frames stopped and checks that the reload finds both changes too.
 //
 //   node page_test.cjs SITE_DIR SHOTS_DIR
+// SHOP_PAGE_SCALE sets the phone's device pixels per CSS pixel (2.75 by default, 2340x1080) and
+// SHOP_PAGE_SHADOWS=off draws without the sun's shadow map: CI runs at 1 and without shadows, as
+// the software GPU draws those frames several times as fast.
 // Exits 0 on success, 1 on a failure (with the reason), 77 when no browser is installed.
 'use strict';
 const fs = require('fs');
@@ -20,7 +23,10 @@ if (!fs.existsSync(chromium)) { console.log(`no browser at ${chromium}: skipped`
 const puppeteer = require('puppeteer-core');
 
 // A landscape phone: 851x393 CSS pixels at 2.75 device pixels each.
-const phone = { width: 851, height: 393, deviceScaleFactor: 2.75, isMobile: true, hasTouch: true, isLandscape: true };
+const scale = Number(process.env.SHOP_PAGE_SCALE || 2.75);
+const phone = { width: 851, height: 393, deviceScaleFactor: scale, isMobile: true, hasTouch: true, isLandscape: true };
+const pixels = `${Math.round(phone.width * scale)}x${Math.round(phone.height * scale)}`;
+const query = process.env.SHOP_PAGE_SHADOWS === 'off' ? '?no-shadows' : '';
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.svg': 'image/svg+xml' };
 
 function serve(dir) {
@@ -43,7 +49,7 @@ function check(condition, message) { if (!condition) throw new Error(message); }
 async function main() {
   fs.mkdirSync(shots, { recursive: true });
   const server = await serve(path.resolve(site));
-  const url = `http://127.0.0.1:${server.address().port}/`;
+  const url = `http://127.0.0.1:${server.address().port}/${query}`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'shop-browser-'));
   const browser = await puppeteer.launch({
     executablePath: chromium, headless: true, userDataDir: profile,
@@ -84,7 +90,7 @@ async function main() {
     }
     async function startGame() {
       await tapWidget('MenuCanvas/PlayBtn');
-      return until('state', (s) => s.player !== null && s.stands > 0, 'the shop with its player and stands', 90);
+      return until('state', (s) => s.player !== null && s.stands > 0, 'the shop with its player and stands', 180);
     }
 
     const loadStart = Date.now();
@@ -139,32 +145,36 @@ async function main() {
     // How far the sign moves on screen per pixel of swipe is learnt from the swipes themselves.
     const clamp = (v) => Math.max(-200, Math.min(200, v));
     let gainX = 0, gainY = 0;
-    async function aimAtSign() {
+    async function aimAt(object) {
       for (let tries = 0; tries < 20; ++tries) {
-        const sign = await probe('where Environment/OpenClosedSign');
-        if (sign && Math.abs(sign.x - 0.5) < 0.02 && Math.abs(sign.y - 0.5) < 0.04) return;
-        if (!sign) {  // behind the player: keep turning one way
+        const seen = await probe(`where ${object}`);
+        if (seen && Math.abs(seen.x - 0.5) < 0.02 && Math.abs(seen.y - 0.5) < 0.04) return;
+        if (!seen) {  // behind the player: keep turning one way
           await swipe(-150, 0);
           continue;
         }
-        const dx = Math.abs(sign.x - 0.5) < 0.02 ? 0 : gainX ? clamp(-(sign.x - 0.5) / gainX) : 40;
-        const dy = Math.abs(sign.y - 0.5) < 0.04 ? 0 : gainY ? clamp(-(sign.y - 0.5) / gainY) : 40;
+        const dx = Math.abs(seen.x - 0.5) < 0.02 ? 0 : gainX ? clamp(-(seen.x - 0.5) / gainX) : 40;
+        const dy = Math.abs(seen.y - 0.5) < 0.04 ? 0 : gainY ? clamp(-(seen.y - 0.5) / gainY) : 40;
         await swipe(dx, dy);
-        const now = await probe('where Environment/OpenClosedSign');
-        if (now && dx && Math.abs(now.x - sign.x) > 1e-3) gainX = (now.x - sign.x) / dx;
-        if (now && dy && Math.abs(now.y - sign.y) > 1e-3) gainY = (now.y - sign.y) / dy;
+        const now = await probe(`where ${object}`);
+        if (now && dx && Math.abs(now.x - seen.x) > 1e-3) gainX = (now.x - seen.x) / dx;
+        if (now && dy && Math.abs(now.y - seen.y) > 1e-3) gainY = (now.y - seen.y) / dy;
       }
-      throw new Error('the touchpad could not turn the view to the sign');
+      throw new Error(`the touchpad could not turn the view to ${object}`);
+    }
+    // Turns to the object and walks up to it until what it offers shows; returns where that shows.
+    async function walkUpTo(object, offer, what) {
+      for (let steps = 0; steps < 20; ++steps) {
+        await aimAt(object);
+        await sleep(300);
+        const offered = await probe(`where ${offer}`);
+        if (offered) return offered;
+        await walk(400);
+      }
+      throw new Error(`walking up to ${object} never offered ${what}`);
     }
     check(!before.shopOpen, 'a new shop starts closed');
-    let button = null;
-    for (let steps = 0; steps < 20 && !button; ++steps) {
-      await aimAtSign();
-      await sleep(300);
-      button = await probe('where GenericCanvas/OpenShopBtn');
-      if (!button) await walk(400);
-    }
-    check(button !== null, 'walking up to the sign never offered to open the shop');
+    const button = await walkUpTo('Environment/OpenClosedSign', 'GenericCanvas/OpenShopBtn', 'to open the shop');
     await page.touchscreen.tap(at(button).x, at(button).y);
     await until('state', (s) => s.shopOpen, 'the open-shop button to open the shop', 10);
     step('the shop is open');
@@ -174,9 +184,10 @@ async function main() {
     const start = await probe('state');
     await fingers('touchStart', [[1, stick.x, stick.y]]);
     await fingers('touchStart', [[1, stick.x, stick.y], [2, pad.x, pad.y]]);
-    for (let step = 1; step <= 40; ++step) {
-      await fingers('touchMove', [[1, stick.x, stick.y - Math.min(60, step * 6)], [2, pad.x - step * 4, pad.y]]);
-      await sleep(40);
+    // Each move waits for the page to take it, a frame's time where frames are slow.
+    for (let step = 1; step <= 16; ++step) {
+      await fingers('touchMove', [[1, stick.x, stick.y - Math.min(60, step * 15)], [2, pad.x - step * 10, pad.y]]);
+      await sleep(100);
     }
     await fingers('touchEnd', [[1, stick.x, stick.y - 60]]);
     await fingers('touchEnd', []);
@@ -185,14 +196,15 @@ async function main() {
     const turned = Math.abs(((moved.view[0] - start.view[0] + 540) % 360) - 180);
     check(walked > 0.3, `the joystick moved the player ${walked.toFixed(2)} m`);
     check(turned > 2, `the touchpad turned the view ${turned.toFixed(1)} degrees`);
-    await page.screenshot({ path: path.join(shots, 'shop-2340x1080.png') });
+    await page.screenshot({ path: path.join(shots, `shop-${pixels}.png`) });
 
     // The save reaches the browser's storage within a second of the last change; the reload
     // then opens the same shop.
-    await sleep(1500);
-    const saved = await probe('state');
+    const saved = await until('state', (s) => s.saves.kept === s.saves.written, 'the save to reach the storage', 5);
+    step('reloading');
     await page.reload();
     await until('where MenuCanvas/PlayBtn', (w) => w !== null, 'the title screen after the reload');
+    step('the title after the reload');
     check(await probe('text MenuCanvas/PlayBtn') === 'Continue', 'the reloaded page offers to continue the saved game');
     const after = await startGame();
     step('the reloaded shop is playable');
@@ -200,30 +212,47 @@ async function main() {
     // A stand picked up on the way is carried, not counted, and goes back to its place on loading.
     check(after.stands === before.stands, `the shop had ${before.stands} stands and has ${after.stands}`);
     check(after.itemsOnRacks === saved.itemsOnRacks, `the racks held ${saved.itemsOnRacks} items and hold ${after.itemsOnRacks}`);
-    // Hidden (a closed tab, a phone's home button), the page gets no further frame: a change the
-    // once-a-second copy has not taken yet goes to the browser's storage at once, and a reload
-    // finds it. The frames are stopped here, so only the hidden page's own copy can keep it.
+    // A stand moved just before the page is hidden: a held finger picks it up, it is turned and
+    // put down where it stood. The shop writes a stand's place when the game pauses, so only the
+    // hidden page's own save can keep it.
+    const stand = 'StandsContainer/Furniture_0';
+    const stood = await probe(`pose ${stand}`);
+    const grip = at(await walkUpTo(stand, `${stand}/HoldTarget`, 'to pick it up'));
+    await fingers('touchStart', [[4, grip.x, grip.y]]);
+    await until('where GenericCanvas/RotateRightBtn', (w) => w !== null, 'the held stand to be picked up', 20);
+    await fingers('touchEnd', []);
+    await tapWidget('GenericCanvas/RotateRightBtn');
+    await tapWidget('GenericCanvas/RotateRightBtn');
+    await tapWidget('GenericCanvas/PlaceStorageBtn');
+    await until('where GenericCanvas/RotateRightBtn', (w) => w === null, 'the stand to be put down', 10);
+    const turnedStand = await probe(`pose ${stand}`);
+    const standTurn = (a, b) => Math.abs(((a.yaw - b.yaw + 540) % 360) - 180);
+    check(standTurn(turnedStand, stood) > 45, `the stand turned ${standTurn(turnedStand, stood).toFixed(0)} degrees`);
+    step(`the stand turned from ${stood.yaw.toFixed(0)} to ${turnedStand.yaw.toFixed(0)} degrees`);
+    // Hidden (a closed tab, a phone's home button), the page gets no further frame: the game
+    // saves as it pauses, a change the once-a-second copy has not taken yet goes to the browser's
+    // storage at once, and a reload finds both. The frames are stopped here, so only the hidden
+    // page's own save and copy can keep them.
     await tapWidget('TopBarCanvas/SettingsBtn');
     const slider = at(await until('where SettingsPanel/MusicSlider', (w) => w !== null, 'the music slider'));
     // A drag moves the music a little every frame: the first change is copied at once, the next
-    // ones wait for the copy's second. The frames stop mid-wait; once any copy under way has
-    // landed, what is still uncopied can reach the storage only through the hidden page's copy.
+    // ones wait for the copy's second. The frames stop (in one step with the look, so no frame
+    // comes between) at a moment when not even the copy under way holds the latest change: then
+    // only the hidden page's own copy can keep it, however slowly the frames come.
     let uncopied = null;
-    for (let attempt = 0; attempt < 6 && uncopied === null; ++attempt) {
-      const from = slider.x - 80 + (attempt % 2) * 40;
-      await fingers('touchStart', [[3, from, slider.y]]);
-      for (let move = 1; move <= 8; ++move) {
-        await fingers('touchMove', [[3, from + move * 12, slider.y]]);
-        await sleep(60);
-      }
-      await page.evaluate(() => Module.pauseMainLoop());
-      await fingers('touchEnd', []);
-      await sleep(500);
-      const state = await probe('state');
-      if (state.saves.kept < state.saves.written) uncopied = await probe('text SettingsPanel/MusicValue');
-      else await page.evaluate(() => Module.resumeMainLoop());
+    await fingers('touchStart', [[3, slider.x, slider.y]]);
+    for (let move = 1; move <= 60 && uncopied === null; ++move) {
+      await fingers('touchMove', [[3, slider.x + 12 * (4 - Math.abs((move % 16) - 8)), slider.y]]);
+      await sleep(60);
+      if (await page.evaluate(() => {
+        const saves = JSON.parse(Module.ccall('shop_probe', 'string', ['string'], ['state'])).saves;
+        if (saves.copying === saves.written) return false;
+        Module.pauseMainLoop();
+        return true;
+      })) uncopied = await probe('text SettingsPanel/MusicValue');
     }
-    check(uncopied !== null, 'every change was copied within a frame: the hidden page had nothing of its own to keep');
+    await fingers('touchEnd', []);
+    check(uncopied !== null, 'every change was copied at once: the hidden page had nothing of its own to keep');
     step(`the music set to ${uncopied}, not yet copied: the page is hidden`);
     await page.evaluate(() => {
       Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
@@ -235,6 +264,9 @@ async function main() {
     await tapWidget('TopBarCanvas/SettingsBtn');
     const kept = await until('text SettingsPanel/MusicValue', (t) => t !== null, 'the settings after the reload');
     check(kept === uncopied, `the music was set to ${uncopied} as the page was hidden and reads ${kept} after the reload`);
+    const reloadedStand = await probe(`pose ${stand}`);
+    check(standTurn(reloadedStand, turnedStand) < 1 && Math.hypot(...reloadedStand.at.map((v, i) => v - turnedStand.at[i])) < 0.05,
+          `the stand was put down at ${JSON.stringify(turnedStand)} before the page was hidden and stands at ${JSON.stringify(reloadedStand)}`);
     await tapWidget('SettingsPanel/CloseBtn');
 
     // A larger window, the same touch screen (changing that would reload the page): the canvas
