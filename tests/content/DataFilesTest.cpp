@@ -181,7 +181,7 @@ TEST(BrokenData, EachFaultIsNamedWithItsFile) {
        "numbered 0, 1, 2"},
       {"shop.json", "\"sectionId\": 1, \"storeLevel\": 6", "\"sectionId\": 1, \"storeLevel\": 1",
        "must not fall below"},
-      {"shop.json", "\"price\": 300", "\"price\": 1e9", "\"price\" must be a whole number from 1"},
+      {"shop.json", "\"price\": 240", "\"price\": 1e9", "\"price\" must be a whole number from 1"},
       {"shop.json", "\"service\": \"FloorCleaning\"", "\"service\": \"GarbageCollection\"", "listed twice"},
       {"shop.json", "\"currency\": \"Energy\"", "\"currency\": \"Gold\"", "unknown value \"Gold\""},
   };
