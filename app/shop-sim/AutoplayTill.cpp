@@ -1,5 +1,7 @@
 #include "app/shop-sim/AutoplayTill.h"
 
+#include <optional>
+
 #include "app/shop-sim/ScriptPlayer.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiDriver.h"
@@ -13,32 +15,48 @@ constexpr float kLeaveTime = 1.5f;  // the camera glides back from the till
 constexpr float kLaneHalfWidth = 0.6f;  // of the queue, from the line of its places
 constexpr float kPastTheEnds = 1.5f;    // how far beyond the queue's head and tail the way goes round
 constexpr float kTillSideOut = 0.9f;    // the way round on the counter's side of the queue
-constexpr float kShopSideOut = 1.3f;    // and on the shop's side
+constexpr float kShopSideOut = 2.6f;    // and on the shop's side, beyond where newcomers step in
+}  // namespace
+
+namespace {
+
+// The queue's line as the till sees it: from its head, along toward its tail and across toward
+// the counter.
+struct QueueFrame {
+  engine::Vec3 head, tail, along, till, stand;
+  float Along(engine::Vec3 p) const { return engine::Dot(p - head, along); }
+  float Across(engine::Vec3 p) const { return engine::Dot(p - head, till); }
+};
+
+std::optional<QueueFrame> FrameOf(const game::CheckoutItem* counter) {
+  if (!counter || counter->customerStandPoints.size() < 2 || !counter->customerStandPoints.front() ||
+      !counter->customerStandPoints.back() || !counter->startPoint)
+    return std::nullopt;
+  QueueFrame q;
+  q.head = counter->customerStandPoints.front()->transform().position();
+  q.tail = counter->customerStandPoints.back()->transform().position();
+  q.along = q.tail - q.head;
+  q.along.y = 0;
+  q.along = q.along.Normalized();
+  q.till = {-q.along.z, 0, q.along.x};
+  q.stand = counter->startPoint->transform().position();
+  if (q.Across(q.stand) < 0) q.till = q.till * -1.0f;
+  return q;
+}
+
 }  // namespace
 
 std::vector<engine::Vec3> WaysRoundTheQueue(const engine::World& world, engine::Vec3 from, engine::Vec3 to) {
-  const auto* counter = world.FindObjectOfType<game::CheckoutItem>();
-  if (!counter || counter->customerStandPoints.size() < 2 || !counter->customerStandPoints.front() ||
-      !counter->customerStandPoints.back() || !counter->startPoint)
-    return {};
-  const engine::Vec3 head = counter->customerStandPoints.front()->transform().position();
-  const engine::Vec3 tail = counter->customerStandPoints.back()->transform().position();
-  engine::Vec3 along = tail - head;
-  along.y = 0;
-  along = along.Normalized();
-  engine::Vec3 till{-along.z, 0, along.x};  // across the queue, toward the counter's side
-  const engine::Vec3 stand = counter->startPoint->transform().position();
-  if (engine::Dot(stand - head, till) < 0) till = till * -1.0f;
-  const float standAlong = engine::Dot(stand - head, along);
+  const std::optional<QueueFrame> q = FrameOf(world.FindObjectOfType<game::CheckoutItem>());
+  if (!q) return {};
+  const float standAlong = q->Along(q->stand);
   // Past the till on the counter's side: only the way between the counter and the queue leads
   // from there to the front of the counter.
-  auto behind = [&](engine::Vec3 p) {
-    return engine::Dot(p - head, till) > kLaneHalfWidth && engine::Dot(p - head, along) > standAlong + 1;
-  };
-  auto tillSide = [&](engine::Vec3 p) { return engine::Dot(p - head, till) > kLaneHalfWidth; };
-  const engine::Vec3 tailTill = tail + along * kPastTheEnds + till * kTillSideOut;
-  const engine::Vec3 tailShop = tail + along * kPastTheEnds - till * kShopSideOut;
-  const engine::Vec3 headShop = head - along * kPastTheEnds - till * kShopSideOut;
+  auto behind = [&](engine::Vec3 p) { return q->Across(p) > kLaneHalfWidth && q->Along(p) > standAlong + 1; };
+  auto tillSide = [&](engine::Vec3 p) { return q->Across(p) > kLaneHalfWidth; };
+  const engine::Vec3 tailTill = q->tail + q->along * kPastTheEnds + q->till * kTillSideOut;
+  const engine::Vec3 tailShop = q->tail + q->along * kPastTheEnds - q->till * kShopSideOut;
+  const engine::Vec3 headShop = q->head - q->along * kPastTheEnds - q->till * kShopSideOut;
   if (behind(from) == behind(to)) return {};
   if (behind(from)) {
     std::vector<engine::Vec3> ways{tailTill, tailShop};
@@ -50,6 +68,15 @@ std::vector<engine::Vec3> WaysRoundTheQueue(const engine::World& world, engine::
   ways.push_back(tailShop);
   ways.push_back(tailTill);
   return ways;
+}
+
+bool InTheTillsLaneWhileQueued(const engine::World& world, engine::Vec3 point) {
+  const auto* counter = world.FindObjectOfType<game::CheckoutItem>();
+  const std::optional<QueueFrame> q = FrameOf(counter);
+  if (!q || counter->waitingCustomers.empty()) return false;
+  const float along = q->Along(point), across = q->Across(point);
+  return across > -kLaneHalfWidth && across < q->Across(q->stand) && along > -kLaneHalfWidth &&
+         along < q->Along(q->tail) + kLaneHalfWidth;
 }
 
 bool LeaveTheTill(engine::World& world, engine::UiDriver& driver, float frame, std::string& error) {

@@ -20,4 +20,8 @@ bool LeaveTheTill(engine::World& world, engine::UiDriver& driver, float frame, s
 // queue away from the counter, round its tail. Empty when the way is clear.
 std::vector<engine::Vec3> WaysRoundTheQueue(const engine::World& world, engine::Vec3 from, engine::Vec3 to);
 
+// Lies on the counter, between it and the queue, or in the queue itself, while customers queue:
+// whoever walks in there after it is shut in by the queue (it is taken once the queue is gone).
+bool InTheTillsLaneWhileQueued(const engine::World& world, engine::Vec3 point);
+
 }  // namespace sim

@@ -22,6 +22,8 @@
 #include "game/core/events/StockEvents.h"
 #include "game/customers/CustomerAI.h"
 #include "game/player/ButtonsInteractionManager.h"
+#include "game/player/PickableItem.h"
+#include "game/player/Pl_ControlsCanvas.h"
 #include "game/player/Pl_InteractionsDetector.h"
 #include "game/player/Pl_InteractionsManager.h"
 #include "game/player/StackHandler.h"
@@ -46,6 +48,7 @@ constexpr float kArrived = 0.3f;
 constexpr int kWrongAmountEvery = 3;    // every third card sale, the first one too, is first typed wrong
 constexpr float kServeTimeout = 40.0f;  // seconds at the till for one customer at most
 constexpr int kSettleFrames = 30;      // after an action that came to nothing
+constexpr int kAimTries = 5;           // a second apart
 constexpr float kBoxOnTop = 0.2f;       // metres higher that make a box lie on another
 constexpr float kBoxFootprint = 0.4f;   // metres apart that boxes of one column are within
 
@@ -139,12 +142,16 @@ bool Autoplayer::Act() {
 
 template <class Step>
 bool Autoplayer::Pursue(int goal, Step step) {
+  double& since = failingSince_[goal];
   // After closing time only the customers still queueing at the till are served, and the day's
-  // dirt is cleaned before it ends.
-  if (clock_ && !clock_->isTimerActive && goal != kServeGoal && goal != kCleanGoal) return false;
+  // dirt is cleaned before it ends. A goal not tried is not failing: its failing time must not
+  // run on into the next day.
+  if (clock_ && !clock_->isTimerActive && goal != kServeGoal && goal != kCleanGoal) {
+    since = -1;
+    return false;
+  }
   const int failuresBefore = stats_.failedActions;
   const bool done = step();
-  double& since = failingSince_[goal];
   if (stats_.failedActions == failuresBefore) {  // done, or nothing to do: not failing
     since = -1;
     return done;
@@ -192,7 +199,7 @@ bool Autoplayer::RackTheStack(const game::Storage* only, bool price) {
   if (!rack) return false;
   engine::Handle<game::HangerContainer> target(rack);
   std::string error;
-  if (!WalkToFront(*rack, error) || !target || !player_.Aim(target->gameObject(), error)) {
+  if (!WalkToFront(*rack, error) || !target || !AimPastShoppers(target->gameObject(), error)) {
     Failed(error);
     return false;
   }
@@ -202,11 +209,26 @@ bool Autoplayer::RackTheStack(const game::Storage* only, bool price) {
     return false;
   }
   const std::string placePath = ObjectPath(buttons->placeButton->gameObject());
+  // A rack refused as full hides Place until the crosshair comes to it again, even when a
+  // customer has since made room: the bot looks down at the floor and back, as a player would.
+  if (!buttons->placeButton->gameObject().activeInHierarchy()) {
+    engine::GameObject* floor = world_.CreateObject("LookAway");
+    const engine::Vec3 ahead = hands->transform().position() + hands->transform().forward();
+    floor->transform().SetPosition({ahead.x, 0, ahead.z});
+    std::string ignored;
+    player_.LookAt(*floor, ignored);
+    world_.Destroy(floor);
+    if (!target || !player_.Aim(target->gameObject(), error)) {
+      Failed(error);
+      return false;
+    }
+  }
   for (int i = 0; i < kMaxPressesPerVisit && hands->stack && !hands->stack->IsStackEmpty(); ++i) {
     const int before = hands->stack->GetCurrentStackCount();
     if (!driver_.Tap(placePath)) {
       if (i == 0) {
-        Failed(fmt::format("the Place button did not show at \"{}\"", ObjectPath(target->gameObject())));
+        Failed(fmt::format("the Place button did not show at \"{}\"{}", ObjectPath(target->gameObject()),
+                           hands->singleItem ? " with \"" + hands->singleItem->gameObject().name + "\" in hand" : ""));
         return false;
       }
       break;
@@ -217,6 +239,18 @@ bool Autoplayer::RackTheStack(const game::Storage* only, bool price) {
   }
   if (price && target && !prices_.PriceTheRack(*target, error)) Failed(error);
   return true;
+}
+
+// A customer shopping at the stand may stand in the crosshair's way: the bot waits for it to
+// move on.
+bool Autoplayer::AimPastShoppers(engine::GameObject& target, std::string& error) {
+  const engine::Handle<engine::GameObject> wanted(&target);
+  for (int tries = 0; tries < kAimTries; ++tries) {
+    if (tries > 0) driver_.Step(static_cast<int>(kIdleSeconds / frame_));
+    if (!wanted) break;
+    if (player_.Aim(*wanted, error)) return true;
+  }
+  return false;
 }
 
 bool Autoplayer::WalkToFront(game::HangerContainer& rack, std::string& error) {
@@ -258,15 +292,15 @@ bool Autoplayer::PickUpALooseItem() {
   for (game::ClotheData* item : spawner->clotheDataParent->GetComponentsInChildren<game::ClotheData>()) {
     if (!item->pickable || (!empty && item->ClotheDataType != hands->stack->GetClotheType()) ||
         std::find(outOfReach_.begin(), outOfReach_.end(), item) != outOfReach_.end() ||
-        !RackFor(world_, item->ClotheDataType, item->IsShoes()))
+        !RackFor(world_, item->ClotheDataType, item->IsShoes()) ||
+        InTheTillsLaneWhileQueued(world_, item->transform().position()))
       continue;
     engine::Handle<game::ClotheData> target(item);
     std::string error;
     if (!LeaveTheTill(world_, driver_, frame_, error) || !target ||
         !player_.WalkTo(target->gameObject(), kReach, error) || !target ||
         !AimPastLooseItems(target->gameObject(), error) || !TakeAimedItem(error)) {
-      // Some lie where no one can reach them (between the counter and the queue): left there,
-      // which is no failure of the bot's.
+      // Some lie where no one can reach them: left there, which is no failure of the bot's.
       if (target) outOfReach_.emplace_back(target);
       engine::Log::Warning("autoplay: a loose item is left where it lies: {}", error);
       driver_.Step(kSettleFrames);
@@ -314,11 +348,14 @@ bool Autoplayer::AimPastLooseItems(engine::GameObject& target, std::string& erro
     engine::GameObject* aimed = player_.Aimed();
     const auto* item = aimed ? aimed->GetComponent<game::ClotheData>() : nullptr;
     if (!item || !spawner || !spawner->clotheDataParent ||
-        !aimed->transform().IsChildOf(spawner->clotheDataParent->transform()) || hands->singleItem ||
-        hands->stack->IsStackFull() ||
-        (!hands->stack->IsStackEmpty() && item->ClotheDataType != hands->stack->GetClotheType()) ||
-        !TakeAimedItem(error))
+        !aimed->transform().IsChildOf(spawner->clotheDataParent->transform()))
       return false;
+    if (hands->singleItem || hands->stack->IsStackFull() ||
+        (!hands->stack->IsStackEmpty() && item->ClotheDataType != hands->stack->GetClotheType())) {
+      error += ", a loose item the carried stack cannot take";
+      return false;
+    }
+    if (!TakeAimedItem(error)) return false;
     TakeLooseItemsInReach();
   }
   return false;
@@ -372,8 +409,11 @@ bool Autoplayer::ServeAtTheTill() {
   // A hired cashier is on its way to the till: the bot leaves it free.
   if (!counter->playerOnCounter && (hiring_.Hired(game::WorkerTypes::Cashier) || !StepBehindTheTill())) return false;
   engine::Handle<game::CustomerAI> head(counter->Head());
-  const int frames = static_cast<int>(kServeTimeout / frame_);
-  for (int f = 0; f < frames && head && counter->Head() == head.get(); ++f) {
+  const double until = engine::Time::time() + kServeTimeout;
+  while (engine::Time::time() < until && head && counter->Head() == head.get()) {
+    // Either may come up mid-sale (a sale raising the level, the clock running out) and covers
+    // the payment panels.
+    if (CloseTheLevelPopup() || PutAwayTheDayEndPanel()) continue;
     if (world_.FindObjectOfType<game::CardPaymentUI>()) {
       TakeCard();
     } else if (world_.FindObjectOfType<game::CashPaymentUI>()) {
@@ -402,6 +442,12 @@ bool Autoplayer::ServeAtTheTill() {
 
 bool Autoplayer::StepBehindTheTill() {
   auto* counter = world_.FindObjectOfType<game::CheckoutItem>();
+  // The till takes a player with free hands: a carried stack is racked first (the next goal), or
+  // put down when no rack has room for it, to be picked up again once one has.
+  if (game::StackHandler* stack = Hands(world_)->stack.get(); stack && !stack->IsStackEmpty()) {
+    if (RackFor(world_, stack->GetClotheType(), IsShoes(stack->GetClotheData()))) return false;
+    if (!ThrowDownTheStack()) return false;
+  }
   std::string error;
   // The till takes no player with a tool in hand.
   if (!cleaning_.PutBackTheMop(error)) {
@@ -428,6 +474,20 @@ bool Autoplayer::StepBehindTheTill() {
   driver_.Step(static_cast<int>(1.0f / frame_));  // the camera glides behind the till
   if (!counter->playerOnCounter) Failed("the tap on the counter did not take the player behind the till");
   return counter->playerOnCounter;
+}
+
+bool Autoplayer::ThrowDownTheStack() {
+  game::StackHandler& stack = *Hands(world_)->stack;
+  auto* controls = world_.FindObjectOfType<game::Pl_ControlsCanvas>();
+  for (int tries = 0; tries < kMaxPressesPerVisit && !stack.IsStackEmpty(); ++tries) {
+    const int before = stack.GetCurrentStackCount();
+    if (!controls || !controls->throwBtn || !driver_.Tap(ObjectPath(*controls->throwBtn))) break;
+    driver_.Step(kSettleFrames);
+    if (stack.GetCurrentStackCount() >= before) break;
+  }
+  if (stack.IsStackEmpty()) return true;
+  Failed("cannot put down the carried stack that no rack has room for");
+  return false;
 }
 
 bool Autoplayer::TapAll(const std::string& panelPath, const std::vector<std::string>& keys) {

@@ -102,7 +102,9 @@ class Autoplayer {
   bool TakeAimedItem(std::string& error);
   void TakeLooseItemsInReach();
   bool AimPastLooseItems(engine::GameObject& target, std::string& error);
+  bool AimPastShoppers(engine::GameObject& target, std::string& error);
   bool UnpackABox();
+  bool ThrowDownTheStack();
   bool TakeCard();
   bool GiveChange();
   bool TapAll(const std::string& panelPath, const std::vector<std::string>& keys);

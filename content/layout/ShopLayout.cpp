@@ -149,13 +149,16 @@ CounterLayout MakeCounter() {
   c.startCameraRot = {22, 0, 0};
   c.backGate = Box("CounterBackGate", {-10, 0, 6.4f}, {-7.4f, 1.0f, 6.5f}, Color::Hex(0x9A6B47),
                    BlockKind::Fixture);
+  c.queueRail = Box("QueueRail", {-6.75f, 0, 6.4f}, {-6.65f, 0.95f, 11.0f}, Color::Hex(0x9A6B47), BlockKind::Fixture);
   // The player comes and goes by the counter's front end (z < 3), clear of the queue.
   c.leavePoint = {{-8.3f, 0, 2.0f}, {0, 90, 0}};
   // Beside the queue, level with its fourth place: a newcomer steps into its place from the side
   // and never has to pass the customer being served.
   c.frontPoint = {{-4.2f, 0, 7.2f}, {0, -90, 0}};
   c.cashierStandPoint = c.startPoint;
-  for (int i = 0; i < 8; ++i) c.customerStandPoints.push_back({{-5.9f, 0, 4.6f + 0.85f * i}, {0, -90, 0}});
+  // Close to the counter, so that no one fits between it and the queue: a way there would be one
+  // the queue can shut behind whoever took it.
+  for (int i = 0; i < 8; ++i) c.customerStandPoints.push_back({{-6.05f, 0, 4.6f + 0.85f * i}, {0, -90, 0}});
   // Garments in three layers of a grid five along the counter and three deep, the first ones
   // side by side along the front edge as the till sees them; shoes in a 2 x 3 grid at the end.
   for (int i = 0; i < CounterLayout::kGarmentPlaces; ++i) {

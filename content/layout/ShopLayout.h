@@ -60,6 +60,10 @@ struct CounterLayout {
   // Closes the gap between the counter's back end and the wall: the way behind the counter is
   // at its front end only, where no queue place lies.
   Block backGate;
+  // Runs from the counter's back end along the queue's counter side: no one can stand in the
+  // corner beyond the counter's end, from where a queued customer would have to squeeze between
+  // the counter and the queue to reach its place.
+  Block queueRail;
   Pose touchTarget;             // tap target on the counter top
   Pose startPoint;              // where the player stands at the till
   engine::Vec3 startCameraRot;  // camera local Euler at the till

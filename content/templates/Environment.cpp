@@ -138,6 +138,7 @@ void BuildCounter(GameObject& root, const CounterLayout& c) {
   AddContactShadow(AddPoint(counter, "Footing", Vec3{c.body.center.x, 0, c.body.center.z}),
                    {c.body.size.x + 0.3f, c.body.size.z + 0.3f}, 0.35f);
   AddBlock(counter, c.backGate);
+  AddBlock(counter, c.queueRail);
   AddPoint(counter, "TouchTarget", c.touchTarget);
   AddPoint(counter, "StartPoint", c.startPoint);
   AddPoint(counter, "LeavePoint", c.leavePoint);

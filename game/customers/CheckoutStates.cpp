@@ -18,13 +18,12 @@ using Travel = CustomerAI::Travel;
 namespace {
 
 constexpr int kMaxWaitPose = 4;
-// A customer whose walk settled short of its queue place (someone stood there as it came) walks on
-// once the place is free, looking this often. One rooted further off, in a jam, waits where it stands.
+// A customer whose walk settled short of its queue place (someone stood there as it came, or the
+// crowd's keeping-apart held it between two others) steps straight on to it once the place is
+// free, looking this often. One rooted further off, in a jam, waits where it stands.
 constexpr float kLookSeconds = 1;
-constexpr float kLookAgainSeconds = 6;  // after a step on that got it no nearer
-constexpr float kNoNearer = 0.1f;
-constexpr float kShortOfPlace = 0.6f;
-constexpr float kOnThePlace = 0.7f;  // another queued customer this near the place stands on it
+constexpr float kShortOfPlace = 0.45f;  // farther than a walk's own stop
+constexpr float kOnThePlace = 0.7f;     // another queued customer this near the place stands on it
 
 void Walk(CustomerAI& ai, const engine::Handle<engine::GameObject>& point) {
   ai.AgentAnimUpdate(true, CustomerAI::kWalking,
@@ -95,7 +94,6 @@ void C_GoToCounterLineState::EnterState(CustomerStateManager& m) {
     ai.checkoutCounterPoint = counter->customerStandPoints[static_cast<size_t>(counter->cusStandPointsCount)];
     ++counter->cusStandPointsCount;
     counter->UpdateWaitingList(ai, true);
-    m.CheckoutWaitState.walkedOnFor = nullptr;  // a new wait in the queue
   }
   standPoint = ai.checkoutCounterPoint;
   standPointReached = false;
@@ -137,15 +135,12 @@ void C_CheckoutWaitState::EnterState(CustomerStateManager& m) {
   counter = ai.checkoutCounter;
   if (counter) counter->SetCustomer();
   sinceLook = 0;
-  const bool steppedOn = ai.checkoutCounterPoint.get() == walkedOnFor;
-  if (!steppedOn) {
-    walkedOnFor = nullptr;
-    lookEvery = kLookSeconds;
-    const bool atTill = counter && !counter->customerStandPoints.empty() &&
-                        ai.checkoutCounterPoint == counter->customerStandPoints.front();
-    waitType = atTill ? 0 : engine::Random::Range(1, kMaxWaitPose + 1);
-    chat.Begin(counter.get(), ai);
-  }
+  steppingOn = false;
+  turnLerp = -1;
+  const bool atTill = counter && !counter->customerStandPoints.empty() &&
+                      ai.checkoutCounterPoint == counter->customerStandPoints.front();
+  waitType = atTill ? 0 : engine::Random::Range(1, kMaxWaitPose + 1);
+  chat.Begin(counter.get(), ai);
   if (ai.anim) {
     ai.anim->SetInteger(CustomerAI::kWaitType, waitType);
     ai.anim->SetBool(CustomerAI::kWaiting, true);
@@ -155,14 +150,29 @@ void C_CheckoutWaitState::EnterState(CustomerStateManager& m) {
 void C_CheckoutWaitState::UpdateState(CustomerStateManager& m) {
   const float dt = engine::Time::deltaTime();
   chat.Update(dt);
-  sinceLook += dt;
-  if (sinceLook < lookEvery) return;
-  sinceLook = 0;
   CustomerAI& ai = *m.AI;
+  if (steppingOn) {
+    // Straight, not by the agent: the crowd would hold it where it stood. The queue line is clear
+    // of fixtures, and the place was free.
+    if (ai.checkoutCounterPoint && !ai.StepTowards(ai.checkoutCounterPoint->transform().position(), ai.walkSpeed))
+      return;
+    steppingOn = false;
+    turnLerp = 0;
+    if (ai.anim) ai.anim->SetBool(CustomerAI::kWalking, false);
+  }
+  if (turnLerp >= 0 && ai.checkoutCounterPoint) {  // back to facing the till
+    turnLerp += dt;
+    const engine::Quat goal = ai.checkoutCounterPoint->transform().rotation();
+    ai.TurnTowards(goal, turnLerp);
+    if (AngleBetween(ai.transform().rotation(), goal) < C_GoToCounterLineState::kFacedDegrees) turnLerp = -1;
+    return;
+  }
+  sinceLook += dt;
+  if (sinceLook < kLookSeconds) return;
+  sinceLook = 0;
   if (!ai.checkoutCounterPoint || !counter) return;
-  const engine::Vec3 at = ai.transform().position();
   const engine::Vec3 place = ai.checkoutCounterPoint->transform().position();
-  const float distance = FlatDistance(at, place);
+  const float distance = FlatDistance(ai.transform().position(), place);
   if (distance <= kShortOfPlace || distance > CustomerAI::kCloseEnough) return;
   const bool taken = std::any_of(counter->waitingCustomers.begin(), counter->waitingCustomers.end(),
                                  [&](const engine::Handle<CustomerAI>& other) {
@@ -170,16 +180,14 @@ void C_CheckoutWaitState::UpdateState(CustomerStateManager& m) {
                                           FlatDistance(other->transform().position(), place) < kOnThePlace;
                                  });
   if (taken) return;
-  // A step on that got it no nearer: the place lies where it cannot stand, or someone else is on it.
-  if (walkedOnFor == ai.checkoutCounterPoint.get() && FlatDistance(at, walkedOnFrom) < kNoNearer)
-    lookEvery = kLookAgainSeconds;
-  walkedOnFor = ai.checkoutCounterPoint.get();
-  walkedOnFrom = at;
-  m.SwitchState(m.GoToCounterLineState);
+  steppingOn = true;
+  if (ai.anim) ai.anim->SetBool(CustomerAI::kWalking, true);
 }
 
 void C_CheckoutWaitState::ExitState(CustomerStateManager& m) {
   if (m.AI->anim) m.AI->anim->SetBool(CustomerAI::kWaiting, false);
+  if (steppingOn && m.AI->anim) m.AI->anim->SetBool(CustomerAI::kWalking, false);
+  steppingOn = false;
 }
 
 // ---- Payment ----

@@ -64,9 +64,9 @@ class C_CheckoutWaitState : public CustomerBaseState {
   int waitType = 0;  // 0 at the till, 1 to 4 further back
   HeadChat chat;
   // Stepping on to its place when held up short of it, keeping its pose and chat.
-  float sinceLook = 0, lookEvery = 0;
-  const engine::GameObject* walkedOnFor = nullptr;  // the place it last stepped on toward
-  engine::Vec3 walkedOnFrom;
+  float sinceLook = 0;
+  bool steppingOn = false;
+  float turnLerp = -1;  // turning back to face the till after the step; -1 when not
 
   void EnterState(CustomerStateManager& manager) override;
   void UpdateState(CustomerStateManager& manager) override;

@@ -92,6 +92,18 @@ TEST_F(ShopNavigation, TheWaysToTheTillAndIntoTheQueueKeepClearOfTheQueue) {
   }
 }
 
+// No one fits between a queued customer and the counter, nor past the counter's end on its side:
+// a customer or the player there would have to squeeze past the queue to get anywhere.
+TEST_F(ShopNavigation, NoOneFitsBetweenTheQueueAndTheCounter) {
+  const auto& c = Shop().counter;
+  constexpr float kBodies = 0.65f;  // a customer's and the player's radii
+  for (size_t place = 0; place < c.customerStandPoints.size(); ++place) {
+    const Vec3 p = c.customerStandPoints[place].position;
+    const Vec3 counterSide{p.x - kBodies, p.y, p.z};  // the counter lies toward -x of the queue
+    EXPECT_FALSE(NavMesh::SamplePosition(counterSide, 0.1f)) << "beside queue place " << place;
+  }
+}
+
 TEST_F(ShopNavigation, WallsAndTheCounterAreNotWalkedThrough) {
   EXPECT_FALSE(NavMesh::SamplePosition(Shop().counter.body.center - Vec3{0, 0.45f, 0}, 0.2f))
       << "inside the counter";

@@ -115,6 +115,23 @@ TEST_F(Queue, ACustomerHeldUpShortOfItsPlaceWalksOnToIt) {
   EXPECT_EQ(PlaceOf(second), 1u);
 }
 
+// Between two others the crowd's keeping-apart holds a walker about 0.7 m short of a free place
+// for good; the last stride onto it must get there all the same.
+TEST_F(Queue, ACustomerHeldShortBetweenTwoOthersStillReachesItsPlace) {
+  CustomerAI* first = Queued();
+  CustomerAI* second = Queued();
+  CustomerAI* third = Queued();
+  const engine::Vec3 place = second->checkoutCounterPoint->transform().position();
+  const engine::Vec3 ahead = first->checkoutCounterPoint->transform().position();
+  ASSERT_TRUE(first->agent->Warp(ahead + (place - ahead) * 0.1f));
+  ASSERT_TRUE(third->agent->Warp(third->checkoutCounterPoint->transform().position()));
+  ASSERT_TRUE(second->agent->Warp(place + engine::Vec3{-0.3f, 0, 0.7f}));
+
+  EXPECT_TRUE(StepUntil([&] { return game::FlatDistance(second->transform().position(), place) < 0.3f; }, 5))
+      << "stands " << game::FlatDistance(second->transform().position(), place) << " m from its place";
+  EXPECT_TRUE(StepUntil([&] { return In(second, States(second).CheckoutWaitState); }, 3));
+}
+
 TEST_F(Queue, OnlyTheHeadChatsOnceAfterThreeToFourteenSeconds) {
   CustomerAI* first = Queued();
   CustomerAI* second = Queued();
