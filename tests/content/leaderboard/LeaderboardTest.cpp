@@ -1,4 +1,6 @@
 // The leaderboard panel from its template, on names files written by the test.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -49,10 +51,11 @@ class Leaderboard : public testing_support::GameplayWorld {
     return board.leaderboardPanel->GetComponent<engine::RectTransform>()->anchoredPosition.y;
   }
 
-  // One file per test: ctest runs them side by side.
+  // One file per test and process: ctest runs them side by side, and other checkouts may too.
   std::filesystem::path file_ = std::filesystem::temp_directory_path() /
                                 (std::string("leaderboard-") +
-                                 testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
+                                 testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                                 std::to_string(::getpid()) + ".json");
 };
 
 TEST_F(Leaderboard, NineGeneratedShopsAndThePlayerAtMostAndTheBadgesOnTheTopTwo) {
