@@ -12,7 +12,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/UiSystem.h"
 #include "frontend/RenderDemo.h"
 #include "frontend/platform/Gl.h"
 #include "frontend/platform/Window.h"
@@ -95,8 +97,9 @@ void BM_ShopSceneFrame(benchmark::State& state) {
 BENCHMARK(BM_ShopSceneFrame)->ArgName("render_scale")->Arg(100)->Arg(75)->Arg(50)->Unit(benchmark::kMillisecond);
 
 // Opening the shop screen on the store tab: its 96 product tiles filled from the licences, laid
-// out and drawn for the first time since it was shown. Each iteration also steps the shop (see
-// BM_ShopSceneFrame for a frame without the screen); closing it again is not measured.
+// out and drawn for the first time since it was shown. Only the interface is drawn and the shop
+// is not stepped (the cameras are off): the scene behind the screen is BM_ShopSceneFrame's.
+// Closing it again is not measured.
 void BM_StoreTabOpen(benchmark::State& state) {
   bench_support::RegisterContentOnce();
   auto previous = engine::SetPrefs(std::make_unique<engine::MemoryPrefsStore>());
@@ -110,23 +113,26 @@ void BM_StoreTabOpen(benchmark::State& state) {
       state.SkipWithError("the shop scene has no shop screen");
       return;
     }
-    auto frame = [&] {
-      world.Step(1.0f / 60);
+    for (engine::Camera* camera : world.FindObjectsOfType<engine::Camera>()) camera->SetEnabled(false);
+    engine::UiSystem& ui = world.System<engine::UiSystem>();
+    auto draw = [&] {
+      ui.UpdateLayout();
       gl.renderer->Render(world, kWidth, kHeight);
       glFinish();
     };
     for (auto _ : state) {
       shop->ActivePanel(game::ShopCanvas::kStoreTab, game::ShopCanvas::kProductsSubTab);
-      frame();
+      draw();
       state.PauseTiming();
       shop->CloseShop();
-      frame();
+      draw();
       state.ResumeTiming();
     }
+    state.counters["texts"] = gl.renderer->stats().texts;
   }
   engine::SetPrefs(std::move(previous));
 }
-BENCHMARK(BM_StoreTabOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreTabOpen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Switching the language with every canvas of the gameplay scene alive: the switch and the frame
 // that draws it, every label re-read, refitted and reshaped. Each pass goes to the next language.

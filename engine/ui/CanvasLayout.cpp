@@ -59,6 +59,21 @@ void CanvasLayout::RemoveCanvas(Canvas& canvas) {
 
 // ---- the node list ----
 
+namespace {
+enum LayoutRole : std::uint8_t { kRect = 1, kGraphic = 2, kLayout = 4, kMask = 8, kCanvas = 16, kWidget = 32 };
+}  // namespace
+
+std::uint8_t CanvasLayout::RolesOf(const Component& component) {
+  auto [at, added] = roles_.try_emplace(&typeid(component), 0);
+  if (added) {
+    const Component* c = &component;
+    at->second = (dynamic_cast<const RectTransform*>(c) ? kRect : 0) | (dynamic_cast<const Graphic*>(c) ? kGraphic : 0) |
+                 (dynamic_cast<const LayoutGroup*>(c) ? kLayout : 0) | (dynamic_cast<const RectMask*>(c) ? kMask : 0) |
+                 (dynamic_cast<const Canvas*>(c) ? kCanvas : 0) | (dynamic_cast<const Widget*>(c) ? kWidget : 0);
+  }
+  return at->second;
+}
+
 bool CanvasLayout::Matches(const Transform& t, size_t& index) const {
   if (index >= nodes_.size() || nodes_[index].transform != &t) return false;
   ++index;
@@ -132,12 +147,15 @@ void CanvasLayout::Collect(Transform& t, int parent, int canvas) {
     for (auto& c : t.gameObject().components()) {
       if (!c->isActiveAndEnabled()) continue;
       Component* comp = c.get();
-      if (!node.rect) node.rect = dynamic_cast<RectTransform*>(comp);
-      if (!node.graphic) node.graphic = dynamic_cast<Graphic*>(comp);
-      if (!node.layout) node.layout = dynamic_cast<LayoutGroup*>(comp);
-      if (!node.mask) node.mask = dynamic_cast<RectMask*>(comp);
-      if (parent >= 0 && dynamic_cast<Canvas*>(comp)) node.nestedCanvas = true;
-      if (auto* w = dynamic_cast<Widget*>(comp)) {
+      const std::uint8_t roles = RolesOf(*comp);
+      if (roles == 0) continue;
+      if (!node.rect && (roles & kRect)) node.rect = static_cast<RectTransform*>(comp);
+      if (!node.graphic && (roles & kGraphic)) node.graphic = static_cast<Graphic*>(comp);
+      if (!node.layout && (roles & kLayout)) node.layout = static_cast<LayoutGroup*>(comp);
+      if (!node.mask && (roles & kMask)) node.mask = static_cast<RectMask*>(comp);
+      if (parent >= 0 && (roles & kCanvas)) node.nestedCanvas = true;
+      if (roles & kWidget) {
+        auto* w = static_cast<Widget*>(comp);
         if (widgets < std::size(node.widgets))
           node.widgets[widgets++] = w;
         else

@@ -4,6 +4,8 @@
 // changes, and the rectangles computed over it in one pass. Also answers which graphic lies on
 // top at a screen point.
 #include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -75,6 +77,11 @@ class CanvasLayout {
   void Compute(int index, Vec2 screenPixels, float scaleFactor);
   void Arrange(const Node& node, int index);
   void Mirror(int first, int end, float canvasWidth, float scaleFactor);
+
+  // What each concrete component type is to the layout (a bit per role), found once per type:
+  // a rebuild looks at every component of every live UI object.
+  std::uint8_t RolesOf(const Component& component);
+  std::unordered_map<const std::type_info*, std::uint8_t> roles_;
 
   std::vector<Canvas*> canvases_;  // every live canvas, nested ones included
   std::vector<RootCanvas> roots_;  // in draw order

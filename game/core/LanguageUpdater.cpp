@@ -24,12 +24,22 @@ std::string FillIn(std::string_view pattern, const std::vector<std::string>& arg
 
 }  // namespace
 
+// Subscribed once for its whole life, not on every enable: a screen shown holds hundreds of
+// labels, and each subscription copies the event's list of every label of the game.
 void LanguageUpdater::OnEnable() {
-  EventManager::UpdateText.Add(this, &LanguageUpdater::UpdateText);
+  if (!subscribed_) EventManager::UpdateText.Add(this, &LanguageUpdater::OnLanguageChanged);
+  subscribed_ = true;
   UpdateText();
 }
 
-void LanguageUpdater::OnDisable() { EventManager::UpdateText.Remove(this, &LanguageUpdater::UpdateText); }
+void LanguageUpdater::OnDestroy() {
+  if (subscribed_) EventManager::UpdateText.Remove(this, &LanguageUpdater::OnLanguageChanged);
+  subscribed_ = false;
+}
+
+void LanguageUpdater::OnLanguageChanged() {
+  if (isActiveAndEnabled()) UpdateText();  // a hidden label catches up when shown
+}
 
 void LanguageUpdater::UpdateText() {
   if (!txt) txt.Reset(gameObject().GetComponent<engine::Text>());
@@ -41,13 +51,14 @@ void LanguageUpdater::SetArgs(std::vector<std::string> values) {
   UpdateText();
 }
 
-LanguageUpdater& LanguageUpdater::Bind(engine::Text& label, const LevelsTransData& entry) {
+LanguageUpdater& LanguageUpdater::Bind(engine::Text& label, const LevelsTransData& entry,
+                                       std::vector<std::string> args) {
   auto* updater = label.gameObject().GetComponent<LanguageUpdater>();
   if (!updater) updater = label.gameObject().AddComponent<LanguageUpdater>();
   // Shares the ownership of the installed tables the entry belongs to.
   updater->languages = std::shared_ptr<const LevelsTransData>(RuntimeLanguageUpdater::instance(), &entry);
   updater->txt.Reset(&label);
-  updater->args.clear();
+  updater->args = std::move(args);
   updater->UpdateText();
   return *updater;
 }
@@ -71,7 +82,9 @@ void SetProductName(engine::Text& label, ClotheDataType type) {
 
 void SetTranslatedText(engine::Text& label, std::string_view english, std::vector<std::string> args) {
   if (const LevelsTransData* entry = RuntimeLanguageUpdater::instance()->languageDataSO.ByEnglish(english)) {
-    LanguageUpdater::Bind(label, *entry).SetArgs(std::move(args));
+    // With its figures at once: the pattern alone would change the label twice, to be fitted
+    // and shaped again, each time the tile is filled.
+    LanguageUpdater::Bind(label, *entry, std::move(args));
     return;
   }
   Tr(english);  // reports the missing entry

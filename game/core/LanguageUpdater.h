@@ -22,15 +22,20 @@ class LanguageUpdater : public engine::Component {
   std::vector<std::string> args;
 
   void OnEnable() override;
-  void OnDisable() override;
+  void OnDestroy() override;
   void UpdateText();
   void SetArgs(std::vector<std::string> values);
 
-  // Binds the label to the entry of `table` (an installed one) and shows its text at once.
-  static LanguageUpdater& Bind(engine::Text& label, const LevelsTransData& entry);
+  // Binds the label to the entry of `table` (an installed one) and shows its text, filled in
+  // with `args`, at once.
+  static LanguageUpdater& Bind(engine::Text& label, const LevelsTransData& entry, std::vector<std::string> args = {});
   // Binds the label to its English text's entry of the labels table; without one the label keeps
   // its text and the missing entry is logged.
   static LanguageUpdater* BindLabel(engine::Text& label);
+
+ private:
+  void OnLanguageChanged();
+  bool subscribed_ = false;
 };
 
 // Shows a text of the labels table on a label that code fills (a weekday, "Open" or "Close",

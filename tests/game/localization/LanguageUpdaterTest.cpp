@@ -66,6 +66,14 @@ TEST_F(LanguageLabels, EveryLabelShowsTheChosenLanguageAtOnceAndHiddenOnesWhenSh
 
   game::ChooseLanguage(Languages::Chinese);
   EXPECT_EQ(fixed.text(), "Save#19");
+
+  // Labels destroyed, shown or hidden, hear no more of it.
+  hidden.gameObject().SetActive(false);
+  engine::Destroy(&hidden.gameObject());
+  engine::Destroy(&section.gameObject());
+  StepFrames(1);
+  game::ChooseLanguage(Languages::German);
+  EXPECT_EQ(fixed.text(), "Save#9");
 }
 
 TEST_F(LanguageLabels, ALabelThatCodeFillsFollowsTheLanguageAndItsLatestText) {
@@ -78,6 +86,10 @@ TEST_F(LanguageLabels, ALabelThatCodeFillsFollowsTheLanguageAndItsLatestText) {
   EXPECT_EQ(button.text(), "Close#9");
   game::ChooseLanguage(Languages::English);
   EXPECT_EQ(button.text(), "Close") << "the latest text, not the first";
+  game::SetTranslatedText(button, "Shop section {0}", {"4"});
+  game::ChooseLanguage(Languages::German);
+  EXPECT_EQ(button.text(), "Shop section 4#9") << "filled in, in the new language";
+  game::ChooseLanguage(Languages::English);
 
   testing_support::ExpectLog missing("\"Shut {0}\" has no entry in the labels table");
   game::SetTranslatedText(button, "Shut {0}", {"now"});
