@@ -43,7 +43,7 @@ void BuildTopBar(GameObject& root) {
   bar->energyText.Reset(&AddCounter(root, "Energy", {{0, 1}, {220, 100}, {340, -15}}, "Energy", Icon::Energy,
                                     Color::Hex(0xFFD54F), bar->energyButton));
   bar->cartButton.Reset(
-      &ui::Button(root, "CartBtn", {{0, 1}, {200, 100}, {580, -15}}, "Shop", Color::Hex(0xF57C00)));
+      &ui::Button(root, "CartBtn", {{0, 1}, {180, 100}, {580, -15}}, "Shop", Color::Hex(0xF57C00)));
   bar->speed2xBtn.Reset(&ui::Button(root, "Speed2xBtn", {{0, 1}, {360, 80}, {580, -125}}, "Faster (advert)",
                                     ui::style::kAdvert));
   bar->speedNormalBtn.Reset(

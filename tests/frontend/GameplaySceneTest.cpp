@@ -15,6 +15,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/CharacterRig.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "frontend/GameLoop.h"
@@ -28,6 +29,7 @@
 #include "game/localization/ChooseLanguage.h"
 #include "game/progression/DayNightManager.h"
 #include "game/progression/DayReport.h"
+#include "game/progression/TopBarCanvas.h"
 #include "game/progression/TutorialManager.h"
 #include "game/progression/TutorialUi.h"
 #include "game/purchasing/ShopCanvas.h"
@@ -185,6 +187,31 @@ TEST_F(GameplayScene, EveryShownLabelFitsItsBoxInEveryLanguage) {
     }
     EXPECT_GT(labels, 60) << game::Info(language).member;
   }
+}
+
+// The top bar's boxes (the counters, its buttons, the clock and the level) stand apart on a
+// phone's 16:9 screen: a thumb meant for one must not catch its neighbour.
+TEST_F(GameplayScene, TheTopBarsControlsStandApart) {
+  ASSERT_TRUE(OpenWindow());
+  StepFrames(3);
+  auto* bar = world().FindObjectOfType<game::TopBarCanvas>(true);
+  ASSERT_TRUE(bar);
+  std::vector<const engine::RectTransform*> boxes;
+  const engine::Transform& root = bar->transform();
+  for (int i = 0; i < root.childCount(); ++i) {
+    const engine::GameObject& child = root.GetChild(i)->gameObject();
+    if (const auto* box = child.GetComponent<engine::RectTransform>(); box && child.activeInHierarchy())
+      boxes.push_back(box);
+  }
+  ASSERT_GE(boxes.size(), 6u);
+  constexpr float kLeastGap = 10;  // canvas units
+  for (size_t a = 0; a < boxes.size(); ++a)
+    for (size_t b = a + 1; b < boxes.size(); ++b) {
+      const engine::UiRect& p = boxes[a]->canvasRect();
+      const engine::UiRect& q = boxes[b]->canvasRect();
+      const float gap = std::max({q.x - p.max().x, p.x - q.max().x, q.y - p.max().y, p.y - q.max().y});
+      EXPECT_GE(gap, kLeastGap) << boxes[a]->gameObject().name << " and " << boxes[b]->gameObject().name;
+    }
 }
 
 // The loading screen's tip label holds every tip in every language, with its caption.
