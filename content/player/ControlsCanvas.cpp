@@ -123,7 +123,7 @@ void BuildControlsCanvas(GameObject& root) {
   canvas->crossHairFillerImg = fill;
 
   GameObject& instruction =
-      ui::Panel(root, "Instruction", {{0.5f, 0}, {1000, 86}, {0, 150}}, Color::Hex(0x263238, 0.8f));
+      ui::Panel(root, "Instruction", {{0.5f, 0}, {1000, 86}, {0, 250}}, Color::Hex(0x263238, 0.8f));
   instruction.GetComponent<engine::Image>()->raycastTarget = false;
   canvas->instructionText = &ui::Label(instruction, "Text", {{0.5f, 0.5f}, {960, 80}}, "", 40);
   instruction.SetActive(false);

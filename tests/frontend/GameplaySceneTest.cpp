@@ -28,6 +28,8 @@
 #include "game/core/Loading.h"
 #include "game/localization/ChooseLanguage.h"
 #include "game/progression/DayNightManager.h"
+#include "game/player/Pl_ControlsCanvas.h"
+#include "game/player/Pl_Controller.h"
 #include "game/progression/DayReport.h"
 #include "game/progression/TopBarCanvas.h"
 #include "game/progression/TutorialManager.h"
@@ -189,6 +191,22 @@ TEST_F(GameplayScene, EveryShownLabelFitsItsBoxInEveryLanguage) {
   }
 }
 
+// The gap between two boxes, negative when they overlap.
+float Gap(const engine::UiRect& p, const engine::UiRect& q) {
+  return std::max({q.x - p.max().x, p.x - q.max().x, q.y - p.max().y, p.y - q.max().y});
+}
+
+// The shown boxes among an object's children.
+std::vector<const engine::RectTransform*> ShownBoxesIn(const engine::Transform& root) {
+  std::vector<const engine::RectTransform*> boxes;
+  for (int i = 0; i < root.childCount(); ++i) {
+    const engine::GameObject& child = root.GetChild(i)->gameObject();
+    if (const auto* box = child.GetComponent<engine::RectTransform>(); box && child.activeInHierarchy())
+      boxes.push_back(box);
+  }
+  return boxes;
+}
+
 // The top bar's boxes (the counters, its buttons, the clock and the level) stand apart on a
 // phone's 16:9 screen: a thumb meant for one must not catch its neighbour.
 TEST_F(GameplayScene, TheTopBarsControlsStandApart) {
@@ -196,22 +214,32 @@ TEST_F(GameplayScene, TheTopBarsControlsStandApart) {
   StepFrames(3);
   auto* bar = world().FindObjectOfType<game::TopBarCanvas>(true);
   ASSERT_TRUE(bar);
-  std::vector<const engine::RectTransform*> boxes;
-  const engine::Transform& root = bar->transform();
-  for (int i = 0; i < root.childCount(); ++i) {
-    const engine::GameObject& child = root.GetChild(i)->gameObject();
-    if (const auto* box = child.GetComponent<engine::RectTransform>(); box && child.activeInHierarchy())
-      boxes.push_back(box);
-  }
+  const auto boxes = ShownBoxesIn(bar->transform());
   ASSERT_GE(boxes.size(), 6u);
   constexpr float kLeastGap = 10;  // canvas units
   for (size_t a = 0; a < boxes.size(); ++a)
-    for (size_t b = a + 1; b < boxes.size(); ++b) {
-      const engine::UiRect& p = boxes[a]->canvasRect();
-      const engine::UiRect& q = boxes[b]->canvasRect();
-      const float gap = std::max({q.x - p.max().x, p.x - q.max().x, q.y - p.max().y, p.y - q.max().y});
-      EXPECT_GE(gap, kLeastGap) << boxes[a]->gameObject().name << " and " << boxes[b]->gameObject().name;
-    }
+    for (size_t b = a + 1; b < boxes.size(); ++b)
+      EXPECT_GE(Gap(boxes[a]->canvasRect(), boxes[b]->canvasRect()), kLeastGap)
+          << boxes[a]->gameObject().name << " and " << boxes[b]->gameObject().name;
+}
+
+// The instruction line over the controls ("Hold the mop and tap the dirt...") hides none of them.
+TEST_F(GameplayScene, TheInstructionLineCoversNoControl) {
+  ASSERT_TRUE(OpenWindow());
+  StepFrames(3);
+  auto* controls = world().FindObjectOfType<game::Pl_ControlsCanvas>(true);
+  ASSERT_TRUE(controls && controls->instruction && controls->interactButton);
+  controls->instruction->SetActive(true);
+  controls->interactButton->SetActive(true);
+  StepFrames(1);
+  const auto* line = controls->instruction->GetComponent<engine::RectTransform>();
+  int checked = 0;
+  for (const engine::RectTransform* box : ShownBoxesIn(controls->transform())) {
+    if (box == line || box->gameObject().name == game::Pl_Controller::kTouchpad) continue;
+    ++checked;
+    EXPECT_GT(Gap(line->canvasRect(), box->canvasRect()), 0) << box->gameObject().name;
+  }
+  EXPECT_GE(checked, 5) << "the joystick, run, jump, crouch and use";
 }
 
 // The loading screen's tip label holds every tip in every language, with its caption.
