@@ -70,9 +70,19 @@ std::string Inventory::Differences(const Inventory& evening, const Inventory& mo
   return text;
 }
 
+OvernightCheck::OvernightCheck() { game::EventsManager::OnSaveGame.Add(this, &OvernightCheck::Saved); }
+OvernightCheck::~OvernightCheck() { game::EventsManager::OnSaveGame.Remove(this, &OvernightCheck::Saved); }
+
+void OvernightCheck::Saved() {
+  if (!engine::World::HasCurrent()) return;
+  evening_ = Inventory::Take(engine::World::Current());
+  savedThisScene_ = true;
+}
+
 void OvernightCheck::SceneLoading(const engine::World& world) {
   awaitingMorning_ = world.FindObjectOfType<game::SavingSystem>(true) != nullptr;
-  if (awaitingMorning_) evening_ = Inventory::Take(world);
+  if (awaitingMorning_ && !savedThisScene_) evening_ = Inventory::Take(world);
+  savedThisScene_ = false;
 }
 
 void OvernightCheck::Check(const engine::World& world, std::vector<std::string>& failures) {

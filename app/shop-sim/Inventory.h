@@ -23,11 +23,17 @@ struct Inventory {
   static std::string Differences(const Inventory& evening, const Inventory& morning);
 };
 
-// Holds each morning to the evening before: when a scene is about to load over a gameplay day it
-// takes the shop's inventory, and once every saving component of the new scene has loaded it
-// takes it again and reports what differs.
+// Holds each morning to the evening before: the evening is the shop as its last save before a
+// scene loads over a gameplay day wrote it (the world runs on for a moment after the day's
+// save, and what changes then is rightly not kept), and once every saving component of the new
+// scene has loaded the morning is taken and compared.
 class OvernightCheck {
  public:
+  OvernightCheck();
+  ~OvernightCheck();
+  OvernightCheck(const OvernightCheck&) = delete;
+  OvernightCheck& operator=(const OvernightCheck&) = delete;
+
   void SceneLoading(const engine::World& world);
   // Adds a line to failures when the morning has loaded and differs from its evening.
   void Check(const engine::World& world, std::vector<std::string>& failures);
@@ -35,7 +41,10 @@ class OvernightCheck {
   int nightsChecked = 0;
 
  private:
+  void Saved();
+
   Inventory evening_;
+  bool savedThisScene_ = false;
   bool awaitingMorning_ = false;
 };
 

@@ -67,4 +67,35 @@ TEST(DayEnd, TheMorningHasTheTrucksTheQueuesAndTheCustomersItems) {
   EXPECT_EQ(out.str().find("the morning does not have"), std::string::npos) << out.str();
 }
 
+// The world runs on for a moment after the day's save: a customer that gives up then takes its
+// unpaid shirt with it, but the save holds the shirt and the morning rightly has it. The evening
+// the night is held to is the shop as last saved.
+TEST(DayEnd, TheEveningIsTheShopAsLastSaved) {
+  sim::SimOptions options;
+  sim::SimSession session;
+  std::string error;
+  ASSERT_TRUE(session.Open(options, error)) << error;
+  engine::World& world = session.world();
+  world.LoadScene(content::kGameplayScene);
+  engine::UiDriver driver(world, options.frameStep);
+  driver.Step(static_cast<int>(8 / options.frameStep));
+  game::CustomerAI* customer = world.FindObjectOfType<game::CustomerAI>();
+  ASSERT_NE(customer, nullptr);
+  engine::GameObject* taken =
+      engine::Instantiate(game::EventsManager::DOFireGetItemSpawner()->GetProduct(kShirt), &customer->transform());
+  customer->shoppedProducts.emplace_back(taken->GetComponent<game::ClotheData>());
+
+  std::ostringstream out;
+  auto& watch = world.System<sim::InvariantWatch>();
+  watch.Watch(world, out);
+  game::EventsManager::DOFireOnSaveGame();
+  customer->ResetShoppedList();  // after the save
+  driver.Step(1);
+  world.LoadScene(content::kGameplayScene);
+  driver.Step(static_cast<int>(2 / options.frameStep));
+  watch.Stop();
+  EXPECT_EQ(watch.NightsChecked(), 1);
+  EXPECT_EQ(out.str().find("the morning does not have"), std::string::npos) << out.str();
+}
+
 }  // namespace
