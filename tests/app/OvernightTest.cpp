@@ -3,6 +3,7 @@
 // items, and the checked run that watches the night reports nothing.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 
 #include "app/shop-sim/DayEnd.h"
@@ -27,15 +28,24 @@ int Count(const sim::Inventory& inventory, game::ClotheDataType type) {
   return inventory.byType[static_cast<int>(type)];
 }
 
-TEST(DayEnd, TheMorningHasTheTrucksTheQueuesAndTheCustomersItems) {
+// A new game's shop 8 s in: the first-run box has arrived and customers walk by.
+class DayEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(session.Open(options, error)) << error;
+    session.world().LoadScene(content::kGameplayScene);
+    driver = std::make_unique<engine::UiDriver>(session.world(), options.frameStep);
+    driver->Step(static_cast<int>(8 / options.frameStep));
+  }
+
   sim::SimOptions options;
   sim::SimSession session;
   std::string error;
-  ASSERT_TRUE(session.Open(options, error)) << error;
+  std::unique_ptr<engine::UiDriver> driver;
+};
+
+TEST_F(DayEnd, TheMorningHasTheTrucksTheQueuesAndTheCustomersItems) {
   engine::World& world = session.world();
-  world.LoadScene(content::kGameplayScene);
-  engine::UiDriver driver(world, options.frameStep);
-  driver.Step(static_cast<int>(8 / options.frameStep));  // the first-run box arrives, customers walk by
 
   game::ItemSpawner* spawner = game::EventsManager::DOFireGetItemSpawner();
   ASSERT_NE(spawner, nullptr);
@@ -57,8 +67,8 @@ TEST(DayEnd, TheMorningHasTheTrucksTheQueuesAndTheCustomersItems) {
   auto& watch = world.System<sim::InvariantWatch>();
   watch.where = "overnight";
   watch.Watch(world, out);
-  ASSERT_TRUE(sim::EndTheDay(world, driver, error)) << error;
-  driver.Step(static_cast<int>(2 / options.frameStep));  // every saver of the morning loads
+  ASSERT_TRUE(sim::EndTheDay(world, *driver, error)) << error;
+  driver->Step(static_cast<int>(2 / options.frameStep));  // every saver of the morning loads
   watch.Stop();
 
   const sim::Inventory morning = sim::Inventory::Take(world);
@@ -70,15 +80,8 @@ TEST(DayEnd, TheMorningHasTheTrucksTheQueuesAndTheCustomersItems) {
 // The world runs on for a moment after the day's save: a customer that gives up then takes its
 // unpaid shirt with it, but the save holds the shirt and the morning rightly has it. The evening
 // the night is held to is the shop as last saved.
-TEST(DayEnd, TheEveningIsTheShopAsLastSaved) {
-  sim::SimOptions options;
-  sim::SimSession session;
-  std::string error;
-  ASSERT_TRUE(session.Open(options, error)) << error;
+TEST_F(DayEnd, TheEveningIsTheShopAsLastSaved) {
   engine::World& world = session.world();
-  world.LoadScene(content::kGameplayScene);
-  engine::UiDriver driver(world, options.frameStep);
-  driver.Step(static_cast<int>(8 / options.frameStep));
   game::CustomerAI* customer = world.FindObjectOfType<game::CustomerAI>();
   ASSERT_NE(customer, nullptr);
   engine::GameObject* taken =
@@ -90,9 +93,9 @@ TEST(DayEnd, TheEveningIsTheShopAsLastSaved) {
   watch.Watch(world, out);
   game::EventsManager::DOFireOnSaveGame();
   customer->ResetShoppedList();  // after the save
-  driver.Step(1);
+  driver->Step(1);
   world.LoadScene(content::kGameplayScene);
-  driver.Step(static_cast<int>(2 / options.frameStep));
+  driver->Step(static_cast<int>(2 / options.frameStep));
   watch.Stop();
   EXPECT_EQ(watch.NightsChecked(), 1);
   EXPECT_EQ(out.str().find("the morning does not have"), std::string::npos) << out.str();
