@@ -2,16 +2,14 @@
 
 #include "app/shop-sim/Autoplayer.h"
 #include "app/shop-sim/ScriptPlayer.h"
-#include "app/shop-sim/SimSession.h"
-#include "content/scenes/Scenes.h"
 #include "engine/core/Time.h"
-#include "engine/ui/UiDriver.h"
 #include "game/core/DB.h"
 #include "game/core/Ledger.h"
 #include "game/progression/TopBarCanvas.h"
 #include "game/services/AdsManager_new.h"
 
 #include "tests/support/CustomersAway.h"
+#include "tests/support/GameplaySession.h"
 
 namespace {
 
@@ -21,15 +19,12 @@ using game::UserReward;
 // bank's cash advert, then the energy advert, then raises the day's speed once the shop is open,
 // each advert to its end, and each reward is booked.
 TEST(AutoplayAdverts, ShortOfCashAndEnergyTheBotWatchesTheBankAdvertsThenRaisesTheSpeed) {
-  sim::SimOptions options;
-  options.check = true;
-  sim::SimSession session;
-  std::string error;
-  ASSERT_TRUE(session.Open(options, error)) << error;
-  engine::World& world = session.world();
-  world.LoadScene(content::kGameplayScene);
-  engine::UiDriver driver(world, options.frameStep);
-  driver.Step(3);
+  testing_support::GameplaySession run;
+  run.options.check = true;
+  ASSERT_TRUE(run.Start(3 * run.options.frameStep));
+  const sim::SimOptions& options = run.options;
+  engine::World& world = run.world();
+  engine::UiDriver& driver = *run.driver;
   // No customers: the till would come first.
   testing_support::KeepCustomersAway(world);
   game::DB::SetCash(10, game::LedgerCause::TestGrant);

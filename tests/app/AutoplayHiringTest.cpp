@@ -2,10 +2,7 @@
 
 #include "app/shop-sim/Autoplayer.h"
 #include "app/shop-sim/ScriptPlayer.h"
-#include "app/shop-sim/SimSession.h"
 #include "content/layout/ShopLayout.h"
-#include "content/scenes/Scenes.h"
-#include "engine/ui/UiDriver.h"
 #include "game/core/DB.h"
 #include "game/core/EventsManager.h"
 #include "game/stock/ItemSpawner.h"
@@ -13,6 +10,7 @@
 #include "game/workers/WorkersManager.h"
 
 #include "tests/support/CustomersAway.h"
+#include "tests/support/GameplaySession.h"
 
 namespace {
 
@@ -21,16 +19,12 @@ namespace {
 // with a reserve of cash left, and the restocker shelves what the second rail takes. The run
 // keeps every invariant, the stuck-worker check among them.
 TEST(AutoplayHiring, TheBotHiresARestockerWhenItemsPileUp) {
-  sim::SimOptions options;
-  options.check = true;
-  sim::SimSession session;
-  std::string error;
-  ASSERT_TRUE(session.Open(options, error)) << error;
-  engine::World& world = session.world();
-  game::DB::SetWorkerHiringLicence(1);
-  world.LoadScene(content::kGameplayScene);
-  engine::UiDriver driver(world, options.frameStep);
-  driver.Step(3);
+  testing_support::GameplaySession run;
+  run.options.check = true;
+  ASSERT_TRUE(run.Start(3 * run.options.frameStep, [] { game::DB::SetWorkerHiringLicence(1); }));
+  const sim::SimOptions& options = run.options;
+  engine::World& world = run.world();
+  engine::UiDriver& driver = *run.driver;
   // No customers: a queue at the till would call for a cashier first.
   testing_support::KeepCustomersAway(world);
   game::DB::SetCash(1000, game::LedgerCause::TestGrant);

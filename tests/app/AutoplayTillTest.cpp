@@ -6,29 +6,24 @@
 
 #include "app/shop-sim/Autoplayer.h"
 #include "app/shop-sim/ScriptPlayer.h"
-#include "app/shop-sim/SimSession.h"
-#include "content/scenes/Scenes.h"
 #include "engine/core/World.h"
-#include "engine/ui/UiDriver.h"
 #include "game/checkout/CheckoutItem.h"
 #include "game/player/Pl_InteractionsManager.h"
 #include "game/player/StackHandler.h"
 #include "game/stock/ClothBox.h"
 #include "game/stock/Storage.h"
+#include "tests/support/GameplaySession.h"
 
 namespace {
 
 // A stack that no rack has room for (the shop has no stand left) is put down, not carried to the
 // till for good: with it in hand the till is refused, and a queue would wait all day.
 TEST(AutoplayTill, AStackNoRackHasRoomForIsPutDownToStepBehindTheTill) {
-  sim::SimOptions options;
-  sim::SimSession session;
-  std::string error;
-  ASSERT_TRUE(session.Open(options, error)) << error;
-  engine::World& world = session.world();
-  world.LoadScene(content::kGameplayScene);
-  engine::UiDriver driver(world, options.frameStep);
-  driver.Step(static_cast<int>(7 / options.frameStep));  // the first box comes
+  testing_support::GameplaySession run;
+  ASSERT_TRUE(run.Start(7));  // the first box comes
+  const sim::SimOptions& options = run.options;
+  engine::World& world = run.world();
+  engine::UiDriver& driver = *run.driver;
   sim::ScriptPlayer player(world, driver, options.frameStep);
   sim::Autoplayer bot(world, driver, player, options.frameStep);
   auto* box = world.FindObjectOfType<game::ClothBox>();

@@ -9,15 +9,14 @@
 #include "app/shop-sim/DayEnd.h"
 #include "app/shop-sim/Invariants.h"
 #include "app/shop-sim/Inventory.h"
-#include "app/shop-sim/SimSession.h"
 #include "content/Content.h"
 #include "content/scenes/Scenes.h"
-#include "engine/ui/UiDriver.h"
 #include "game/core/EventsManager.h"
 #include "game/customers/CustomerAI.h"
 #include "game/purchasing/TruckDelivery.h"
 #include "game/stock/ClotheData.h"
 #include "game/stock/ItemSpawner.h"
+#include "tests/support/GameplaySession.h"
 
 namespace {
 
@@ -31,21 +30,16 @@ int Count(const sim::Inventory& inventory, game::ClotheDataType type) {
 // A new game's shop 8 s in: the first-run box has arrived and customers walk by.
 class DayEnd : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(session.Open(options, error)) << error;
-    session.world().LoadScene(content::kGameplayScene);
-    driver = std::make_unique<engine::UiDriver>(session.world(), options.frameStep);
-    driver->Step(static_cast<int>(8 / options.frameStep));
-  }
+  void SetUp() override { ASSERT_TRUE(run.Start(8)); }
 
-  sim::SimOptions options;
-  sim::SimSession session;
+  testing_support::GameplaySession run;
+  const sim::SimOptions& options = run.options;
+  std::unique_ptr<engine::UiDriver>& driver = run.driver;
   std::string error;
-  std::unique_ptr<engine::UiDriver> driver;
 };
 
 TEST_F(DayEnd, TheMorningHasTheTrucksTheQueuesAndTheCustomersItems) {
-  engine::World& world = session.world();
+  engine::World& world = run.world();
 
   game::ItemSpawner* spawner = game::EventsManager::DOFireGetItemSpawner();
   ASSERT_NE(spawner, nullptr);
@@ -81,7 +75,7 @@ TEST_F(DayEnd, TheMorningHasTheTrucksTheQueuesAndTheCustomersItems) {
 // unpaid shirt with it, but the save holds the shirt and the morning rightly has it. The evening
 // the night is held to is the shop as last saved.
 TEST_F(DayEnd, TheEveningIsTheShopAsLastSaved) {
-  engine::World& world = session.world();
+  engine::World& world = run.world();
   game::CustomerAI* customer = world.FindObjectOfType<game::CustomerAI>();
   ASSERT_NE(customer, nullptr);
   engine::GameObject* taken =
